@@ -1,6 +1,8 @@
 #pragma once
 // Result codes and the small scalar types every platform library shares.
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 
 using HRESULT = std::int32_t;
@@ -25,7 +27,7 @@ inline constexpr KVRBoolean FALSE = 0;
 struct KVRGUID {
     std::uint64_t hi = 0;
     std::uint64_t lo = 0;
-    friend constexpr bool operator==(const KVRGUID&, const KVRGUID&) = default;
+    friend constexpr auto operator<=>(const KVRGUID&, const KVRGUID&) = default;
 };
 using IID = KVRGUID;
 using CLSID = KVRGUID;
@@ -45,3 +47,7 @@ constexpr KVRGUID KVRMakeGUID(const char* name)
 struct KVRGUIDHash {
     std::size_t operator()(const KVRGUID& g) const noexcept { return static_cast<std::size_t>(g.hi ^ (g.lo * 31)); }
 };
+
+// Everything the stand-in platform offers to the module is exported by name: the module is built
+// with hidden visibility, so its references to platform symbols must say where they come from.
+#define KVR_PLATFORM_API __attribute__((visibility("default")))
