@@ -21,7 +21,8 @@ long LiveCount(KVRLiveCategory category) { return Counts()[static_cast<int>(cate
 long LiveTotal()
 {
     long total = 0;
-    for (long c : Counts()) total += c;
+    for (int i = 0; i < static_cast<int>(KVRLiveCategory::Count_); ++i)
+        if (i != static_cast<int>(KVRLiveCategory::Immortal)) total += Counts()[static_cast<std::size_t>(i)];
     return total;
 }
 

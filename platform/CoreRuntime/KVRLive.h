@@ -18,6 +18,8 @@ enum class KVRLiveCategory : int {
     Error,
     Geometry,
     Container,
+    Facet,
+    Immortal, // catalog keys and the like: never counted as live
     Count_
 };
 

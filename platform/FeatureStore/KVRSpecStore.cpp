@@ -1,0 +1,847 @@
+#include "KVRSpecStore.h"
+
+#include "KVRAttrKey.h"
+#include "KVRDictionary.h"
+#include "KVRError.h"
+#include "KVRIKpvParm.h"
+#include "KVRLiteral.h"
+#include "KVRMetaClass.h"
+
+#include <algorithm>
+
+KVR_DEFINE_INTERFACE(KVRISpecObject, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRISpecAttrAccess, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRISpecAttrSet, KVRBaseUnknown)
+
+namespace kvr {
+namespace {
+
+using schema::ValueClass;
+
+bool g_traceStore = false;
+
+void Trace(const SpecFeature& f, const std::string& attr, const char* op)
+{
+    if (g_traceStore) JournalRecord({"store.write", &f, false, {attr, op}});
+}
+
+ValueClass ClassOf(const Value& v)
+{
+    switch (v.index()) {
+    case 0: return ValueClass::Numeric;
+    case 1: return ValueClass::Real;
+    case 2: return ValueClass::String;
+    default: return ValueClass::Object;
+    }
+}
+
+const KVRBaseUnknown* ObjectIdentity(const Value& v)
+{
+    const auto* obj = std::get_if<KVRISpecObject_var>(&v);
+    return obj ? KVRIdentity(obj->get()) : nullptr;
+}
+
+// The value a read at `index` sees, or null: single attributes ignore the index; lists take 1..n.
+const Value* ReadAt(const Slot* s, int index)
+{
+    if (!s || !s->valued || s->values.empty()) return nullptr;
+    if (!s->list) return &s->values.front();
+    if (index < 1 || index > static_cast<int>(s->values.size())) return nullptr;
+    return &s->values[static_cast<std::size_t>(index - 1)];
+}
+
+long long ReadNumber(const Slot* s, int index)
+{
+    const Value* v = ReadAt(s, index);
+    const auto* n = v ? std::get_if<long long>(v) : nullptr;
+    return n ? *n : 0;
+}
+
+KVRISpecObject_var ReadObject(const Slot* s, int index)
+{
+    const Value* v = ReadAt(s, index);
+    const auto* o = v ? std::get_if<KVRISpecObject_var>(v) : nullptr;
+    return o ? *o : KVRISpecObject_var();
+}
+
+schema::ValueClass ClassOfTypeCode(int type)
+{
+    switch (type) {
+    case tk_double: return ValueClass::Real;
+    case tk_string: return ValueClass::String;
+    case tk_specobject: return ValueClass::Object;
+    default: return ValueClass::Numeric;
+    }
+}
+
+bool IsCapturable(const SpecFeature* owner, const SpecFeature* obj)
+{
+    if (!obj || obj == owner || obj->Owner()) return false;
+    for (const SpecFeature* a = owner; a; a = a->Owner())
+        if (a == obj) return false; // an ancestor cannot become its own descendant
+    const schema::LateTypeDecl* decl = schema::FindLateType(obj->LateType());
+    return obj->factoryCompanion || (decl && decl->kind == schema::LateTypeKind::SubFeature);
+}
+
+} // namespace
+
+void SetTraceStore(bool on) { g_traceStore = on; }
+
+SpecFeature* AsSpecFeature(const KVRBaseUnknown* object)
+{
+    return object ? dynamic_cast<SpecFeature*>(const_cast<KVRBaseUnknown*>(KVRIdentity(object))) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing slots: one place for class checks, index rules and aggregation.
+
+namespace {
+
+// Where a value goes in a list of n entries: 0 and n + 1 append, 1..n replace; -1 refuses.
+int WritePosition(const Slot& s, int index)
+{
+    const int n = static_cast<int>(s.values.size());
+    if (index == 0 || index == n + 1) return n + 1;
+    if (index >= 1 && index <= n) return index;
+    return -1;
+}
+
+bool AcceptsClass(Slot& s, ValueClass vc)
+{
+    if (s.cls == vc) return true;
+    if (s.declared || s.valued) return false;
+    s.cls = vc; // a dynamic attribute takes the class of its first write
+    return true;
+}
+
+void Capture(SpecFeature& owner, const Slot& s, const Value& v)
+{
+    if (!s.aggregating) return;
+    SpecFeature* obj = AsSpecFeature(ObjectIdentity(v));
+    if (IsCapturable(&owner, obj)) obj->AttachTo(&owner, "_FtrList");
+}
+
+} // namespace
+
+class SpecFeature::Access final : public KVRISpecAttrAccess {
+public:
+    explicit Access(SpecFeature& f) : f_(f) { SetLiveCategory(KVRLiveCategory::Facet); }
+
+    HRESULT QueryInterface(const IID& iid, void** out) override { return f_.QueryInterface(iid, out); }
+    using KVRBaseUnknown::QueryInterface;
+    unsigned long AddRef() override { return f_.AddRef(); }
+    unsigned long Release() override { return f_.Release(); }
+    KVRBaseUnknown* GetImpl(int) const override { return &f_; }
+
+    KVRISpecAttrKey* FindKeyByName(const char* name) override
+    {
+        if (!name) return nullptr;
+        if (std::find(f_.keyNamesMissed.begin(), f_.keyNamesMissed.end(), name) != f_.keyNamesMissed.end())
+            return nullptr;
+        const Slot* s = f_.FindSlot(name);
+        return s ? MakeKey(f_.lateType_, s->name, s->cls, s->list, s->aggregating) : nullptr;
+    }
+    KVRBoolean IsValuated(KVRISpecAttrKey* key) override
+    {
+        const Slot* s = Find(key);
+        return s && s->valued ? TRUE : FALSE;
+    }
+    HRESULT UnsetValue(KVRISpecAttrKey* key) override { return f_.Unset(key); }
+    HRESULT ClearValues(KVRISpecAttrKey* key) override { return f_.Empty(key); }
+    int GetAttrActivity(KVRISpecAttrKey* key) override
+    {
+        const Slot* s = Find(key);
+        return s ? s->activity : 0;
+    }
+    HRESULT SetAttrActivity(KVRISpecAttrKey* key, int flag) override
+    {
+        Slot* s = f_.SlotForKey(key, true);
+        if (!s) return E_FAIL;
+        s->activity = flag;
+        ++s->activityWrites;
+        Trace(f_, s->name, "activity");
+        return S_OK;
+    }
+    HRESULT SetReal(KVRISpecAttrKey* key, double value, int index) override { return f_.Write(key, value, index); }
+    HRESULT SetInteger(KVRISpecAttrKey* key, int value, int index) override
+    {
+        return f_.Write(key, static_cast<long long>(value), index);
+    }
+    HRESULT SetBooleanByName(const char* name, KVRBoolean value, int index) override
+    {
+        Slot* s = name ? f_.FindSlot(name) : nullptr;
+        if (!s) return E_FAIL;
+        return f_.WriteSlot(*s, static_cast<long long>(value != 0), index);
+    }
+    HRESULT SetBoolean(KVRISpecAttrKey* key, KVRBoolean value, int index) override
+    {
+        return f_.Write(key, static_cast<long long>(value != 0), index);
+    }
+    HRESULT SetString(KVRISpecAttrKey* key, const KVRUnicodeString& value, int index) override
+    {
+        return f_.Write(key, value.str(), index);
+    }
+    double GetReal(KVRISpecAttrKey* key, int index) override
+    {
+        const Value* v = ReadAt(Find(key), index);
+        const auto* d = v ? std::get_if<double>(v) : nullptr;
+        return d ? *d : 0.0;
+    }
+    int GetInteger(KVRISpecAttrKey* key, int index) override
+    {
+        return static_cast<int>(ReadNumber(Find(key), index));
+    }
+    KVRBoolean GetBooleanByName(const char* name, int index) override
+    {
+        return name && ReadNumber(f_.FindSlot(name), index) != 0 ? TRUE : FALSE;
+    }
+    KVRBoolean GetBoolean(KVRISpecAttrKey* key, int index) override
+    {
+        return ReadNumber(Find(key), index) != 0 ? TRUE : FALSE;
+    }
+    KVRUnicodeString GetString(KVRISpecAttrKey* key, int index) override
+    {
+        const Value* v = ReadAt(Find(key), index);
+        const auto* str = v ? std::get_if<std::string>(v) : nullptr;
+        return str ? KVRUnicodeString(*str) : KVRUnicodeString();
+    }
+    KVRISpecObject* GetSpecObject(KVRISpecAttrKey* key, int index) override
+    {
+        return ReadObject(Find(key), index).Detach();
+    }
+    HRESULT SetSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value, int index, int, int) override
+    {
+        return f_.Write(key, KVRISpecObject_var(value), index);
+    }
+    KVRISpecObject* GetSpecObjectByName(const char* name, int index) override
+    {
+        return name ? ReadObject(f_.FindSlot(name), index).Detach() : nullptr;
+    }
+    int GetValueCount(KVRISpecAttrKey* key) override { return f_.Count(key); }
+    KVRListValKVRBaseUnknown_var* GetSpecObjectList(KVRISpecAttrKey* key, int) override
+    {
+        const Slot* s = Find(key);
+        if (!s || !s->valued) return nullptr;
+        auto* list = new KVRListValKVRBaseUnknown_var();
+        for (const Value& v : s->values) {
+            const auto* o = std::get_if<KVRISpecObject_var>(&v);
+            list->Append(o ? KVRBaseUnknown_var(o->get()) : KVRBaseUnknown_var());
+        }
+        return list;
+    }
+    KVRListValKVRBaseUnknown_var* GetSpecObjectListAs(KVRISpecAttrKey* key, const IID& iid) override
+    {
+        const Slot* s = Find(key);
+        if (!s || !s->valued) return nullptr;
+        auto* list = new KVRListValKVRBaseUnknown_var();
+        for (const Value& v : s->values) {
+            const auto* o = std::get_if<KVRISpecObject_var>(&v);
+            if (!o || !*o) continue;
+            void* p = nullptr;
+            if (SUCCEEDED((*o)->QueryInterface(iid, &p)) && p)
+                list->Append(KVRBaseUnknown_var::Adopt(static_cast<KVRBaseUnknown*>(p)));
+        }
+        return list;
+    }
+    KVRRawCollint* GetIntegerList(KVRISpecAttrKey* key) override
+    {
+        const Slot* s = Find(key);
+        if (!s || !s->valued) return nullptr;
+        auto* list = new KVRRawCollint();
+        for (const Value& v : s->values) {
+            const auto* n = std::get_if<long long>(&v);
+            list->Append(n ? static_cast<int>(*n) : 0);
+        }
+        return list;
+    }
+    HRESULT SetIntegerList(KVRISpecAttrKey* key, const KVRRawCollint* values) override
+    {
+        if (!values) return E_FAIL;
+        std::vector<Value> all;
+        for (int v : *values) all.emplace_back(static_cast<long long>(v));
+        return f_.WriteAll(key, ValueClass::Numeric, std::move(all));
+    }
+    KVRListValKVRUnicodeString* GetStringList(KVRISpecAttrKey* key) override
+    {
+        const Slot* s = Find(key);
+        if (!s || !s->valued) return nullptr;
+        auto* list = new KVRListValKVRUnicodeString();
+        for (const Value& v : s->values) {
+            const auto* str = std::get_if<std::string>(&v);
+            list->Append(str ? KVRUnicodeString(*str) : KVRUnicodeString());
+        }
+        return list;
+    }
+    HRESULT SetStringList(KVRISpecAttrKey* key, const KVRListValKVRUnicodeString* values) override
+    {
+        if (!values) return E_FAIL;
+        std::vector<Value> all;
+        for (const auto& v : *values) all.emplace_back(v.str());
+        return f_.WriteAll(key, ValueClass::String, std::move(all));
+    }
+    int LocateSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value) override
+    {
+        return f_.Locate(key, KVRIdentity(value));
+    }
+    HRESULT RemoveSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value) override
+    {
+        return f_.RemoveObject(key, KVRIdentity(value));
+    }
+
+private:
+    const Slot* Find(KVRISpecAttrKey* key) { return f_.SlotForKey(key, false); }
+    SpecFeature& f_;
+};
+
+class SpecFeature::Set final : public KVRISpecAttrSet {
+public:
+    explicit Set(SpecFeature& f) : f_(f) { SetLiveCategory(KVRLiveCategory::Facet); }
+
+    HRESULT QueryInterface(const IID& iid, void** out) override { return f_.QueryInterface(iid, out); }
+    using KVRBaseUnknown::QueryInterface;
+    unsigned long AddRef() override { return f_.AddRef(); }
+    unsigned long Release() override { return f_.Release(); }
+    KVRBaseUnknown* GetImpl(int) const override { return &f_; }
+
+    HRESULT SetSpecObject(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int index) override
+    {
+        return f_.Write(key, value, index);
+    }
+    KVRISpecObject_var GetSpecObject(KVRISpecAttrKey* key, int index) override
+    {
+        return ReadObject(f_.SlotForKey(key, false), index);
+    }
+    int GetValueCount(KVRISpecAttrKey* key) override { return f_.Count(key); }
+    HRESULT InsertValueBefore(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
+    {
+        return f_.Insert(key, value, position, position);
+    }
+    HRESULT InsertValueAfter(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
+    {
+        // After 0..n lands at position + 1, so "after n + 1" would skip past the end.
+        return f_.Insert(key, value, position + 1, position);
+    }
+    HRESULT ReplaceValueAt(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
+    {
+        if (position < 1) return E_FAIL;
+        return f_.Write(key, value, position);
+    }
+    HRESULT RemoveValueAt(KVRISpecAttrKey* key, int position) override { return f_.RemoveAt(key, position); }
+    HRESULT RemoveValue(KVRISpecAttrKey* key, const KVRISpecObject_var& value) override
+    {
+        return f_.RemoveObject(key, KVRIdentity(value.get()));
+    }
+    HRESULT RemoveAllValues(KVRISpecAttrKey* key) override { return f_.Empty(key); }
+    HRESULT PlaceValueAt(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
+    {
+        return f_.Place(key, KVRIdentity(value.get()), position);
+    }
+    HRESULT ClearValue(KVRISpecAttrKey* key) override { return f_.Unset(key); }
+    int LocateValue(KVRISpecAttrKey* key, const KVRISpecObject_var& value) override
+    {
+        return f_.Locate(key, KVRIdentity(value.get()));
+    }
+    HRESULT SetSpecObjectList(KVRISpecAttrKey* key, const KVRListValKVRISpecObject_var& values) override
+    {
+        std::vector<Value> all;
+        for (const auto& v : values) all.emplace_back(v);
+        return f_.WriteAll(key, ValueClass::Object, std::move(all));
+    }
+    double GetRealValue(KVRISpecAttrKey* key, int index) override
+    {
+        const Value* v = ReadAt(f_.SlotForKey(key, false), index);
+        if (!v) return 0.0;
+        if (const auto* d = std::get_if<double>(v)) return *d;
+        const auto* o = std::get_if<KVRISpecObject_var>(v);
+        const KVRIKpvParm_var parm(o ? o->get() : nullptr);
+        const KVRIParmValue_var value = parm ? parm->GetValueObject() : KVRIParmValue_var();
+        return value ? value->ToReal() : 0.0;
+    }
+    HRESULT SetLengthValue(KVRISpecAttrKey* key, double value, int index, const char* name) override
+    {
+        return f_.StoreValue(key, Magnitude::Length, value, index, name);
+    }
+    HRESULT SetAngleValue(KVRISpecAttrKey* key, double value, int index, const char* name) override
+    {
+        return f_.StoreValue(key, Magnitude::Angle, value, index, name);
+    }
+    HRESULT SetRealValue(KVRISpecAttrKey* key, double value, int index, const char* name) override
+    {
+        return f_.StoreValue(key, Magnitude::Real, value, index, name);
+    }
+
+private:
+    SpecFeature& f_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+SpecFeature::SpecFeature(Container* container, std::string lateType, std::string name)
+    : container_(container), lateType_(std::move(lateType)), name_(std::move(name)),
+      access_(std::make_unique<Access>(*this)), set_(std::make_unique<Set>(*this))
+{
+    SetLiveCategory(KVRLiveCategory::Feature);
+}
+
+SpecFeature::~SpecFeature()
+{
+    ClearAllSlots();
+    for (auto& child : children_) child->owner_ = nullptr;
+    children_.clear();
+}
+
+KVRBaseUnknown* SpecFeature::FindNativeInterface(const IID&) { return nullptr; }
+
+HRESULT SpecFeature::QueryInterface(const IID& iid, void** out)
+{
+    if (!out) return E_INVALIDARG;
+    *out = nullptr;
+    if (const auto fault = queryFaults.find(iid); fault != queryFaults.end()) {
+        if (fault->second == QueryFault::Null) return E_NOINTERFACE;
+        if (fault->second == QueryFault::Throw)
+            KVRError::Throw(new KVRError("KVRISpecObject", "QueryInterfaceFault"), __FILE__, __LINE__);
+    }
+    KVRBaseUnknown* found = nullptr;
+    if (iid == IID_KVRBaseUnknown || iid == IID_KVRISpecObject) {
+        found = this;
+    } else if (iid == IID_KVRISpecAttrAccess) {
+        if (attrAccessThrows) KVRError::Throw(new KVRError("KVRISpecObject", "NoAccess"), __FILE__, __LINE__);
+        if (!noAttrAccess) found = access_.get();
+    } else if (iid == IID_KVRISpecAttrSet) {
+        if (attrSetThrows) KVRError::Throw(new KVRError("KVRISpecObject", "NoAttrSet"), __FILE__, __LINE__);
+        if (!noAttrSet) found = set_.get();
+    } else if (KVRBaseUnknown* native = FindNativeInterface(iid)) {
+        found = native;
+    } else if (const auto facet = facets.find(iid); facet != facets.end()) {
+        found = facet->second.get();
+    } else {
+        return DictionaryCreate(this, schema::Chain(lateType_), iid, out);
+    }
+    if (!found) return E_NOINTERFACE;
+    found->AddRef();
+    *out = found;
+    return S_OK;
+}
+
+int SpecFeature::IsOfLateType(const char* lateType) const
+{
+    if (!lateType) return 0;
+    for (const auto& lt : schema::Chain(lateType_))
+        if (lt == lateType && lt != KVRImplicitRootLateType) return 1;
+    return 0;
+}
+
+KVRBaseUnknown* SpecFeature::GetFeatureContainer() const
+{
+    if (container_) container_->AddRef();
+    return container_;
+}
+
+KVRISpecObject* SpecFeature::GetAggregatingFeature() const
+{
+    if (owner_) owner_->AddRef();
+    return owner_;
+}
+
+HRESULT SpecFeature::AddComponent(const char* listName, KVRISpecObject* newOwner, const char* newListName)
+{
+    JournalRecord({"KVRISpecObject::AddComponent", this, false,
+                   {listName ? listName : "", newListName ? newListName : ""}});
+    SpecFeature* owner = AsSpecFeature(newOwner);
+    if (!owner || owner == this) return E_FAIL;
+    for (const SpecFeature* a = owner; a; a = a->owner_)
+        if (a == this) return E_FAIL;
+    AttachTo(owner, newListName && *newListName ? newListName : "_FtrList");
+    return S_OK;
+}
+
+HRESULT SpecFeature::RemoveComponent(KVRISpecObject* component, int)
+{
+    SpecFeature* child = AsSpecFeature(component);
+    if (!child || child->owner_ != this) return E_FAIL;
+    SpecFeature_var keep(child);
+    child->Detach();
+    for (auto& [name, slot] : slots_) {
+        if (!slot.aggregating) continue;
+        if (!slot.list) {
+            if (!slot.values.empty() && ObjectIdentity(slot.values.front()) == child) {
+                slot.values.clear();
+                slot.valued = false;
+            }
+            continue;
+        }
+        std::erase_if(slot.values, [&](const Value& v) { return ObjectIdentity(v) == child; });
+    }
+    return S_OK;
+}
+
+KVRISpecAttrKey* SpecFeature::AddAttribute(const char* name, int type, int)
+{
+    if (!name || !*name) return nullptr;
+    Slot* s = FindSlot(name);
+    if (!s) {
+        s = &slots_[name];
+        s->name = name;
+        s->cls = ClassOfTypeCode(type);
+        s->typeCode = type;
+    }
+    return MakeKey(lateType_, s->name, s->cls, s->list, s->aggregating);
+}
+
+KVRISpecAttrKey* SpecFeature::AddListAttribute(const char* name, int type, int elementType, int)
+{
+    if (!name || !*name) return nullptr;
+    Slot* s = FindSlot(name);
+    if (!s) {
+        s = &slots_[name];
+        s->name = name;
+        s->cls = ClassOfTypeCode(elementType);
+        s->list = true;
+        s->typeCode = type;
+    }
+    return MakeKey(lateType_, s->name, s->cls, s->list, s->aggregating);
+}
+
+HRESULT SpecFeature::RemoveAttribute(KVRISpecAttrKey* key)
+{
+    if (!key) return E_FAIL;
+    const auto it = slots_.find(AsKey(key)->name);
+    if (it == slots_.end() || it->second.declared) return E_FAIL;
+    auto removed = std::move(it->second);
+    slots_.erase(it);
+    return S_OK;
+}
+
+void SpecFeature::SetUpdateFlag(int flag)
+{
+    JournalRecord({"KVRISpecObject::SetUpdateFlag", this, false, {std::to_string(flag)}});
+}
+
+HRESULT SpecFeature::Update()
+{
+    JournalRecord({"KVRISpecObject::Update", this, false, {}});
+    if (updateThrows) KVRError::Throw(new KVRError("KVRISpecObject", "UpdateError"), __FILE__, __LINE__);
+    return S_OK;
+}
+
+Slot* SpecFeature::FindSlot(const std::string& name)
+{
+    if (const auto it = slots_.find(name); it != slots_.end()) return &it->second;
+    const schema::AttrDecl* decl = schema::FindAttr(lateType_, name);
+    if (!decl) return nullptr;
+    Slot& s = slots_[name];
+    s.name = name;
+    s.cls = schema::ValueClassOf(decl->cls);
+    s.list = decl->list;
+    s.aggregating = decl->cls == schema::AttrClass::Sub;
+    s.declared = true;
+    s.activity = decl->initialActivity;
+    return &s;
+}
+
+Slot* SpecFeature::SlotFor(const std::string& name, schema::ValueClass cls, bool list, bool aggregating, bool create)
+{
+    if (Slot* s = FindSlot(name)) return s;
+    if (!create) return nullptr;
+    Slot& s = slots_[name];
+    s.name = name;
+    s.cls = cls;
+    s.list = list;
+    s.aggregating = aggregating;
+    return &s;
+}
+
+Slot* SpecFeature::SlotForKey(KVRISpecAttrKey* key, bool create)
+{
+    if (!key) return nullptr;
+    const AttrKey* k = AsKey(key);
+    return SlotFor(k->name, k->cls, k->list, k->aggregating, create);
+}
+
+void SpecFeature::ClearAllSlots()
+{
+    auto old = std::move(slots_);
+    slots_.clear();
+    old.clear();
+}
+
+void SpecFeature::AttachTo(SpecFeature* owner, const std::string& listName)
+{
+    SpecFeature_var keep(this);
+    Detach();
+    if (!owner) return;
+    owner->children_.push_back(keep);
+    owner_ = owner;
+    ownerList_ = listName;
+}
+
+void SpecFeature::Detach()
+{
+    SpecFeature* owner = owner_;
+    if (!owner) return;
+    SpecFeature_var keep(this);
+    owner_ = nullptr;
+    ownerList_.clear();
+    std::erase_if(owner->children_, [&](const SpecFeature_var& c) { return c.get() == this; });
+}
+
+// --- slot operations shared by the two facets ---
+
+HRESULT SpecFeature::WriteSlot(Slot& s, Value v, int index)
+{
+    if (s.refuseWrites || !AcceptsClass(s, ClassOf(v))) return E_FAIL;
+    if (!s.list) {
+        s.values.assign(1, v);
+    } else {
+        const int at = WritePosition(s, index);
+        if (at < 0) return E_FAIL;
+        if (at > static_cast<int>(s.values.size()))
+            s.values.push_back(v);
+        else
+            s.values[static_cast<std::size_t>(at - 1)] = v;
+    }
+    s.valued = true;
+    Capture(*this, s, v);
+    Trace(*this, s.name, "set");
+    return S_OK;
+}
+
+HRESULT SpecFeature::Write(KVRISpecAttrKey* key, Value v, int index)
+{
+    Slot* s = SlotForKey(key, true);
+    return s ? WriteSlot(*s, std::move(v), index) : E_FAIL;
+}
+
+HRESULT SpecFeature::WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std::vector<Value> values)
+{
+    Slot* s = SlotForKey(key, true);
+    if (!s || s->refuseWrites || !AcceptsClass(*s, cls)) return E_FAIL;
+    if (!s->list && values.size() > 1) return E_FAIL;
+    s->values = std::move(values);
+    s->valued = s->list || !s->values.empty();
+    for (const Value& v : s->values) Capture(*this, *s, v);
+    Trace(*this, s->name, "set list");
+    return S_OK;
+}
+
+HRESULT SpecFeature::Insert(KVRISpecAttrKey* key, const KVRISpecObject_var& v, int at, int given)
+{
+    Slot* s = SlotForKey(key, true);
+    if (!s) return E_FAIL;
+    if (!s->list) return WriteSlot(*s, v, 0);
+    const int n = static_cast<int>(s->values.size());
+    if (given < 0 || at < 1 || at > n + 1) return E_FAIL;
+    if (s->refuseWrites || !AcceptsClass(*s, ValueClass::Object)) return E_FAIL;
+    s->values.insert(s->values.begin() + (at - 1), Value(v));
+    s->valued = true;
+    Capture(*this, *s, s->values[static_cast<std::size_t>(at - 1)]);
+    Trace(*this, s->name, "insert");
+    return S_OK;
+}
+
+HRESULT SpecFeature::RemoveAt(KVRISpecAttrKey* key, int position)
+{
+    Slot* s = SlotForKey(key, false);
+    if (!s || !s->valued || s->refuseWrites) return E_FAIL;
+    if (!s->list) return E_FAIL;
+    if (position < 1 || position > static_cast<int>(s->values.size())) return E_FAIL;
+    s->values.erase(s->values.begin() + (position - 1));
+    Trace(*this, s->name, "remove");
+    return S_OK;
+}
+
+HRESULT SpecFeature::RemoveObject(KVRISpecAttrKey* key, const KVRBaseUnknown* identity)
+{
+    Slot* s = SlotForKey(key, false);
+    if (!s || !s->valued || s->refuseWrites) return E_FAIL;
+    const auto it = std::find_if(s->values.begin(), s->values.end(), [&](const Value& v) {
+        return v.index() == 3 && ObjectIdentity(v) == identity;
+    });
+    if (it == s->values.end()) return E_FAIL;
+    s->values.erase(it);
+    if (!s->list) s->valued = false;
+    Trace(*this, s->name, "remove");
+    return S_OK;
+}
+
+HRESULT SpecFeature::Place(KVRISpecAttrKey* key, const KVRBaseUnknown* identity, int position)
+{
+    Slot* s = SlotForKey(key, false);
+    if (!s || !s->list || s->refuseWrites) return E_FAIL;
+    const int n = static_cast<int>(s->values.size());
+    if (position < 1 || position > n) return E_FAIL;
+    const auto it = std::find_if(s->values.begin(), s->values.end(), [&](const Value& v) {
+        return v.index() == 3 && ObjectIdentity(v) == identity;
+    });
+    if (it == s->values.end()) return E_FAIL;
+    Value moved = std::move(*it);
+    s->values.erase(it);
+    s->values.insert(s->values.begin() + (position - 1), std::move(moved));
+    Trace(*this, s->name, "place");
+    return S_OK;
+}
+
+HRESULT SpecFeature::Unset(KVRISpecAttrKey* key)
+{
+    Slot* s = SlotForKey(key, false);
+    if (!key) return E_FAIL;
+    if (!s) return S_OK;
+    if (s->refuseWrites) return E_FAIL;
+    auto old = std::move(s->values);
+    s->values.clear();
+    s->valued = false;
+    Trace(*this, s->name, "unset");
+    return S_OK;
+}
+
+HRESULT SpecFeature::Empty(KVRISpecAttrKey* key)
+{
+    Slot* s = SlotForKey(key, key && AsKey(key)->list);
+    if (!key) return E_FAIL;
+    if (!s) return S_OK;
+    if (s->refuseWrites) return E_FAIL;
+    auto old = std::move(s->values);
+    s->values.clear();
+    s->valued = s->list; // a list emptied is still valued; a single attribute goes unvalued
+    Trace(*this, s->name, "clear");
+    return S_OK;
+}
+
+int SpecFeature::Count(KVRISpecAttrKey* key)
+{
+    const Slot* s = SlotForKey(key, false);
+    return s && s->valued ? static_cast<int>(s->values.size()) : 0;
+}
+
+int SpecFeature::Locate(KVRISpecAttrKey* key, const KVRBaseUnknown* identity)
+{
+    const Slot* s = SlotForKey(key, false);
+    if (!s || !s->valued) return 0;
+    for (std::size_t i = 0; i < s->values.size(); ++i)
+        if (s->values[i].index() == 3 && ObjectIdentity(s->values[i]) == identity) return static_cast<int>(i + 1);
+    return 0;
+}
+
+HRESULT SpecFeature::StoreValue(KVRISpecAttrKey* key, Magnitude magnitude, double value, int index,
+                                const char* name)
+{
+    Slot* s = SlotForKey(key, true);
+    if (!s || s->refuseWrites) return E_FAIL;
+    if (s->cls == ValueClass::Real) return WriteSlot(*s, value, index);
+    // A parameter already there takes the value, for every holder that shares it.
+    if (!s->list || (index >= 1 && index <= static_cast<int>(s->values.size()))) {
+        const KVRIKpvParm_var parm(ReadObject(s, s->list ? index : 0).get());
+        if (parm) return parm->SetValue(value);
+    }
+    if (WritePosition(*s, s->list ? index : 0) < 0) return E_FAIL;
+    const std::string literalName = name && *name ? name : s->name;
+    SpecFeature_var literal = MakeLiteral(container_, magnitude, value, literalName);
+    if (!literal) return E_FAIL;
+    return WriteSlot(*s, KVRISpecObject_var(literal.get()), index);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+std::vector<std::pair<IID, ContainerServiceMaker>>& ServiceMakers()
+{
+    static auto* makers = new std::vector<std::pair<IID, ContainerServiceMaker>>();
+    return *makers;
+}
+} // namespace
+
+void RegisterContainerService(const IID& iid, ContainerServiceMaker maker) { ServiceMakers().emplace_back(iid, maker); }
+
+Container::Container()
+{
+    SetLiveCategory(KVRLiveCategory::Container);
+    for (const auto& [iid, maker] : ServiceMakers())
+        if (KVRBaseUnknown* service = maker(this)) services_[iid] = KVRBaseUnknown_var::Adopt(service);
+}
+
+Container::~Container()
+{
+    // Attributes first: features referring to each other must not keep each other alive.
+    for (auto& f : features_) f->ClearAllSlots();
+    for (auto& f : features_) {
+        f->Detach();
+        f->ForgetContainer();
+    }
+    features_.clear();
+    for (auto& [iid, service] : services_)
+        if (auto* bound = dynamic_cast<ContainerBound*>(service.get())) bound->container = nullptr;
+    services_.clear();
+}
+
+HRESULT Container::QueryInterface(const IID& iid, void** out)
+{
+    if (!out) return E_INVALIDARG;
+    *out = nullptr;
+    if (iid == IID_KVRBaseUnknown) {
+        AddRef();
+        *out = static_cast<KVRBaseUnknown*>(this);
+        return S_OK;
+    }
+    const auto it = services_.find(iid);
+    if (it == services_.end()) return E_NOINTERFACE;
+    if (const auto off = serviceOff.find(iid); off != serviceOff.end() && off->second) return E_NOINTERFACE;
+    return it->second->QueryInterface(iid, out);
+}
+
+std::string Container::NextName(const std::string& lateType)
+{
+    return lateType + "." + std::to_string(++counters_[lateType]);
+}
+
+SpecFeature_var Container::CreateFeature(const std::string& lateType, const std::string& name)
+{
+    if (!schema::FindLateType(lateType)) return {};
+    return Adopt(new SpecFeature(this, lateType, name.empty() ? NextName(lateType) : name));
+}
+
+SpecFeature_var Container::Adopt(SpecFeature* feature)
+{
+    if (!feature) return {};
+    auto handle = SpecFeature_var::Adopt(feature);
+    features_.push_back(handle);
+    return handle;
+}
+
+void Container::Remove(SpecFeature* feature)
+{
+    if (!feature || feature->IsDeleted() || feature->GetContainer() != this) return;
+    SpecFeature_var keep(feature);
+    feature->MarkDeleted();
+    for (const auto& child : std::vector<SpecFeature_var>(feature->Children())) Remove(child.get());
+    feature->Detach();
+    for (auto& f : features_) {
+        for (auto& [name, slot] : f->Slots()) {
+            if (!slot.valued) continue;
+            if (!slot.list) {
+                if (!slot.values.empty() && ObjectIdentity(slot.values.front()) == feature) {
+                    slot.values.clear();
+                    slot.valued = false;
+                }
+                continue;
+            }
+            // Entries become null instead of going, so parallel lists keep their positions.
+            for (auto& v : slot.values)
+                if (ObjectIdentity(v) == feature) v = KVRISpecObject_var();
+        }
+    }
+    std::erase_if(features_, [&](const SpecFeature_var& f) { return f.get() == feature; });
+}
+
+bool Container::IsReferenced(const KVRBaseUnknown* target) const
+{
+    const KVRBaseUnknown* identity = KVRIdentity(target);
+    for (const auto& f : features_) {
+        if (f.get() == identity) continue;
+        for (const auto& [name, slot] : f->Slots())
+            for (const auto& v : slot.values)
+                if (ObjectIdentity(v) == identity) return true;
+    }
+    return false;
+}
+
+} // namespace kvr

@@ -1,0 +1,184 @@
+#pragma once
+// The feature store's own objects: containers, features and their attribute slots. Platform
+// libraries and the host kit build on these; the module sees only the interfaces.
+
+#include "KVRISpecObject.h"
+#include "KVRSchema.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kvr {
+
+class Container;
+class SpecFeature;
+using SpecFeature_var = KVR_var<SpecFeature>;
+using Container_var = KVR_var<Container>;
+
+// One stored value: number (integers and booleans), real, string or object (null allowed).
+using Value = std::variant<long long, double, std::string, KVRISpecObject_var>;
+
+struct Slot {
+    std::string name;
+    schema::ValueClass cls = schema::ValueClass::Numeric;
+    bool list = false;
+    bool aggregating = false;
+    bool declared = false; // by the feature's chain; else dynamic or adopted from a foreign key
+    int typeCode = 0;
+    // unvalued: !valued. valued: values hold the value(s). empty list: valued with no values.
+    bool valued = false;
+    std::vector<Value> values;
+    int activity = 1;
+    int activityWrites = 0;
+    bool refuseWrites = false; // fault switch
+};
+
+enum class Magnitude : int;
+
+// Per-feature fault switches on QueryInterface.
+enum class QueryFault { None, Null, Throw };
+
+class KVR_PLATFORM_API SpecFeature : public KVRISpecObject {
+public:
+    SpecFeature(Container* container, std::string lateType, std::string name);
+    ~SpecFeature() override;
+
+    // KVRBaseUnknown
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    using KVRBaseUnknown::QueryInterface;
+
+    // KVRISpecObject
+    KVRUnicodeString GetLateTypeName() const override { return lateType_; }
+    int IsOfLateType(const char* lateType) const override;
+    KVRUnicodeString GetFeatureName() const override { return name_; }
+    const char* ClassName() const override { return "KVRISpecObject"; }
+    KVRBaseUnknown* GetFeatureContainer() const override;
+    KVRISpecObject* GetAggregatingFeature() const override;
+    HRESULT AddComponent(const char* listName, KVRISpecObject* newOwner, const char* newListName) override;
+    HRESULT RemoveComponent(KVRISpecObject* component, int mode) override;
+    KVRISpecAttrKey* AddAttribute(const char* name, int type, int facet) override;
+    KVRISpecAttrKey* AddListAttribute(const char* name, int type, int elementType, int facet) override;
+    HRESULT RemoveAttribute(KVRISpecAttrKey* key) override;
+    void SetUpdateFlag(int flag) override;
+    HRESULT Update() override;
+
+    // Store side.
+    const std::string& LateType() const { return lateType_; }
+    Container* GetContainer() const { return container_; }
+    SpecFeature* Owner() const { return owner_; }
+    const std::string& OwnerListName() const { return ownerList_; }
+    const std::vector<SpecFeature_var>& Children() const { return children_; }
+    bool IsDeleted() const { return deleted_; }
+    // The slot an attribute lives in: the chain's declaration of the name, else the given shape.
+    // Null when the name is neither declared nor dynamic and `create` is false.
+    Slot* FindSlot(const std::string& name);
+    Slot* SlotFor(const std::string& name, schema::ValueClass cls, bool list, bool aggregating, bool create);
+    std::map<std::string, Slot>& Slots() { return slots_; }
+    void ClearAllSlots();
+
+    // Makes `owner` aggregate this feature in its list `listName`.
+    void AttachTo(SpecFeature* owner, const std::string& listName);
+    void Detach();
+    void MarkDeleted() { deleted_ = true; }
+    void ForgetContainer() { container_ = nullptr; }
+    // Set on features a factory made as companions: writing them into an aggregating attribute
+    // captures them like sub-features.
+    bool factoryCompanion = false;
+
+    // Fault switches.
+    std::vector<std::string> keyNamesMissed; // FindKeyByName misses these
+    bool noAttrAccess = false;
+    bool attrAccessThrows = false;
+    bool noAttrSet = false;
+    bool attrSetThrows = false;
+    bool updateThrows = false;
+    std::map<IID, QueryFault> queryFaults;
+    // Facets a test attached: extra interfaces the feature answers.
+    std::map<IID, KVRBaseUnknown_var> facets;
+
+    // Slot operations behind the access and the attribute set.
+    Slot* SlotForKey(KVRISpecAttrKey* key, bool create);
+    HRESULT WriteSlot(Slot& s, Value v, int index);
+    HRESULT Write(KVRISpecAttrKey* key, Value v, int index);
+    HRESULT WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std::vector<Value> values);
+    HRESULT Insert(KVRISpecAttrKey* key, const KVRISpecObject_var& v, int at, int given);
+    HRESULT RemoveAt(KVRISpecAttrKey* key, int position);
+    HRESULT RemoveObject(KVRISpecAttrKey* key, const KVRBaseUnknown* identity);
+    HRESULT Place(KVRISpecAttrKey* key, const KVRBaseUnknown* identity, int position);
+    HRESULT Unset(KVRISpecAttrKey* key);
+    HRESULT Empty(KVRISpecAttrKey* key);
+    int Count(KVRISpecAttrKey* key);
+    int Locate(KVRISpecAttrKey* key, const KVRBaseUnknown* identity);
+    HRESULT StoreValue(KVRISpecAttrKey* key, Magnitude magnitude, double value, int index, const char* name);
+
+protected:
+    // Interfaces a subclass (literals, relations) adds before the dictionary is asked.
+    virtual KVRBaseUnknown* FindNativeInterface(const IID& iid);
+
+private:
+    class Access;
+    class Set;
+    Container* container_;
+    std::string lateType_;
+    std::string name_;
+    SpecFeature* owner_ = nullptr;
+    std::string ownerList_;
+    std::vector<SpecFeature_var> children_;
+    std::map<std::string, Slot> slots_;
+    bool deleted_ = false;
+    std::unique_ptr<Access> access_;
+    std::unique_ptr<Set> set_;
+};
+
+// Shorthand for platform code that receives an interface pointer of a store feature.
+KVR_PLATFORM_API SpecFeature* AsSpecFeature(const KVRBaseUnknown* object);
+// The store journals attribute writes while this is on.
+KVR_PLATFORM_API void SetTraceStore(bool on);
+
+// Services hold a raw pointer back to their container; the container clears it when it goes.
+class KVR_PLATFORM_API ContainerBound {
+public:
+    virtual ~ContainerBound() = default;
+    Container* container = nullptr;
+};
+
+// A service a container offers to its features (factories, relation factory ...), built per container.
+using ContainerServiceMaker = KVRBaseUnknown* (*)(Container* container);
+KVR_PLATFORM_API void RegisterContainerService(const IID& iid, ContainerServiceMaker maker);
+
+class KVR_PLATFORM_API Container : public KVRBaseUnknown {
+public:
+    Container();
+    ~Container() override;
+
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    using KVRBaseUnknown::QueryInterface;
+
+    // Creates a feature of a declared late type (null for an undeclared one), named `name` or
+    // "<late type>.<n>".
+    SpecFeature_var CreateFeature(const std::string& lateType, const std::string& name = "");
+    // Takes a feature built by a platform library (a literal, a relation) into the container.
+    SpecFeature_var Adopt(SpecFeature* feature);
+    std::string NextName(const std::string& lateType);
+    const std::vector<SpecFeature_var>& Features() const { return features_; }
+
+    // Service switches: a switched-off service is not answered.
+    std::map<IID, bool> serviceOff;
+
+    // Removes a feature: marks it deleted, detaches it, removes its aggregated sub-features too and
+    // makes every reference to it read null (single values unvalued, list entries null entries).
+    void Remove(SpecFeature* feature);
+    // True when some live attribute of the container refers to `target`.
+    bool IsReferenced(const KVRBaseUnknown* target) const;
+
+private:
+    std::vector<SpecFeature_var> features_;
+    std::map<std::string, int> counters_;
+    std::map<IID, KVRBaseUnknown_var> services_;
+};
+
+} // namespace kvr
