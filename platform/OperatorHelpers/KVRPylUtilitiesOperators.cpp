@@ -1,0 +1,21 @@
+#include "KVRPylUtilitiesOperators.h"
+
+#include "KVRSpecStore.h"
+
+HRESULT DeleteLiteralIfUnused(const KVRIKpvParm_var& literal)
+{
+    kvr::SpecFeature* feature = kvr::AsSpecFeature(literal.get());
+    if (!feature) return E_INVALIDARG;
+    kvr::Container* container = feature->GetContainer();
+    // Relations keep their parameters in attributes, so one reference index answers for both.
+    if (container && container->IsReferenced(feature)) {
+        kvr::JournalRecord({"DeleteLiteralIfUnused", feature, false, {"kept"}});
+        return S_FALSE;
+    }
+    kvr::JournalRecord({"DeleteLiteralIfUnused", feature, false, {"deleted"}});
+    if (container)
+        container->Remove(feature);
+    else
+        feature->MarkDeleted(); // the container went first: nothing can refer to it any more
+    return S_OK;
+}

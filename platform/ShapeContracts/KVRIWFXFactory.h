@@ -1,0 +1,58 @@
+#pragma once
+// The container's feature factories: the public one and the private one (literals first; later
+// subsystems add their creators to both).
+
+#include "KVRIKpvParm.h"
+#include "KVRSpecStore.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+KVR_INTERFACE_IID(KVRIWFXFactory)
+KVR_INTERFACE_IID(KVRIWFXPrivateFactory)
+
+// The public feature factory. It has no creators yet; each subsystem adds the ones it calls.
+class KVR_PLATFORM_API KVRIWFXFactory : public KVRBaseUnknown {
+    KVR_DECLARE_INTERFACE(KVRIWFXFactory)
+};
+KVR_DECLARE_HANDLE(KVRIWFXFactory)
+
+// The private factory. Literal values are in stored units (millimetres, degrees); every creator
+// gives null when it cannot make its object.
+class KVR_PLATFORM_API KVRIWFXPrivateFactory : public KVRBaseUnknown {
+    KVR_DECLARE_INTERFACE(KVRIWFXPrivateFactory)
+public:
+    virtual KVRIKpvParm_var CreateLengthLiteral(double value, const KVRUnicodeString& name) = 0;
+    virtual KVRIKpvParm_var CreateCoordinateLiteral(double value, const KVRUnicodeString& name) = 0;
+    virtual KVRIKpvParm_var CreateAngleLiteral(double degrees, const KVRUnicodeString& name) = 0;
+    // Stores the angle in degrees like every angle literal.
+    virtual KVRIKpvParm_var CreateAngleLiteralRadians(double radians, const KVRUnicodeString& name) = 0;
+    virtual KVRIKpvParm_var CreateRealLiteral(double value, const KVRUnicodeString& name) = 0;
+};
+KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
+
+namespace kvr {
+
+// What both factories share: the container they create in, the creators switched to "make none",
+// and the journal entry every creation leaves.
+class KVR_PLATFORM_API FactoryService : public ContainerBound {
+public:
+    bool MakesNone(const std::string& creator) const { return noneCreators_.contains(creator); }
+    void SetMakesNone(const std::string& creator, bool on);
+    // Journals "<interface>::<creator>" with the arguments, subject the factory.
+    void JournalCreation(const void* factory, const std::string& service,
+                         std::vector<std::string> args) const;
+
+private:
+    std::set<std::string> noneCreators_;
+};
+
+// Journal text for a double: the shortest form that reads back the same.
+KVR_PLATFORM_API std::string JournalNumber(double value);
+
+// Fault switch for tests: the creator of that name ("CreateLengthLiteral", ...) on the container's
+// private or public factory makes none (null). False when neither factory is offered.
+KVR_PLATFORM_API bool SetCreatorMakesNone(Container* container, const std::string& creator, bool on);
+
+} // namespace kvr

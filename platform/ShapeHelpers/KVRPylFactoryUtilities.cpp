@@ -1,0 +1,53 @@
+#include "KVRPylFactoryUtilities.h"
+
+namespace {
+
+// A feature's factories are services of its container; a container answers for itself.
+KVRBaseUnknown_var ContainerOf(const KVRBaseUnknown_var& feature)
+{
+    if (!feature) return {};
+    const KVRISpecObject_var spec(feature);
+    if (!spec) return feature;
+    return KVRBaseUnknown_var::Adopt(spec->GetFeatureContainer());
+}
+
+template <class Factory> KVR_var<Factory> FactoryOf(const KVRBaseUnknown_var& feature)
+{
+    return KVR_var<Factory>(ContainerOf(feature));
+}
+
+template <class Factory> HRESULT FactoryOf(const KVRBaseUnknown_var& feature, KVR_var<Factory>& out)
+{
+    out = FactoryOf<Factory>(feature);
+    return out ? S_OK : E_FAIL;
+}
+
+} // namespace
+
+KVRIWFXPrivateFactory_var
+KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(const KVRBaseUnknown_var& feature)
+{
+    return FactoryOf<KVRIWFXPrivateFactory>(feature);
+}
+
+HRESULT KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(const KVRBaseUnknown_var& feature,
+                                                            KVRIWFXPrivateFactory_var& out)
+{
+    return FactoryOf(feature, out);
+}
+
+KVRIWFXFactory_var KVRPylFactoryUtilities::GetCurrentWFXFactory(const KVRBaseUnknown_var& feature)
+{
+    return FactoryOf<KVRIWFXFactory>(feature);
+}
+
+HRESULT KVRPylFactoryUtilities::GetCurrentWFXFactory(const KVRBaseUnknown_var& feature,
+                                                     KVRIWFXFactory_var& out)
+{
+    return FactoryOf(feature, out);
+}
+
+KVRIWFXFactory_var KVRWFXGetCurrentFactory(const KVRBaseUnknown_var& feature)
+{
+    return KVRPylFactoryUtilities::GetCurrentWFXFactory(feature);
+}

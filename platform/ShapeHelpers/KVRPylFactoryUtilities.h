@@ -1,0 +1,18 @@
+#pragma once
+// Reaching the feature factories of the container that holds a feature.
+
+#include "KVRIWFXFactory.h"
+
+class KVR_PLATFORM_API KVRPylFactoryUtilities {
+public:
+    // The factory of the container holding `feature` (a feature, one of its extensions, or the
+    // container itself); null when there is none.
+    static KVRIWFXPrivateFactory_var GetCurrentWFXPrivateFactory(const KVRBaseUnknown_var& feature);
+    // S_OK with the factory in `out`, else E_FAIL with `out` null.
+    static HRESULT GetCurrentWFXPrivateFactory(const KVRBaseUnknown_var& feature,
+                                               KVRIWFXPrivateFactory_var& out);
+    static KVRIWFXFactory_var GetCurrentWFXFactory(const KVRBaseUnknown_var& feature);
+    static HRESULT GetCurrentWFXFactory(const KVRBaseUnknown_var& feature, KVRIWFXFactory_var& out);
+};
+
+KVR_PLATFORM_API KVRIWFXFactory_var KVRWFXGetCurrentFactory(const KVRBaseUnknown_var& feature);
