@@ -12,15 +12,6 @@ KVRMetaClass* KVRError::MetaObject()
     return meta;
 }
 
-#define KVR_DEFINE_ERROR_CLASS(Name, Base)                                                                   \
-    KVRMetaClass* Name::MetaObject()                                                                       \
-    {                                                                                                      \
-        static KVRMetaClass* meta = fct_RetrieveMetaObject(#Name, TypeOfClass_Implementation,              \
-                                                           Base::MetaObject(), "KVRNull", "CoreRuntime",  \
-                                                           sizeof(Name));                                  \
-        return meta;                                                                                       \
-    }
-
 KVR_DEFINE_ERROR_CLASS(KVRNullVarError, KVRError)
 KVR_DEFINE_ERROR_CLASS(KVRMathError, KVRError)
 KVR_DEFINE_ERROR_CLASS(KVRIndexError, KVRError)

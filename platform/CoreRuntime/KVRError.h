@@ -67,6 +67,16 @@ KVR_DECLARE_ERROR_CLASS(KVRIndexError, KVRError)
 KVR_DECLARE_ERROR_CLASS(KVRToleranceError, KVRError)
 KVR_DECLARE_ERROR_CLASS(KVRWQBnullError, KVRError)
 
+// In one platform source per class: its meta-object, based on the parent error's.
+#define KVR_DEFINE_ERROR_CLASS(Name, Base)                                                                   \
+    KVRMetaClass* Name::MetaObject()                                                                       \
+    {                                                                                                      \
+        static KVRMetaClass* meta = fct_RetrieveMetaObject(#Name, TypeOfClass_Implementation,              \
+                                                           Base::MetaObject(), "KVRNull", "CoreRuntime",  \
+                                                           sizeof(Name));                                  \
+        return meta;                                                                                       \
+    }
+
 [[noreturn]] KVR_PLATFORM_API void KVRThrowMathError(const char* what, const char* file, int line);
 [[noreturn]] KVR_PLATFORM_API void KVRThrowIndexError(const char* what, const char* file, int line);
 

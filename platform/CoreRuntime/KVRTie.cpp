@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 struct TieKey {
@@ -11,9 +12,10 @@ struct TieKey {
     friend auto operator<=>(const TieKey&, const TieKey&) = default;
 };
 
-std::map<TieKey, KVRBaseUnknown*>& Links()
+// Every live tie per (feature, interface), oldest first: coupling ties may stand beside each other.
+std::map<TieKey, std::vector<KVRBaseUnknown*>>& Links()
 {
-    static auto* links = new std::map<TieKey, KVRBaseUnknown*>();
+    static auto* links = new std::map<TieKey, std::vector<KVRBaseUnknown*>>();
     return *links;
 }
 
@@ -39,9 +41,9 @@ void SetNoTieContext(bool on) { g_noTieContext = on; }
 KVRBaseUnknown* Tie_Link(KVRBaseUnknown* object, KVRBaseUnknown*, const IID& iid)
 {
     const auto it = Links().find({KVRIdentity(object), iid});
-    if (it == Links().end()) return nullptr;
-    it->second->AddRef();
-    return it->second;
+    if (it == Links().end() || it->second.empty()) return nullptr;
+    it->second.back()->AddRef();
+    return it->second.back();
 }
 
 void* Tie_Construct(KVRBaseUnknown* tie, KVRMetaClass* tieMeta, KVRBaseUnknown** secondField, int,
@@ -56,7 +58,7 @@ void* Tie_Construct(KVRBaseUnknown* tie, KVRMetaClass* tieMeta, KVRBaseUnknown**
         }
     }
     tie->SetImpl(object);
-    Links()[{KVRIdentity(object), tieMeta->GetClassId()}] = tie;
+    Links()[{KVRIdentity(object), tieMeta->GetClassId()}].push_back(tie);
     if (g_noTieContext) return nullptr;
     if (classContext) return classContext;
     return &Contexts().try_emplace(tieMeta, ClassContext{tieMeta}).first->second;
@@ -71,8 +73,8 @@ unsigned long Tie_Release(KVRBaseUnknown* tie) { return tie->KVRBaseUnknown::Rel
 void Tie_Destruct(KVRBaseUnknown* tie)
 {
     for (auto it = Links().begin(); it != Links().end(); ++it) {
-        if (it->second == tie) {
-            Links().erase(it);
+        if (std::erase(it->second, tie)) {
+            if (it->second.empty()) Links().erase(it);
             break;
         }
     }

@@ -53,6 +53,7 @@ public:
     KVRTie& operator=(const KVRTie&) = delete;
     ~KVRTie() override { Tie_Destruct(this); }
 
+    using I::QueryInterface; // keeps the by-name query visible beside the override
     HRESULT QueryInterface(const IID& iid, void** out) override { return Tie_Query(this, iid, out); }
     unsigned long AddRef() override { return Tie_AddRef(this); }
     unsigned long Release() override { return Tie_Release(this); }

@@ -1,3 +1,4 @@
+#include "KVRFacet.h"
 #include "KVRSpecStore.h"
 
 #include "KVRAttrKey.h"
@@ -123,15 +124,9 @@ void Capture(SpecFeature& owner, const Slot& s, const Value& v)
 
 } // namespace
 
-class SpecFeature::Access final : public KVRISpecAttrAccess {
+class SpecFeature::Access final : public KVRFacet<KVRISpecAttrAccess, SpecFeature> {
 public:
-    explicit Access(SpecFeature& f) : f_(f) { SetLiveCategory(KVRLiveCategory::Facet); }
-
-    HRESULT QueryInterface(const IID& iid, void** out) override { return f_.QueryInterface(iid, out); }
-    using KVRBaseUnknown::QueryInterface;
-    unsigned long AddRef() override { return f_.AddRef(); }
-    unsigned long Release() override { return f_.Release(); }
-    KVRBaseUnknown* GetImpl(int) const override { return &f_; }
+    explicit Access(SpecFeature& f) : KVRFacet(f), f_(f) {}
 
     KVRISpecAttrKey* FindKeyByName(const char* name) override
     {
@@ -293,15 +288,9 @@ private:
     SpecFeature& f_;
 };
 
-class SpecFeature::Set final : public KVRISpecAttrSet {
+class SpecFeature::Set final : public KVRFacet<KVRISpecAttrSet, SpecFeature> {
 public:
-    explicit Set(SpecFeature& f) : f_(f) { SetLiveCategory(KVRLiveCategory::Facet); }
-
-    HRESULT QueryInterface(const IID& iid, void** out) override { return f_.QueryInterface(iid, out); }
-    using KVRBaseUnknown::QueryInterface;
-    unsigned long AddRef() override { return f_.AddRef(); }
-    unsigned long Release() override { return f_.Release(); }
-    KVRBaseUnknown* GetImpl(int) const override { return &f_; }
+    explicit Set(SpecFeature& f) : KVRFacet(f), f_(f) {}
 
     HRESULT SetSpecObject(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int index) override
     {

@@ -1,3 +1,4 @@
+#include "KVRFacet.h"
 #include "KVRIKpvRelationFactory.h"
 
 #include "KVRLiteral.h"
@@ -76,15 +77,9 @@ private:
 
 } // namespace
 
-class LinearRelation::Facet final : public KVRIKpvRelation {
+class LinearRelation::Facet final : public KVRFacet<KVRIKpvRelation, LinearRelation> {
 public:
-    explicit Facet(LinearRelation& relation) : r_(relation) { SetLiveCategory(KVRLiveCategory::Facet); }
-
-    HRESULT QueryInterface(const IID& iid, void** out) override { return r_.QueryInterface(iid, out); }
-    using KVRBaseUnknown::QueryInterface;
-    unsigned long AddRef() override { return r_.AddRef(); }
-    unsigned long Release() override { return r_.Release(); }
-    KVRBaseUnknown* GetImpl(int) const override { return &r_; }
+    explicit Facet(LinearRelation& relation) : KVRFacet(relation), r_(relation) {}
 
     HRESULT SwitchOn() override { return r_.SwitchOn(); }
     HRESULT SwitchOff() override { return r_.SwitchOff(); }

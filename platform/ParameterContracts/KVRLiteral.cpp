@@ -1,3 +1,4 @@
+#include "KVRFacet.h"
 #include "KVRLiteral.h"
 
 #include "KVRIKpvParm.h"
@@ -72,15 +73,9 @@ const char* ParmTypeToken(Magnitude magnitude)
 }
 
 // The facets forward reference counting and queries to the literal, which is their identity.
-class Literal::Parm final : public KVRIKpvParm {
+class Literal::Parm final : public KVRFacet<KVRIKpvParm, Literal> {
 public:
-    explicit Parm(Literal& literal) : l_(literal) { SetLiveCategory(KVRLiveCategory::Facet); }
-
-    HRESULT QueryInterface(const IID& iid, void** out) override { return l_.QueryInterface(iid, out); }
-    using KVRBaseUnknown::QueryInterface;
-    unsigned long AddRef() override { return l_.AddRef(); }
-    unsigned long Release() override { return l_.Release(); }
-    KVRBaseUnknown* GetImpl(int) const override { return &l_; }
+    explicit Parm(Literal& literal) : KVRFacet(literal), l_(literal) {}
 
     HRESULT SetValue(double value) override
     {
@@ -129,15 +124,9 @@ private:
     Literal& l_;
 };
 
-class Literal::AsStored final : public KVRIParmAsStored {
+class Literal::AsStored final : public KVRFacet<KVRIParmAsStored, Literal> {
 public:
-    explicit AsStored(Literal& literal) : l_(literal) { SetLiveCategory(KVRLiveCategory::Facet); }
-
-    HRESULT QueryInterface(const IID& iid, void** out) override { return l_.QueryInterface(iid, out); }
-    using KVRBaseUnknown::QueryInterface;
-    unsigned long AddRef() override { return l_.AddRef(); }
-    unsigned long Release() override { return l_.Release(); }
-    KVRBaseUnknown* GetImpl(int) const override { return &l_; }
+    explicit AsStored(Literal& literal) : KVRFacet(literal), l_(literal) {}
 
     double GetStoredValue() const override { return l_.value_; }
     HRESULT SetStoredValue(double value) override
