@@ -29,7 +29,8 @@ void BM_Baseline_MapLookup(benchmark::State& state)
 {
     std::unordered_map<std::string, int> attrs{{"Type", 1}, {"Distance", 2}, {"Direction", 3}};
     const std::string name = "Type";
-    for (auto _ : state) benchmark::DoNotOptimize(attrs.find(name)->second);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(attrs.find(name)->second);
 }
 BENCHMARK(BM_Baseline_MapLookup);
 
@@ -72,8 +73,9 @@ BENCHMARK(BM_Platform_SetInteger);
 void BM_Platform_SetLengthValueCreatesLiteral(benchmark::State& state)
 {
     auto part = KVRPlatformTest::CreateContainer();
-    KVRISpecAttrKey* key = KVRKeySetKVRMixedForm::GetCatalogKey(
-        &KVRKeySetKVRMixedForm::_keyWFXTranslateDistance, "KVRMixedForm", "WFXTranslate", "Distance", nullptr);
+    KVRISpecAttrKey* key =
+        KVRKeySetKVRMixedForm::GetCatalogKey(&KVRKeySetKVRMixedForm::_keyWFXTranslateDistance, "KVRMixedForm",
+                                             "WFXTranslate", "Distance", nullptr);
     for (auto _ : state) {
         state.PauseTiming();
         KVRISpecObject_var f = KVRPlatformTest::CreateFeature(part, "WFXTranslate");

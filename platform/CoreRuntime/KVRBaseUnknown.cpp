@@ -10,7 +10,10 @@ int g_failAllocations = 0;
 }
 
 namespace kvr {
-void FailNextAllocations(int count) { g_failAllocations = count; }
+void FailNextAllocations(int count)
+{
+    g_failAllocations = count;
+}
 } // namespace kvr
 
 KVRMetaClass* KVRBaseUnknown::MetaObject()
@@ -19,7 +22,10 @@ KVRMetaClass* KVRBaseUnknown::MetaObject()
     return meta;
 }
 
-KVRBaseUnknown::KVRBaseUnknown() { kvr::LiveAdd(category_, 1); }
+KVRBaseUnknown::KVRBaseUnknown()
+{
+    kvr::LiveAdd(category_, 1);
+}
 
 KVRBaseUnknown::KVRBaseUnknown(const KVRBaseUnknown& other) : category_(other.category_)
 {
@@ -61,7 +67,10 @@ HRESULT KVRBaseUnknown::QueryInterface(const IID& iid, void** out)
     return E_NOINTERFACE;
 }
 
-unsigned long KVRBaseUnknown::AddRef() { return ++refs_; }
+unsigned long KVRBaseUnknown::AddRef()
+{
+    return ++refs_;
+}
 
 unsigned long KVRBaseUnknown::Release()
 {
@@ -70,10 +79,20 @@ unsigned long KVRBaseUnknown::Release()
     return left;
 }
 
-HRESULT KVRBaseUnknown::GetTypeInfoCount(unsigned int*) { return E_NOTIMPL; }
-HRESULT KVRBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void**) { return E_NOTIMPL; }
-HRESULT KVRBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*) { return E_NOTIMPL; }
-HRESULT KVRBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*, unsigned int*)
+HRESULT KVRBaseUnknown::GetTypeInfoCount(unsigned int*)
+{
+    return E_NOTIMPL;
+}
+HRESULT KVRBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void**)
+{
+    return E_NOTIMPL;
+}
+HRESULT KVRBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*)
+{
+    return E_NOTIMPL;
+}
+HRESULT KVRBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*,
+                               unsigned int*)
 {
     return E_NOTIMPL;
 }
@@ -87,9 +106,18 @@ HRESULT KVRBaseUnknown::QueryInterface(const char* interfaceName, void** out)
     return QueryInterface(KVRMakeGUID(interfaceName), out);
 }
 
-KVRMetaClass* KVRBaseUnknown::GetMetaObject() const { return MetaObject(); }
-const char* KVRBaseUnknown::IsA() const { return GetMetaObject()->ClassName(); }
-int KVRBaseUnknown::IsAKindOf(const char* name) const { return KVRMetaClass::IsAKindOf(GetMetaObject(), name); }
+KVRMetaClass* KVRBaseUnknown::GetMetaObject() const
+{
+    return MetaObject();
+}
+const char* KVRBaseUnknown::IsA() const
+{
+    return GetMetaObject()->ClassName();
+}
+int KVRBaseUnknown::IsAKindOf(const char* name) const
+{
+    return KVRMetaClass::IsAKindOf(GetMetaObject(), name);
+}
 
 KVRBaseUnknown* KVRBaseUnknown::GetImpl(int) const
 {
@@ -103,14 +131,20 @@ void KVRBaseUnknown::SetImpl(KVRBaseUnknown* impl)
     impl_ = impl;
 }
 
-int KVRBaseUnknown::IsNull() const { return 0; }
+int KVRBaseUnknown::IsNull() const
+{
+    return 0;
+}
 
 int KVRBaseUnknown::IsEqual(const KVRBaseUnknown* other) const
 {
     return other && KVRIdentity(this) == KVRIdentity(other);
 }
 
-HRESULT KVRBaseUnknown::ChangeComponentState(int, int, KVRBaseUnknown*) { return S_OK; }
+HRESULT KVRBaseUnknown::ChangeComponentState(int, int, KVRBaseUnknown*)
+{
+    return S_OK;
+}
 
 void* KVRBaseUnknown::operator new(std::size_t size) noexcept
 {
@@ -121,4 +155,7 @@ void* KVRBaseUnknown::operator new(std::size_t size) noexcept
     return std::malloc(size);
 }
 
-void KVRBaseUnknown::operator delete(void* p) noexcept { std::free(p); }
+void KVRBaseUnknown::operator delete(void* p) noexcept
+{
+    std::free(p);
+}

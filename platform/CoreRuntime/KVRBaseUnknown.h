@@ -67,7 +67,10 @@ private:
 };
 
 // Identity of an object as the store compares it: what it stands for.
-inline const KVRBaseUnknown* KVRIdentity(const KVRBaseUnknown* p) { return p ? p->GetImpl(0) : nullptr; }
+inline const KVRBaseUnknown* KVRIdentity(const KVRBaseUnknown* p)
+{
+    return p ? p->GetImpl(0) : nullptr;
+}
 
 namespace kvr {
 // Fault switch: the next `count` allocations through KVRBaseUnknown::operator new fail.
@@ -81,17 +84,23 @@ KVR_PLATFORM_API void FailNextAllocations(int count);
 // and once in a platform source: KVR_DEFINE_INTERFACE(KVRIFoo, KVRBaseUnknown)
 #define KVR_INTERFACE_IID(Name) inline constexpr IID IID_##Name = KVRMakeGUID(#Name);
 
-#define KVR_DECLARE_INTERFACE(Name)                                                                        \
-public:                                                                                                    \
-    static const IID& ClassId() { return IID_##Name; }                                                     \
-    static const char* InterfaceName() { return #Name; }                                                   \
-    static KVRMetaClass* MetaObject();                                                                     \
-                                                                                                           \
+#define KVR_DECLARE_INTERFACE(Name)                                                                          \
+public:                                                                                                      \
+    static const IID& ClassId()                                                                              \
+    {                                                                                                        \
+        return IID_##Name;                                                                                   \
+    }                                                                                                        \
+    static const char* InterfaceName()                                                                       \
+    {                                                                                                        \
+        return #Name;                                                                                        \
+    }                                                                                                        \
+    static KVRMetaClass* MetaObject();                                                                       \
+                                                                                                             \
 private:
 
-#define KVR_DEFINE_INTERFACE(Name, Parent)                                                                 \
-    KVRMetaClass* Name::MetaObject()                                                                       \
-    {                                                                                                      \
-        static KVRMetaClass* meta = KVRMetaClass::InterfaceMeta(#Name, IID_##Name, Parent::MetaObject());  \
-        return meta;                                                                                       \
+#define KVR_DEFINE_INTERFACE(Name, Parent)                                                                   \
+    KVRMetaClass* Name::MetaObject()                                                                         \
+    {                                                                                                        \
+        static KVRMetaClass* meta = KVRMetaClass::InterfaceMeta(#Name, IID_##Name, Parent::MetaObject());    \
+        return meta;                                                                                         \
     }

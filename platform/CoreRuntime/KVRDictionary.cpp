@@ -37,7 +37,10 @@ void Rebuild()
 } // namespace
 
 namespace kvr {
-void DictionaryLateTypesChanged() { Dict().dirty = true; }
+void DictionaryLateTypesChanged()
+{
+    Dict().dirty = true;
+}
 
 const std::vector<DictionaryRow>& DictionaryRows()
 {
@@ -45,7 +48,8 @@ const std::vector<DictionaryRow>& DictionaryRows()
     return Dict().rows;
 }
 
-HRESULT DictionaryCreate(KVRBaseUnknown* object, const std::vector<std::string>& chain, const IID& iid, void** out)
+HRESULT DictionaryCreate(KVRBaseUnknown* object, const std::vector<std::string>& chain, const IID& iid,
+                         void** out)
 {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
@@ -73,7 +77,8 @@ int DictionaryDropRowsOf(const void* addressInModule)
     const auto before = d.rows.size();
     std::erase_if(d.rows, [&](const DictionaryRow& row) {
         Dl_info info{};
-        return dladdr(reinterpret_cast<const void*>(row.creator), &info) && info.dli_fbase == target.dli_fbase;
+        return dladdr(reinterpret_cast<const void*>(row.creator), &info) &&
+               info.dli_fbase == target.dli_fbase;
     });
     d.dirty = true;
     return static_cast<int>(before - d.rows.size());
@@ -88,8 +93,8 @@ void DictionaryHideRow(const char* lateType, const IID& iid, bool hidden)
 }
 } // namespace kvr
 
-KVRFillDictionary::KVRFillDictionary(KVRMetaClass* classMeta, KVRMetaClass* interfaceMeta, KVRCreatorFn creator,
-                                     KVRConditionFn condition, int flag)
+KVRFillDictionary::KVRFillDictionary(KVRMetaClass* classMeta, KVRMetaClass* interfaceMeta,
+                                     KVRCreatorFn creator, KVRConditionFn condition, int flag)
 {
     if (!classMeta || !interfaceMeta || !creator) return;
     Dictionary& d = Dict();

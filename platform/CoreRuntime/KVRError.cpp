@@ -7,8 +7,8 @@
 KVRMetaClass* KVRError::MetaObject()
 {
     static KVRMetaClass* meta =
-        fct_RetrieveMetaObject("KVRError", TypeOfClass_Implementation, KVRBaseUnknown::MetaObject(), "KVRNull",
-                               "CoreRuntime", sizeof(KVRError));
+        fct_RetrieveMetaObject("KVRError", TypeOfClass_Implementation, KVRBaseUnknown::MetaObject(),
+                               "KVRNull", "CoreRuntime", sizeof(KVRError));
     return meta;
 }
 
@@ -43,11 +43,13 @@ void KVRError::Throw(KVRError* err, const char* file, int line)
     throw ThrowSmartPtr(err);
 }
 
-void KVRError::SetNLSDiagnosticParams(int count, const char* p1, const char* p2, const char* p3, const char* p4)
+void KVRError::SetNLSDiagnosticParams(int count, const char* p1, const char* p2, const char* p3,
+                                      const char* p4)
 {
     params_.clear();
     const char* given[] = {p1, p2, p3, p4};
-    for (int i = 0; i < count && i < 4; ++i) params_.emplace_back(given[i] ? given[i] : "");
+    for (int i = 0; i < count && i < 4; ++i)
+        params_.emplace_back(given[i] ? given[i] : "");
 }
 
 namespace {
@@ -55,7 +57,10 @@ KVRError* g_lastReturned = nullptr;
 }
 
 namespace kvr {
-KVRError* LastReturnedError() { return g_lastReturned; }
+KVRError* LastReturnedError()
+{
+    return g_lastReturned;
+}
 void ClearLastReturnedError()
 {
     if (KVRError* e = g_lastReturned) {
@@ -67,7 +72,9 @@ void ClearLastReturnedError()
 
 HRESULT KVRError::GetReturn(int mode, KVRError* err, KVRBaseUnknown* object, const char* file, int line)
 {
-    kvr::JournalRecord({"KVRError::GetReturn", object, false,
+    kvr::JournalRecord({"KVRError::GetReturn",
+                        object,
+                        false,
                         {std::to_string(mode), file ? file : "", std::to_string(line)}});
     if (mode == 1) return S_OK;
     if (mode == 2 && err) {
@@ -88,7 +95,10 @@ void KVRThrowIndexError(const char* what, const char* file, int line)
 }
 
 namespace kvr {
-void ThrowErrorNullVar() { KVRError::Throw(new KVRNullVarError("KVRNullVarError", "NullVar"), __FILE__, __LINE__); }
+void ThrowErrorNullVar()
+{
+    KVRError::Throw(new KVRNullVarError("KVRNullVarError", "NullVar"), __FILE__, __LINE__);
+}
 } // namespace kvr
 
 KVRError* KVRXHContextCxx::CatchBlockProlog(const KVRError::ThrowSmartPtr& caught)
@@ -109,7 +119,8 @@ void KVRXHContextCxx::Flush()
 
 void KVRFatalError(const char* text, const char* file, int line)
 {
-    kvr::JournalRecord({"KVRFatalError", nullptr, false, {text ? text : "", file ? file : "", std::to_string(line)}});
+    kvr::JournalRecord(
+        {"KVRFatalError", nullptr, false, {text ? text : "", file ? file : "", std::to_string(line)}});
     throw KVRFatalErrorException(text ? text : "");
 }
 

@@ -54,10 +54,10 @@ private:
 
 // The error subclasses the platform raises.
 #define KVR_DECLARE_ERROR_CLASS(Name, Base)                                                                  \
-    class KVR_PLATFORM_API Name : public Base {                                                            \
-    public:                                                                                                \
-        static KVRMetaClass* MetaObject();                                                                 \
-        KVRMetaClass* GetMetaObject() const override { return MetaObject(); }                              \
+    class KVR_PLATFORM_API Name : public Base {                                                              \
+    public:                                                                                                  \
+        static KVRMetaClass* MetaObject();                                                                   \
+        KVRMetaClass* GetMetaObject() const override { return MetaObject(); }                                \
         explicit Name(const char* catalog = #Name, const char* messageId = "") : Base(catalog, messageId) {} \
     };
 
@@ -69,12 +69,11 @@ KVR_DECLARE_ERROR_CLASS(KVRWQBnullError, KVRError)
 
 // In one platform source per class: its meta-object, based on the parent error's.
 #define KVR_DEFINE_ERROR_CLASS(Name, Base)                                                                   \
-    KVRMetaClass* Name::MetaObject()                                                                       \
-    {                                                                                                      \
-        static KVRMetaClass* meta = fct_RetrieveMetaObject(#Name, TypeOfClass_Implementation,              \
-                                                           Base::MetaObject(), "KVRNull", "CoreRuntime",  \
-                                                           sizeof(Name));                                  \
-        return meta;                                                                                       \
+    KVRMetaClass* Name::MetaObject()                                                                         \
+    {                                                                                                        \
+        static KVRMetaClass* meta = fct_RetrieveMetaObject(                                                  \
+            #Name, TypeOfClass_Implementation, Base::MetaObject(), "KVRNull", "CoreRuntime", sizeof(Name));  \
+        return meta;                                                                                         \
     }
 
 [[noreturn]] KVR_PLATFORM_API void KVRThrowMathError(const char* what, const char* file, int line);
@@ -98,8 +97,7 @@ private:
 
 // Runs `body` inside an exception frame: a platform error raised in it is caught and discarded.
 // Returns true when the body ran to its end. Anything but a platform error passes.
-template <class F>
-bool KVRRunInFrame(F&& body)
+template <class F> bool KVRRunInFrame(F&& body)
 {
     try {
         body();

@@ -4,8 +4,7 @@
 
 #include "KVRBaseUnknown.h"
 
-template <class I, class Owner>
-class KVRFacet : public I {
+template <class I, class Owner> class KVRFacet : public I {
 public:
     explicit KVRFacet(Owner& owner) : owner_(owner) { this->SetLiveCategory(KVRLiveCategory::Facet); }
     KVRFacet(const KVRFacet&) = delete;

@@ -19,14 +19,16 @@ struct KVR_PLATFORM_API CountedList {
 } // namespace kvr
 
 // A list of values (handles or plain values), 1-based.
-template <class T>
-class KVRListVal : private kvr::CountedList {
+template <class T> class KVRListVal : private kvr::CountedList {
 public:
     KVRListVal() = default;
 
     int Size() const { return static_cast<int>(items_.size()); }
     void Append(const T& v) { items_.push_back(v); }
-    void Append(const KVRListVal& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); }
+    void Append(const KVRListVal& other)
+    {
+        items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+    }
     // v becomes entry `pos`; 1..Size()+1.
     void InsertAt(int pos, const T& v)
     {
@@ -76,8 +78,7 @@ private:
 };
 
 // A list of plain numbers, 1-based.
-template <class T>
-class KVRRawColl : public KVRListVal<T> {
+template <class T> class KVRRawColl : public KVRListVal<T> {
 public:
     // Removes exact repeats, keeping first occurrences; returns the number removed.
     int RemoveDuplicates()

@@ -56,8 +56,8 @@ KVRMetaClass* fct_RetrieveMetaObject(const char* className, int classKind, KVRMe
     if (!className) return nullptr;
     auto& slot = Registry()[className];
     if (slot) return slot.get();
-    slot.reset(new KVRMetaClass(KVRMakeGUID(className), className, classKind, base, framework ? framework : "",
-                                objectSize));
+    slot.reset(new KVRMetaClass(KVRMakeGUID(className), className, classKind, base,
+                                framework ? framework : "", objectSize));
     if (lateType && *lateType && std::string(lateType) != "KVRNull") {
         slot->lateTypes_.push_back(lateType);
         kvr::DictionaryLateTypesChanged();

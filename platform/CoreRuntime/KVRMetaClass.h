@@ -65,9 +65,9 @@ private:
 
 // Builds the class meta-object once per class name; later calls with the same name return it.
 // The late type "KVRNull" adds no late type.
-KVR_PLATFORM_API KVRMetaClass* fct_RetrieveMetaObject(const char* className, int classKind, KVRMetaClass* base,
-                                                      const char* lateType, const char* framework,
-                                                      std::size_t objectSize);
+KVR_PLATFORM_API KVRMetaClass* fct_RetrieveMetaObject(const char* className, int classKind,
+                                                      KVRMetaClass* base, const char* lateType,
+                                                      const char* framework, std::size_t objectSize);
 // The meta-object of a late type (or any class already known by that name), made on demand.
 KVR_PLATFORM_API KVRMetaClass* fct_FindMetaObject(const char* name);
 

@@ -31,11 +31,17 @@ std::map<const KVRMetaClass*, ClassContext>& Contexts()
 
 bool g_noTieContext = false;
 
-KVRTieState* StateOf(const KVRBaseUnknown* tie) { return dynamic_cast<KVRTieState*>(const_cast<KVRBaseUnknown*>(tie)); }
+KVRTieState* StateOf(const KVRBaseUnknown* tie)
+{
+    return dynamic_cast<KVRTieState*>(const_cast<KVRBaseUnknown*>(tie));
+}
 } // namespace
 
 namespace kvr {
-void SetNoTieContext(bool on) { g_noTieContext = on; }
+void SetNoTieContext(bool on)
+{
+    g_noTieContext = on;
+}
 } // namespace kvr
 
 KVRBaseUnknown* Tie_Link(KVRBaseUnknown* object, KVRBaseUnknown*, const IID& iid)
@@ -47,8 +53,8 @@ KVRBaseUnknown* Tie_Link(KVRBaseUnknown* object, KVRBaseUnknown*, const IID& iid
 }
 
 void* Tie_Construct(KVRBaseUnknown* tie, KVRMetaClass* tieMeta, KVRBaseUnknown** secondField, int,
-                    KVRBaseUnknown* object, const CLSID&, int, void* classContext, KVRConstructorFn constructor,
-                    KVRBaseUnknown*, void**)
+                    KVRBaseUnknown* object, const CLSID&, int, void* classContext,
+                    KVRConstructorFn constructor, KVRBaseUnknown*, void**)
 {
     if (!tie || !tieMeta) return classContext;
     if (constructor && secondField) {
@@ -66,9 +72,18 @@ void* Tie_Construct(KVRBaseUnknown* tie, KVRMetaClass* tieMeta, KVRBaseUnknown**
 
 // The base operations already follow the tie rules: its own interface answers, the rest goes to the
 // bound feature, and the last release deletes.
-HRESULT Tie_Query(KVRBaseUnknown* tie, const IID& iid, void** out) { return tie->KVRBaseUnknown::QueryInterface(iid, out); }
-unsigned long Tie_AddRef(KVRBaseUnknown* tie) { return tie->KVRBaseUnknown::AddRef(); }
-unsigned long Tie_Release(KVRBaseUnknown* tie) { return tie->KVRBaseUnknown::Release(); }
+HRESULT Tie_Query(KVRBaseUnknown* tie, const IID& iid, void** out)
+{
+    return tie->KVRBaseUnknown::QueryInterface(iid, out);
+}
+unsigned long Tie_AddRef(KVRBaseUnknown* tie)
+{
+    return tie->KVRBaseUnknown::AddRef();
+}
+unsigned long Tie_Release(KVRBaseUnknown* tie)
+{
+    return tie->KVRBaseUnknown::Release();
+}
 
 void Tie_Destruct(KVRBaseUnknown* tie)
 {
@@ -83,15 +98,28 @@ void Tie_Destruct(KVRBaseUnknown* tie)
     if (KVRBaseUnknown* extension = std::exchange(state->implementation_, nullptr)) extension->Release();
 }
 
-HRESULT Tie_GetTypeInfoCount(KVRBaseUnknown*, unsigned int*) { return E_NOTIMPL; }
-HRESULT Tie_GetTypeInfo(KVRBaseUnknown*, unsigned int, unsigned long, void**) { return E_NOTIMPL; }
-HRESULT Tie_GetIDsOfNames(KVRBaseUnknown*) { return E_NOTIMPL; }
-HRESULT Tie_Invoke(KVRBaseUnknown*) { return E_NOTIMPL; }
+HRESULT Tie_GetTypeInfoCount(KVRBaseUnknown*, unsigned int*)
+{
+    return E_NOTIMPL;
+}
+HRESULT Tie_GetTypeInfo(KVRBaseUnknown*, unsigned int, unsigned long, void**)
+{
+    return E_NOTIMPL;
+}
+HRESULT Tie_GetIDsOfNames(KVRBaseUnknown*)
+{
+    return E_NOTIMPL;
+}
+HRESULT Tie_Invoke(KVRBaseUnknown*)
+{
+    return E_NOTIMPL;
+}
 
 KVRBaseUnknown* Tie_StackCtx::Run(void* classContext, const KVRBaseUnknown* tie)
 {
     KVRTieState* state = StateOf(tie);
     const auto* ctx = static_cast<const ClassContext*>(classContext);
-    kvr::JournalRecord({"Tie_StackCtx::Run", tie, false, {ctx && ctx->tieMeta ? ctx->tieMeta->ClassName() : ""}});
+    kvr::JournalRecord(
+        {"Tie_StackCtx::Run", tie, false, {ctx && ctx->tieMeta ? ctx->tieMeta->ClassName() : ""}});
     return state ? state->implementation_ : nullptr;
 }

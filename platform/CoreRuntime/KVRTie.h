@@ -3,8 +3,8 @@
 // that need not derive from the interface. One tie per feature and interface lives at a time.
 //
 // A tie interface is declared from a method table, for instance
-//     #define KVRIFoo_METHODS(M) M(HRESULT, GetBar, (int& oBar), (oBar)) M(HRESULT, SetBar, (int iBar), (iBar))
-//     KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIFoo, KVRBaseUnknown, KVRIFoo_METHODS)
+//     #define KVRIFoo_METHODS(M) M(HRESULT, GetBar, (int& oBar), (oBar)) M(HRESULT, SetBar, (int iBar),
+//     (iBar)) KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIFoo, KVRBaseUnknown, KVRIFoo_METHODS)
 //     KVR_DECLARE_TIE(KVRIFoo, KVRIFoo_METHODS)
 // which gives the abstract interface and the tie template TIE_KVRIFoo<Extension>.
 
@@ -14,8 +14,8 @@
 KVR_PLATFORM_API KVRBaseUnknown* Tie_Link(KVRBaseUnknown* object, KVRBaseUnknown* context, const IID& iid);
 KVR_PLATFORM_API void* Tie_Construct(KVRBaseUnknown* tie, KVRMetaClass* tieMeta, KVRBaseUnknown** secondField,
                                      int mode, KVRBaseUnknown* object, const CLSID& classId, int classKind,
-                                     void* classContext, KVRConstructorFn constructor, KVRBaseUnknown* context,
-                                     void** fourthField);
+                                     void* classContext, KVRConstructorFn constructor,
+                                     KVRBaseUnknown* context, void** fourthField);
 KVR_PLATFORM_API HRESULT Tie_Query(KVRBaseUnknown* tie, const IID& iid, void** out);
 KVR_PLATFORM_API unsigned long Tie_AddRef(KVRBaseUnknown* tie);
 KVR_PLATFORM_API unsigned long Tie_Release(KVRBaseUnknown* tie);
@@ -45,8 +45,7 @@ public:
 };
 
 // The common part of every tie: the platform's tie services behind the base slots.
-template <class I>
-class KVRTie : public I, public KVRTieState {
+template <class I> class KVRTie : public I, public KVRTieState {
 public:
     KVRTie() { this->SetLiveCategory(KVRLiveCategory::Tie); }
     KVRTie(const KVRTie&) = delete;
@@ -66,7 +65,8 @@ public:
     {
         return Tie_GetIDsOfNames(this);
     }
-    HRESULT Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*, unsigned int*) override
+    HRESULT Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*,
+                   unsigned int*) override
     {
         return Tie_Invoke(this);
     }
@@ -83,23 +83,25 @@ protected:
 };
 
 #define KVR_TABLE_PURE_(R, name, params, args) virtual R name params = 0;
-#define KVR_TABLE_FORWARD_(R, name, params, args)                                                          \
-    R name params override { return static_cast<Extension*>(this->Target(classContext))->name args; }
+#define KVR_TABLE_FORWARD_(R, name, params, args)                                                            \
+    R name params override                                                                                   \
+    {                                                                                                        \
+        return static_cast<Extension*>(this->Target(classContext))->name args;                               \
+    }
 
-#define KVR_DECLARE_INTERFACE_FROM_TABLE(Name, Parent, TABLE)                                               \
-    KVR_INTERFACE_IID(Name)                                                                                \
-    class KVR_PLATFORM_API Name : public Parent {                                                          \
-        KVR_DECLARE_INTERFACE(Name)                                                                        \
-    public:                                                                                                \
-        TABLE(KVR_TABLE_PURE_)                                                                             \
-    };                                                                                                     \
+#define KVR_DECLARE_INTERFACE_FROM_TABLE(Name, Parent, TABLE)                                                \
+    KVR_INTERFACE_IID(Name)                                                                                  \
+    class KVR_PLATFORM_API Name : public Parent {                                                            \
+        KVR_DECLARE_INTERFACE(Name)                                                                          \
+    public:                                                                                                  \
+        TABLE(KVR_TABLE_PURE_)                                                                               \
+    };                                                                                                       \
     KVR_DECLARE_HANDLE(Name)
 
-#define KVR_DECLARE_TIE(Name, TABLE)                                                                        \
-    template <class Extension>                                                                             \
-    class TIE_##Name : public KVRTie<Name> {                                                               \
-    public:                                                                                                \
-        /* The per-class context that Tie_Construct hands back; kept by the tie creator. */                \
-        static inline void* classContext = nullptr;                                                        \
-        TABLE(KVR_TABLE_FORWARD_)                                                                          \
+#define KVR_DECLARE_TIE(Name, TABLE)                                                                         \
+    template <class Extension> class TIE_##Name : public KVRTie<Name> {                                      \
+    public:                                                                                                  \
+        /* The per-class context that Tie_Construct hands back; kept by the tie creator. */                  \
+        static inline void* classContext = nullptr;                                                          \
+        TABLE(KVR_TABLE_FORWARD_)                                                                            \
     };

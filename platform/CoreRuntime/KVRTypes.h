@@ -16,8 +16,14 @@ inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 inline constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
-inline constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-inline constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+inline constexpr bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
+inline constexpr bool FAILED(HRESULT hr)
+{
+    return hr < 0;
+}
 
 inline constexpr KVRBoolean TRUE = 1;
 inline constexpr KVRBoolean FALSE = 0;
@@ -45,7 +51,10 @@ constexpr KVRGUID KVRMakeGUID(const char* name)
 }
 
 struct KVRGUIDHash {
-    std::size_t operator()(const KVRGUID& g) const noexcept { return static_cast<std::size_t>(g.hi ^ (g.lo * 31)); }
+    std::size_t operator()(const KVRGUID& g) const noexcept
+    {
+        return static_cast<std::size_t>(g.hi ^ (g.lo * 31));
+    }
 };
 
 // Everything the stand-in platform offers to the module is exported by name: the module is built

@@ -34,7 +34,10 @@ public:
     }
     KVRUnicodeString& operator+=(const KVRUnicodeString& other) { return Append(other); }
     friend KVRUnicodeString operator+(KVRUnicodeString a, const KVRUnicodeString& b) { return a.Append(b); }
-    friend bool operator==(const KVRUnicodeString& a, const KVRUnicodeString& b) { return a.text_ == b.text_; }
+    friend bool operator==(const KVRUnicodeString& a, const KVRUnicodeString& b)
+    {
+        return a.text_ == b.text_;
+    }
     friend bool operator<(const KVRUnicodeString& a, const KVRUnicodeString& b) { return a.text_ < b.text_; }
 
 private:

@@ -11,8 +11,7 @@
 namespace kvr {
 [[noreturn]] KVR_PLATFORM_API void ThrowErrorNullVar();
 
-template <class I>
-I* QueryAs(KVRBaseUnknown* object)
+template <class I> I* QueryAs(KVRBaseUnknown* object)
 {
     if (!object) return nullptr;
     void* out = nullptr;
@@ -21,8 +20,7 @@ I* QueryAs(KVRBaseUnknown* object)
 }
 } // namespace kvr
 
-template <class I>
-class KVR_var {
+template <class I> class KVR_var {
 public:
     KVR_var() noexcept = default;
     KVR_var(std::nullptr_t) noexcept {}
@@ -31,22 +29,14 @@ public:
         if (p_) p_->AddRef();
     }
     template <class J>
-        requires(!std::derived_from<J, I>)
-    explicit KVR_var(J* p) : p_(kvr::QueryAs<I>(p))
-    {
-    }
+    requires(!std::derived_from<J, I>) explicit KVR_var(J* p) : p_(kvr::QueryAs<I>(p)) {}
     KVR_var(const KVR_var& o) noexcept : KVR_var(o.p_) {}
     KVR_var(KVR_var&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class J>
-        requires std::derived_from<J, I>
-    KVR_var(const KVR_var<J>& o) noexcept : KVR_var(static_cast<I*>(o.get()))
-    {
-    }
+    requires std::derived_from<J, I> KVR_var(const KVR_var<J>& o)
+    noexcept : KVR_var(static_cast<I*>(o.get())) {}
     template <class J>
-        requires(!std::derived_from<J, I>)
-    KVR_var(const KVR_var<J>& o) : p_(kvr::QueryAs<I>(o.get()))
-    {
-    }
+    requires(!std::derived_from<J, I>) KVR_var(const KVR_var<J>& o) : p_(kvr::QueryAs<I>(o.get())) {}
     ~KVR_var() { reset(); }
 
     KVR_var& operator=(const KVR_var& o) noexcept
@@ -69,8 +59,7 @@ public:
         KVR_var(p).swap(*this);
         return *this;
     }
-    template <class J>
-    KVR_var& operator=(const KVR_var<J>& o)
+    template <class J> KVR_var& operator=(const KVR_var<J>& o)
     {
         KVR_var(o).swap(*this);
         return *this;
@@ -113,13 +102,11 @@ private:
 };
 
 // Handles compare by identity: two extensions of one feature are equal, and two null handles are.
-template <class I, class J>
-bool operator==(const KVR_var<I>& a, const KVR_var<J>& b)
+template <class I, class J> bool operator==(const KVR_var<I>& a, const KVR_var<J>& b)
 {
     return KVRIdentity(a.get()) == KVRIdentity(b.get());
 }
-template <class I>
-bool operator==(const KVR_var<I>& a, std::nullptr_t)
+template <class I> bool operator==(const KVR_var<I>& a, std::nullptr_t)
 {
     return a.get() == nullptr;
 }

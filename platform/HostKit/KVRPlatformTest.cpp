@@ -25,8 +25,8 @@ kvr::Slot& PlantSlot(const KVRISpecObject_var& feature, const std::string& attr,
     return *s;
 }
 
-void Plant(const KVRISpecObject_var& feature, const std::string& attr, kvr::Value v, kvr::schema::ValueClass cls,
-           int index)
+void Plant(const KVRISpecObject_var& feature, const std::string& attr, kvr::Value v,
+           kvr::schema::ValueClass cls, int index)
 {
     kvr::Slot& s = PlantSlot(feature, attr, cls);
     if (!s.list) {
@@ -49,16 +49,20 @@ const kvr::Value* Held(const KVRISpecObject_var& feature, const std::string& att
 }
 } // namespace
 
-Container_var CreateContainer() { return Container_var::Adopt(new kvr::Container()); }
+Container_var CreateContainer()
+{
+    return Container_var::Adopt(new kvr::Container());
+}
 
-KVRISpecObject_var CreateFeature(const Container_var& container, const std::string& lateType, const std::string& name)
+KVRISpecObject_var CreateFeature(const Container_var& container, const std::string& lateType,
+                                 const std::string& name)
 {
     if (!container) return {};
     return KVRISpecObject_var(container->CreateFeature(lateType, name).get());
 }
 
-void DeclareLateType(const std::string& name, const std::string& parent, std::vector<kvr::schema::AttrDecl> attrs,
-                     kvr::schema::LateTypeKind kind)
+void DeclareLateType(const std::string& name, const std::string& parent,
+                     std::vector<kvr::schema::AttrDecl> attrs, kvr::schema::LateTypeKind kind)
 {
     kvr::schema::DeclareLateType(name, parent, std::move(attrs), kind);
 }
@@ -69,14 +73,21 @@ void Remove(const KVRISpecObject_var& feature)
     if (f.GetContainer()) f.GetContainer()->Remove(&f);
 }
 
-bool IsDeleted(const KVRISpecObject_var& feature) { return F(feature).IsDeleted(); }
+bool IsDeleted(const KVRISpecObject_var& feature)
+{
+    return F(feature).IsDeleted();
+}
 
-KVRISpecObject_var Owner(const KVRISpecObject_var& feature) { return KVRISpecObject_var(F(feature).Owner()); }
+KVRISpecObject_var Owner(const KVRISpecObject_var& feature)
+{
+    return KVRISpecObject_var(F(feature).Owner());
+}
 
 std::vector<KVRISpecObject_var> Children(const KVRISpecObject_var& feature)
 {
     std::vector<KVRISpecObject_var> out;
-    for (const auto& c : F(feature).Children()) out.emplace_back(c.get());
+    for (const auto& c : F(feature).Children())
+        out.emplace_back(c.get());
     return out;
 }
 
@@ -101,7 +112,8 @@ void PlantString(const KVRISpecObject_var& f, const std::string& attr, const std
 {
     Plant(f, attr, value, kvr::schema::ValueClass::String, index);
 }
-void PlantObject(const KVRISpecObject_var& f, const std::string& attr, const KVRBaseUnknown_var& value, int index)
+void PlantObject(const KVRISpecObject_var& f, const std::string& attr, const KVRBaseUnknown_var& value,
+                 int index)
 {
     Plant(f, attr, KVRISpecObject_var(value), kvr::schema::ValueClass::Object, index);
 }
@@ -122,8 +134,8 @@ void PlantActivity(const KVRISpecObject_var& f, const std::string& attr, int fla
 {
     PlantSlot(f, attr, kvr::schema::ValueClass::Numeric).activity = flag;
 }
-void PlantDynamic(const KVRISpecObject_var& f, const std::string& name, kvr::schema::ValueClass cls, int typeCode,
-                  const kvr::Value& value)
+void PlantDynamic(const KVRISpecObject_var& f, const std::string& name, kvr::schema::ValueClass cls,
+                  int typeCode, const kvr::Value& value)
 {
     kvr::Slot& s = PlantSlot(f, name, cls);
     s.typeCode = typeCode;
@@ -183,10 +195,22 @@ int ActivityWrites(const KVRISpecObject_var& f, const std::string& attr)
     return s ? s->activityWrites : 0;
 }
 
-void SetNoAttrAccess(const KVRISpecObject_var& f, bool on) { F(f).noAttrAccess = on; }
-void SetAttrAccessThrows(const KVRISpecObject_var& f, bool on) { F(f).attrAccessThrows = on; }
-void SetNoAttrSet(const KVRISpecObject_var& f, bool on) { F(f).noAttrSet = on; }
-void SetAttrSetThrows(const KVRISpecObject_var& f, bool on) { F(f).attrSetThrows = on; }
+void SetNoAttrAccess(const KVRISpecObject_var& f, bool on)
+{
+    F(f).noAttrAccess = on;
+}
+void SetAttrAccessThrows(const KVRISpecObject_var& f, bool on)
+{
+    F(f).attrAccessThrows = on;
+}
+void SetNoAttrSet(const KVRISpecObject_var& f, bool on)
+{
+    F(f).noAttrSet = on;
+}
+void SetAttrSetThrows(const KVRISpecObject_var& f, bool on)
+{
+    F(f).attrSetThrows = on;
+}
 void SetQueryFault(const KVRISpecObject_var& f, const IID& iid, kvr::QueryFault fault)
 {
     F(f).queryFaults[iid] = fault;
@@ -195,17 +219,26 @@ void SetRefuseWrites(const KVRISpecObject_var& f, const std::string& attr, bool 
 {
     if (kvr::Slot* s = F(f).FindSlot(attr)) s->refuseWrites = on;
 }
-void SetFindKeyMisses(const KVRISpecObject_var& f, const std::string& name) { F(f).keyNamesMissed.push_back(name); }
+void SetFindKeyMisses(const KVRISpecObject_var& f, const std::string& name)
+{
+    F(f).keyNamesMissed.push_back(name);
+}
 void SetKeyUnresolvable(const std::string& lateType, const std::string& attr, bool on)
 {
     kvr::SetKeyUnresolvable(lateType.c_str(), attr.c_str(), on);
 }
-void SetToolKitNameAbsent(const std::string& name, bool on) { kvr::SetToolKitNameAbsent(name.c_str(), on); }
+void SetToolKitNameAbsent(const std::string& name, bool on)
+{
+    kvr::SetToolKitNameAbsent(name.c_str(), on);
+}
 void SetServiceOff(const Container_var& container, const IID& iid, bool on)
 {
     if (container) container->serviceOff[iid] = on;
 }
-void FailNextAllocations(int count) { kvr::FailNextAllocations(count); }
+void FailNextAllocations(int count)
+{
+    kvr::FailNextAllocations(count);
+}
 
 void ResetFaults()
 {
@@ -216,15 +249,31 @@ void ResetFaults()
     kvr::SetTraceStore(false);
 }
 
-const std::vector<kvr::JournalEntry>& Journal() { return kvr::Journal(); }
-void ClearJournal() { kvr::JournalClear(); }
+const std::vector<kvr::JournalEntry>& Journal()
+{
+    return kvr::Journal();
+}
+void ClearJournal()
+{
+    kvr::JournalClear();
+}
 int JournalCount(const std::string& service)
 {
     const auto& j = kvr::Journal();
-    return static_cast<int>(std::count_if(j.begin(), j.end(), [&](const auto& e) { return e.service == service; }));
+    return static_cast<int>(
+        std::count_if(j.begin(), j.end(), [&](const auto& e) { return e.service == service; }));
 }
-void TraceStore(bool on) { kvr::SetTraceStore(on); }
-long LiveObjects() { return kvr::LiveTotal(); }
-long LiveObjects(KVRLiveCategory category) { return kvr::LiveCount(category); }
+void TraceStore(bool on)
+{
+    kvr::SetTraceStore(on);
+}
+long LiveObjects()
+{
+    return kvr::LiveTotal();
+}
+long LiveObjects(KVRLiveCategory category)
+{
+    return kvr::LiveCount(category);
+}
 
 } // namespace KVRPlatformTest

@@ -1,5 +1,5 @@
-#include "KVRFacet.h"
 #include "KVRIKpvRelationFactory.h"
+#include "KVRFacet.h"
 
 #include "KVRLiteral.h"
 #include "KVRMetaClass.h"

@@ -1,5 +1,5 @@
-#include "KVRFacet.h"
 #include "KVRLiteral.h"
+#include "KVRFacet.h"
 
 #include "KVRIKpvParm.h"
 #include "KVRIKpvRelationFactory.h"

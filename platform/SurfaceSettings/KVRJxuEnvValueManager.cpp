@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-KVRBoolean KVRJxuEnvValueManager::IsSurfacicVariableSet(const KVRUnicodeString& name, KVRUnicodeString* valueOut)
+KVRBoolean KVRJxuEnvValueManager::IsSurfacicVariableSet(const KVRUnicodeString& name,
+                                                        KVRUnicodeString* valueOut)
 {
     const char* value = std::getenv(name.ConvertToChar());
     if (!value || !*value) return FALSE;

@@ -2,7 +2,10 @@
 
 #include "KVRLive.h"
 
-void KVRLeakCheckedTest::SetUp() { startLive_ = kvr::LiveTotal(); }
+void KVRLeakCheckedTest::SetUp()
+{
+    startLive_ = kvr::LiveTotal();
+}
 
 void KVRLeakCheckedTest::TearDown()
 {
