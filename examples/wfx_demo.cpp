@@ -13,10 +13,7 @@
 
 namespace {
 
-void Section(const char* title)
-{
-    std::printf("\n== %s\n", title);
-}
+void Section(const char* title) { std::printf("\n== %s\n", title); }
 
 const char* StateName(KVRPlatformTest::State s)
 {

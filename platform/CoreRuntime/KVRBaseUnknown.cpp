@@ -10,10 +10,7 @@ int g_failAllocations = 0;
 }
 
 namespace kvr {
-void FailNextAllocations(int count)
-{
-    g_failAllocations = count;
-}
+void FailNextAllocations(int count) { g_failAllocations = count; }
 } // namespace kvr
 
 KVRMetaClass* KVRBaseUnknown::MetaObject()
@@ -22,10 +19,7 @@ KVRMetaClass* KVRBaseUnknown::MetaObject()
     return meta;
 }
 
-KVRBaseUnknown::KVRBaseUnknown()
-{
-    kvr::LiveAdd(category_, 1);
-}
+KVRBaseUnknown::KVRBaseUnknown() { kvr::LiveAdd(category_, 1); }
 
 KVRBaseUnknown::KVRBaseUnknown(const KVRBaseUnknown& other) : category_(other.category_)
 {
@@ -67,10 +61,7 @@ HRESULT KVRBaseUnknown::QueryInterface(const IID& iid, void** out)
     return E_NOINTERFACE;
 }
 
-unsigned long KVRBaseUnknown::AddRef()
-{
-    return ++refs_;
-}
+unsigned long KVRBaseUnknown::AddRef() { return ++refs_; }
 
 unsigned long KVRBaseUnknown::Release()
 {
@@ -79,14 +70,8 @@ unsigned long KVRBaseUnknown::Release()
     return left;
 }
 
-HRESULT KVRBaseUnknown::GetTypeInfoCount(unsigned int*)
-{
-    return E_NOTIMPL;
-}
-HRESULT KVRBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void**)
-{
-    return E_NOTIMPL;
-}
+HRESULT KVRBaseUnknown::GetTypeInfoCount(unsigned int*) { return E_NOTIMPL; }
+HRESULT KVRBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void**) { return E_NOTIMPL; }
 HRESULT KVRBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*)
 {
     return E_NOTIMPL;
@@ -106,14 +91,8 @@ HRESULT KVRBaseUnknown::QueryInterface(const char* interfaceName, void** out)
     return QueryInterface(KVRMakeGUID(interfaceName), out);
 }
 
-KVRMetaClass* KVRBaseUnknown::GetMetaObject() const
-{
-    return MetaObject();
-}
-const char* KVRBaseUnknown::IsA() const
-{
-    return GetMetaObject()->ClassName();
-}
+KVRMetaClass* KVRBaseUnknown::GetMetaObject() const { return MetaObject(); }
+const char* KVRBaseUnknown::IsA() const { return GetMetaObject()->ClassName(); }
 int KVRBaseUnknown::IsAKindOf(const char* name) const
 {
     return KVRMetaClass::IsAKindOf(GetMetaObject(), name);
@@ -131,20 +110,14 @@ void KVRBaseUnknown::SetImpl(KVRBaseUnknown* impl)
     impl_ = impl;
 }
 
-int KVRBaseUnknown::IsNull() const
-{
-    return 0;
-}
+int KVRBaseUnknown::IsNull() const { return 0; }
 
 int KVRBaseUnknown::IsEqual(const KVRBaseUnknown* other) const
 {
     return other && KVRIdentity(this) == KVRIdentity(other);
 }
 
-HRESULT KVRBaseUnknown::ChangeComponentState(int, int, KVRBaseUnknown*)
-{
-    return S_OK;
-}
+HRESULT KVRBaseUnknown::ChangeComponentState(int, int, KVRBaseUnknown*) { return S_OK; }
 
 void* KVRBaseUnknown::operator new(std::size_t size) noexcept
 {
@@ -155,7 +128,4 @@ void* KVRBaseUnknown::operator new(std::size_t size) noexcept
     return std::malloc(size);
 }
 
-void KVRBaseUnknown::operator delete(void* p) noexcept
-{
-    std::free(p);
-}
+void KVRBaseUnknown::operator delete(void* p) noexcept { std::free(p); }

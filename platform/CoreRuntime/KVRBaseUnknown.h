@@ -67,10 +67,7 @@ private:
 };
 
 // Identity of an object as the store compares it: what it stands for.
-inline const KVRBaseUnknown* KVRIdentity(const KVRBaseUnknown* p)
-{
-    return p ? p->GetImpl(0) : nullptr;
-}
+inline const KVRBaseUnknown* KVRIdentity(const KVRBaseUnknown* p) { return p ? p->GetImpl(0) : nullptr; }
 
 namespace kvr {
 // Fault switch: the next `count` allocations through KVRBaseUnknown::operator new fail.
@@ -86,14 +83,8 @@ KVR_PLATFORM_API void FailNextAllocations(int count);
 
 #define KVR_DECLARE_INTERFACE(Name)                                                                          \
 public:                                                                                                      \
-    static const IID& ClassId()                                                                              \
-    {                                                                                                        \
-        return IID_##Name;                                                                                   \
-    }                                                                                                        \
-    static const char* InterfaceName()                                                                       \
-    {                                                                                                        \
-        return #Name;                                                                                        \
-    }                                                                                                        \
+    static const IID& ClassId() { return IID_##Name; }                                                       \
+    static const char* InterfaceName() { return #Name; }                                                     \
     static KVRMetaClass* MetaObject();                                                                       \
                                                                                                              \
 private:

@@ -37,10 +37,7 @@ void Rebuild()
 } // namespace
 
 namespace kvr {
-void DictionaryLateTypesChanged()
-{
-    Dict().dirty = true;
-}
+void DictionaryLateTypesChanged() { Dict().dirty = true; }
 
 const std::vector<DictionaryRow>& DictionaryRows()
 {

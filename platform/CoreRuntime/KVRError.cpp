@@ -57,10 +57,7 @@ KVRError* g_lastReturned = nullptr;
 }
 
 namespace kvr {
-KVRError* LastReturnedError()
-{
-    return g_lastReturned;
-}
+KVRError* LastReturnedError() { return g_lastReturned; }
 void ClearLastReturnedError()
 {
     if (KVRError* e = g_lastReturned) {

@@ -16,14 +16,8 @@ std::vector<JournalEntry>& Entries()
 }
 } // namespace
 
-void LiveAdd(KVRLiveCategory category, int delta)
-{
-    Counts()[static_cast<int>(category)] += delta;
-}
-long LiveCount(KVRLiveCategory category)
-{
-    return Counts()[static_cast<int>(category)];
-}
+void LiveAdd(KVRLiveCategory category, int delta) { Counts()[static_cast<int>(category)] += delta; }
+long LiveCount(KVRLiveCategory category) { return Counts()[static_cast<int>(category)]; }
 long LiveTotal()
 {
     long total = 0;
@@ -32,17 +26,8 @@ long LiveTotal()
     return total;
 }
 
-void JournalRecord(JournalEntry entry)
-{
-    Entries().push_back(std::move(entry));
-}
-const std::vector<JournalEntry>& Journal()
-{
-    return Entries();
-}
-void JournalClear()
-{
-    Entries().clear();
-}
+void JournalRecord(JournalEntry entry) { Entries().push_back(std::move(entry)); }
+const std::vector<JournalEntry>& Journal() { return Entries(); }
+void JournalClear() { Entries().clear(); }
 
 } // namespace kvr

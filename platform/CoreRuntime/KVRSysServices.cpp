@@ -55,10 +55,7 @@ void ResetMessages()
         c.removed.clear();
     }
 }
-void SetCatalogRule(const char* catalog, CatalogRule rule)
-{
-    Catalogs()[catalog].rule = rule;
-}
+void SetCatalogRule(const char* catalog, CatalogRule rule) { Catalogs()[catalog].rule = rule; }
 } // namespace kvr
 
 KVRUnicodeString KVRMsgCatalog::BuildMessage(const KVRUnicodeString& catalog, const KVRUnicodeString& key,

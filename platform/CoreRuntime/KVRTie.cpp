@@ -38,10 +38,7 @@ KVRTieState* StateOf(const KVRBaseUnknown* tie)
 } // namespace
 
 namespace kvr {
-void SetNoTieContext(bool on)
-{
-    g_noTieContext = on;
-}
+void SetNoTieContext(bool on) { g_noTieContext = on; }
 } // namespace kvr
 
 KVRBaseUnknown* Tie_Link(KVRBaseUnknown* object, KVRBaseUnknown*, const IID& iid)
@@ -76,14 +73,8 @@ HRESULT Tie_Query(KVRBaseUnknown* tie, const IID& iid, void** out)
 {
     return tie->KVRBaseUnknown::QueryInterface(iid, out);
 }
-unsigned long Tie_AddRef(KVRBaseUnknown* tie)
-{
-    return tie->KVRBaseUnknown::AddRef();
-}
-unsigned long Tie_Release(KVRBaseUnknown* tie)
-{
-    return tie->KVRBaseUnknown::Release();
-}
+unsigned long Tie_AddRef(KVRBaseUnknown* tie) { return tie->KVRBaseUnknown::AddRef(); }
+unsigned long Tie_Release(KVRBaseUnknown* tie) { return tie->KVRBaseUnknown::Release(); }
 
 void Tie_Destruct(KVRBaseUnknown* tie)
 {
@@ -98,22 +89,10 @@ void Tie_Destruct(KVRBaseUnknown* tie)
     if (KVRBaseUnknown* extension = std::exchange(state->implementation_, nullptr)) extension->Release();
 }
 
-HRESULT Tie_GetTypeInfoCount(KVRBaseUnknown*, unsigned int*)
-{
-    return E_NOTIMPL;
-}
-HRESULT Tie_GetTypeInfo(KVRBaseUnknown*, unsigned int, unsigned long, void**)
-{
-    return E_NOTIMPL;
-}
-HRESULT Tie_GetIDsOfNames(KVRBaseUnknown*)
-{
-    return E_NOTIMPL;
-}
-HRESULT Tie_Invoke(KVRBaseUnknown*)
-{
-    return E_NOTIMPL;
-}
+HRESULT Tie_GetTypeInfoCount(KVRBaseUnknown*, unsigned int*) { return E_NOTIMPL; }
+HRESULT Tie_GetTypeInfo(KVRBaseUnknown*, unsigned int, unsigned long, void**) { return E_NOTIMPL; }
+HRESULT Tie_GetIDsOfNames(KVRBaseUnknown*) { return E_NOTIMPL; }
+HRESULT Tie_Invoke(KVRBaseUnknown*) { return E_NOTIMPL; }
 
 KVRBaseUnknown* Tie_StackCtx::Run(void* classContext, const KVRBaseUnknown* tie)
 {

@@ -84,10 +84,7 @@ protected:
 
 #define KVR_TABLE_PURE_(R, name, params, args) virtual R name params = 0;
 #define KVR_TABLE_FORWARD_(R, name, params, args)                                                            \
-    R name params override                                                                                   \
-    {                                                                                                        \
-        return static_cast<Extension*>(this->Target(classContext))->name args;                               \
-    }
+    R name params override { return static_cast<Extension*>(this->Target(classContext))->name args; }
 
 #define KVR_DECLARE_INTERFACE_FROM_TABLE(Name, Parent, TABLE)                                                \
     KVR_INTERFACE_IID(Name)                                                                                  \

@@ -106,10 +106,7 @@ template <class I, class J> bool operator==(const KVR_var<I>& a, const KVR_var<J
 {
     return KVRIdentity(a.get()) == KVRIdentity(b.get());
 }
-template <class I> bool operator==(const KVR_var<I>& a, std::nullptr_t)
-{
-    return a.get() == nullptr;
-}
+template <class I> bool operator==(const KVR_var<I>& a, std::nullptr_t) { return a.get() == nullptr; }
 
 using KVRBaseUnknown_var = KVR_var<KVRBaseUnknown>;
 

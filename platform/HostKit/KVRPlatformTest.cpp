@@ -49,10 +49,7 @@ const kvr::Value* Held(const KVRISpecObject_var& feature, const std::string& att
 }
 } // namespace
 
-Container_var CreateContainer()
-{
-    return Container_var::Adopt(new kvr::Container());
-}
+Container_var CreateContainer() { return Container_var::Adopt(new kvr::Container()); }
 
 KVRISpecObject_var CreateFeature(const Container_var& container, const std::string& lateType,
                                  const std::string& name)
@@ -73,15 +70,9 @@ void Remove(const KVRISpecObject_var& feature)
     if (f.GetContainer()) f.GetContainer()->Remove(&f);
 }
 
-bool IsDeleted(const KVRISpecObject_var& feature)
-{
-    return F(feature).IsDeleted();
-}
+bool IsDeleted(const KVRISpecObject_var& feature) { return F(feature).IsDeleted(); }
 
-KVRISpecObject_var Owner(const KVRISpecObject_var& feature)
-{
-    return KVRISpecObject_var(F(feature).Owner());
-}
+KVRISpecObject_var Owner(const KVRISpecObject_var& feature) { return KVRISpecObject_var(F(feature).Owner()); }
 
 std::vector<KVRISpecObject_var> Children(const KVRISpecObject_var& feature)
 {
@@ -195,22 +186,10 @@ int ActivityWrites(const KVRISpecObject_var& f, const std::string& attr)
     return s ? s->activityWrites : 0;
 }
 
-void SetNoAttrAccess(const KVRISpecObject_var& f, bool on)
-{
-    F(f).noAttrAccess = on;
-}
-void SetAttrAccessThrows(const KVRISpecObject_var& f, bool on)
-{
-    F(f).attrAccessThrows = on;
-}
-void SetNoAttrSet(const KVRISpecObject_var& f, bool on)
-{
-    F(f).noAttrSet = on;
-}
-void SetAttrSetThrows(const KVRISpecObject_var& f, bool on)
-{
-    F(f).attrSetThrows = on;
-}
+void SetNoAttrAccess(const KVRISpecObject_var& f, bool on) { F(f).noAttrAccess = on; }
+void SetAttrAccessThrows(const KVRISpecObject_var& f, bool on) { F(f).attrAccessThrows = on; }
+void SetNoAttrSet(const KVRISpecObject_var& f, bool on) { F(f).noAttrSet = on; }
+void SetAttrSetThrows(const KVRISpecObject_var& f, bool on) { F(f).attrSetThrows = on; }
 void SetQueryFault(const KVRISpecObject_var& f, const IID& iid, kvr::QueryFault fault)
 {
     F(f).queryFaults[iid] = fault;
@@ -227,18 +206,12 @@ void SetKeyUnresolvable(const std::string& lateType, const std::string& attr, bo
 {
     kvr::SetKeyUnresolvable(lateType.c_str(), attr.c_str(), on);
 }
-void SetToolKitNameAbsent(const std::string& name, bool on)
-{
-    kvr::SetToolKitNameAbsent(name.c_str(), on);
-}
+void SetToolKitNameAbsent(const std::string& name, bool on) { kvr::SetToolKitNameAbsent(name.c_str(), on); }
 void SetServiceOff(const Container_var& container, const IID& iid, bool on)
 {
     if (container) container->serviceOff[iid] = on;
 }
-void FailNextAllocations(int count)
-{
-    kvr::FailNextAllocations(count);
-}
+void FailNextAllocations(int count) { kvr::FailNextAllocations(count); }
 
 void ResetFaults()
 {
@@ -249,31 +222,16 @@ void ResetFaults()
     kvr::SetTraceStore(false);
 }
 
-const std::vector<kvr::JournalEntry>& Journal()
-{
-    return kvr::Journal();
-}
-void ClearJournal()
-{
-    kvr::JournalClear();
-}
+const std::vector<kvr::JournalEntry>& Journal() { return kvr::Journal(); }
+void ClearJournal() { kvr::JournalClear(); }
 int JournalCount(const std::string& service)
 {
     const auto& j = kvr::Journal();
     return static_cast<int>(
         std::count_if(j.begin(), j.end(), [&](const auto& e) { return e.service == service; }));
 }
-void TraceStore(bool on)
-{
-    kvr::SetTraceStore(on);
-}
-long LiveObjects()
-{
-    return kvr::LiveTotal();
-}
-long LiveObjects(KVRLiveCategory category)
-{
-    return kvr::LiveCount(category);
-}
+void TraceStore(bool on) { kvr::SetTraceStore(on); }
+long LiveObjects() { return kvr::LiveTotal(); }
+long LiveObjects(KVRLiveCategory category) { return kvr::LiveCount(category); }
 
 } // namespace KVRPlatformTest

@@ -96,10 +96,7 @@ KVRMath3x3Matrix KVRMath3x3Matrix::Inverse() const
     return inv;
 }
 
-bool KVRMath3x3Matrix::IsIdentity() const
-{
-    return *this == KVRMath3x3Matrix();
-}
+bool KVRMath3x3Matrix::IsIdentity() const { return *this == KVRMath3x3Matrix(); }
 
 bool KVRMath3x3Matrix::IsEqual(const KVRMath3x3Matrix& other, double tol) const
 {
@@ -124,10 +121,7 @@ KVRMath3x3Matrix operator*(double k, const KVRMath3x3Matrix& m)
     return {k * m.GetColumn(0), k * m.GetColumn(1), k * m.GetColumn(2)};
 }
 
-KVRMath3x3Matrix operator*(const KVRMath3x3Matrix& m, double k)
-{
-    return k * m;
-}
+KVRMath3x3Matrix operator*(const KVRMath3x3Matrix& m, double k) { return k * m; }
 
 KVRMath3x3Matrix operator+(const KVRMath3x3Matrix& a, const KVRMath3x3Matrix& b)
 {

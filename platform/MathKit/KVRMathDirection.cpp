@@ -24,10 +24,7 @@ void KVRMathDirection::SetCoord(double x, double y, double z)
     KVRMathVector::SetCoord(unit.GetX(), unit.GetY(), unit.GetZ());
 }
 
-void KVRMathDirection::SetCoord(const double coords[3])
-{
-    SetCoord(coords[0], coords[1], coords[2]);
-}
+void KVRMathDirection::SetCoord(const double coords[3]) { SetCoord(coords[0], coords[1], coords[2]); }
 
 KVRMathDirection operator-(const KVRMathDirection& d)
 {

@@ -2,10 +2,7 @@
 
 #include "KVRMathDirection.h"
 
-KVRMathPoint KVRMathLine::EvalPoint(double s) const
-{
-    return origin_ + s * direction_;
-}
+KVRMathPoint KVRMathLine::EvalPoint(double s) const { return origin_ + s * direction_; }
 
 double KVRMathLine::DistanceTo(const KVRMathPoint& p) const
 {

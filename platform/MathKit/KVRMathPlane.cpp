@@ -43,10 +43,7 @@ KVRMathDirection KVRMathPlane::GetNormal() const
     return KVRMathDirection(KVRMathVector{});
 }
 
-KVRMathPoint KVRMathPlane::EvalPoint(double a, double b) const
-{
-    return origin_ + a * first_ + b * second_;
-}
+KVRMathPoint KVRMathPlane::EvalPoint(double a, double b) const { return origin_ + a * first_ + b * second_; }
 
 double KVRMathPlane::DistanceTo(const KVRMathPoint& p) const
 {

@@ -11,10 +11,7 @@ void KVRMathPoint::GetCoord(double& x, double& y, double& z) const
     z = z_;
 }
 
-void KVRMathPoint::GetCoord(double coords[3]) const
-{
-    GetCoord(coords[0], coords[1], coords[2]);
-}
+void KVRMathPoint::GetCoord(double coords[3]) const { GetCoord(coords[0], coords[1], coords[2]); }
 
 void KVRMathPoint::SetCoord(double x, double y, double z)
 {
@@ -23,10 +20,7 @@ void KVRMathPoint::SetCoord(double x, double y, double z)
     z_ = z;
 }
 
-void KVRMathPoint::SetCoord(const double coords[3])
-{
-    SetCoord(coords[0], coords[1], coords[2]);
-}
+void KVRMathPoint::SetCoord(const double coords[3]) { SetCoord(coords[0], coords[1], coords[2]); }
 
 KVRMathPoint& KVRMathPoint::operator+=(const KVRMathVector& v)
 {
@@ -44,20 +38,11 @@ KVRMathPoint& KVRMathPoint::operator-=(const KVRMathVector& v)
     return *this;
 }
 
-double KVRMathPoint::DistanceTo(const KVRMathPoint& p) const
-{
-    return (*this - p).Norm();
-}
+double KVRMathPoint::DistanceTo(const KVRMathPoint& p) const { return (*this - p).Norm(); }
 
-double KVRMathPoint::SquareDistanceTo(const KVRMathPoint& p) const
-{
-    return (*this - p).SquareNorm();
-}
+double KVRMathPoint::SquareDistanceTo(const KVRMathPoint& p) const { return (*this - p).SquareNorm(); }
 
-bool KVRMathPoint::IsEqual(const KVRMathPoint& other, double tol) const
-{
-    return DistanceTo(other) <= tol;
-}
+bool KVRMathPoint::IsEqual(const KVRMathPoint& other, double tol) const { return DistanceTo(other) <= tol; }
 
 KVRMathPoint operator+(const KVRMathPoint& p, const KVRMathVector& v)
 {
@@ -79,12 +64,6 @@ KVRMathPoint operator+(const KVRMathPoint& a, const KVRMathPoint& b)
     return {a.GetX() + b.GetX(), a.GetY() + b.GetY(), a.GetZ() + b.GetZ()};
 }
 
-KVRMathPoint operator*(double k, const KVRMathPoint& p)
-{
-    return {k * p.GetX(), k * p.GetY(), k * p.GetZ()};
-}
+KVRMathPoint operator*(double k, const KVRMathPoint& p) { return {k * p.GetX(), k * p.GetY(), k * p.GetZ()}; }
 
-KVRMathPoint operator*(const KVRMathPoint& p, double k)
-{
-    return k * p;
-}
+KVRMathPoint operator*(const KVRMathPoint& p, double k) { return k * p; }

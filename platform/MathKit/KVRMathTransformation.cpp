@@ -7,10 +7,7 @@
 namespace {
 
 // n.n^T
-KVRMath3x3Matrix Outer(const KVRMathVector& n)
-{
-    return {n.GetX() * n, n.GetY() * n, n.GetZ() * n};
-}
+KVRMath3x3Matrix Outer(const KVRMathVector& n) { return {n.GetX() * n, n.GetY() * n, n.GetZ() * n}; }
 
 // The matrix with cross(u, .) as its action.
 KVRMath3x3Matrix CrossMatrix(const KVRMathVector& u)
@@ -59,10 +56,7 @@ KVRMath3x3Matrix InverseFrame(const KVRMathAxis& axis)
     return frame.Inverse();
 }
 
-KVRMathVector AsVector(const KVRMathPoint& p)
-{
-    return KVRMathVector(p);
-}
+KVRMathVector AsVector(const KVRMathPoint& p) { return KVRMathVector(p); }
 
 } // namespace
 
@@ -143,15 +137,9 @@ KVRMathTransformation KVRMathTransformation::Inverse() const
     return {inverse, -(inverse * vectorPart_)};
 }
 
-KVRMathAxis KVRMathTransformation::ApplyToAxis(const KVRMathAxis& axis) const
-{
-    return *this * axis;
-}
+KVRMathAxis KVRMathTransformation::ApplyToAxis(const KVRMathAxis& axis) const { return *this * axis; }
 
-bool KVRMathTransformation::IsIdentity() const
-{
-    return *this == KVRMathTransformation();
-}
+bool KVRMathTransformation::IsIdentity() const { return *this == KVRMathTransformation(); }
 
 bool KVRMathTransformation::IsEqual(const KVRMathTransformation& other, double tol) const
 {
@@ -163,10 +151,7 @@ KVRMathPoint operator*(const KVRMathTransformation& t, const KVRMathPoint& p)
     return KVRMathPoint(t.GetMatrix() * KVRMathVector(p) + t.GetVectorPart());
 }
 
-KVRMathVector operator*(const KVRMathTransformation& t, const KVRMathVector& v)
-{
-    return t.GetMatrix() * v;
-}
+KVRMathVector operator*(const KVRMathTransformation& t, const KVRMathVector& v) { return t.GetMatrix() * v; }
 
 KVRMathDirection operator*(const KVRMathTransformation& t, const KVRMathDirection& d)
 {

@@ -15,10 +15,7 @@ void KVRMathVector::GetCoord(double& x, double& y, double& z) const
     z = z_;
 }
 
-void KVRMathVector::GetCoord(double coords[3]) const
-{
-    GetCoord(coords[0], coords[1], coords[2]);
-}
+void KVRMathVector::GetCoord(double coords[3]) const { GetCoord(coords[0], coords[1], coords[2]); }
 
 void KVRMathVector::SetCoord(double x, double y, double z)
 {
@@ -27,10 +24,7 @@ void KVRMathVector::SetCoord(double x, double y, double z)
     z_ = z;
 }
 
-void KVRMathVector::SetCoord(const double coords[3])
-{
-    SetCoord(coords[0], coords[1], coords[2]);
-}
+void KVRMathVector::SetCoord(const double coords[3]) { SetCoord(coords[0], coords[1], coords[2]); }
 
 KVRMathVector& KVRMathVector::operator+=(const KVRMathVector& v)
 {
@@ -64,25 +58,16 @@ KVRMathVector& KVRMathVector::operator/=(double k)
     return *this;
 }
 
-double KVRMathVector::Dot(const KVRMathVector& v) const
-{
-    return x_ * v.x_ + y_ * v.y_ + z_ * v.z_;
-}
+double KVRMathVector::Dot(const KVRMathVector& v) const { return x_ * v.x_ + y_ * v.y_ + z_ * v.z_; }
 
 KVRMathVector KVRMathVector::Cross(const KVRMathVector& v) const
 {
     return {y_ * v.z_ - z_ * v.y_, z_ * v.x_ - x_ * v.z_, x_ * v.y_ - y_ * v.x_};
 }
 
-double KVRMathVector::Norm() const
-{
-    return std::hypot(x_, y_, z_);
-}
+double KVRMathVector::Norm() const { return std::hypot(x_, y_, z_); }
 
-double KVRMathVector::SquareNorm() const
-{
-    return Dot(*this);
-}
+double KVRMathVector::SquareNorm() const { return Dot(*this); }
 
 namespace {
 // Zero stays zero. Dividing by the hypot keeps tiny vectors usable, where squaring would underflow.
@@ -101,10 +86,7 @@ double KVRMathVector::GetAngleTo(const KVRMathVector& b, const KVRMathVector& re
     return std::atan2(sine, Dot(b));
 }
 
-double KVRMathVector::GetAngleTo(const KVRMathVector& b) const
-{
-    return std::atan2(Cross(b).Norm(), Dot(b));
-}
+double KVRMathVector::GetAngleTo(const KVRMathVector& b) const { return std::atan2(Cross(b).Norm(), Dot(b)); }
 
 bool KVRMathVector::IsParallel(const KVRMathVector& u, const KVRMathVector& v)
 {
@@ -112,10 +94,7 @@ bool KVRMathVector::IsParallel(const KVRMathVector& u, const KVRMathVector& v)
     return UnitOrZero(u).Cross(UnitOrZero(v)).Norm() <= KVRMathDefaultTolerance;
 }
 
-bool KVRMathVector::IsParallel(const KVRMathVector& v) const
-{
-    return IsParallel(*this, v);
-}
+bool KVRMathVector::IsParallel(const KVRMathVector& v) const { return IsParallel(*this, v); }
 
 bool KVRMathVector::IsOrthogonal(const KVRMathVector& v) const
 {
@@ -138,32 +117,20 @@ KVRMathVector operator-(const KVRMathVector& a, const KVRMathVector& b)
     return {a.GetX() - b.GetX(), a.GetY() - b.GetY(), a.GetZ() - b.GetZ()};
 }
 
-KVRMathVector operator-(const KVRMathVector& v)
-{
-    return {-v.GetX(), -v.GetY(), -v.GetZ()};
-}
+KVRMathVector operator-(const KVRMathVector& v) { return {-v.GetX(), -v.GetY(), -v.GetZ()}; }
 
 KVRMathVector operator*(double k, const KVRMathVector& v)
 {
     return {k * v.GetX(), k * v.GetY(), k * v.GetZ()};
 }
 
-KVRMathVector operator*(const KVRMathVector& v, double k)
-{
-    return k * v;
-}
+KVRMathVector operator*(const KVRMathVector& v, double k) { return k * v; }
 
 KVRMathVector operator/(const KVRMathVector& v, double k)
 {
     return {v.GetX() / k, v.GetY() / k, v.GetZ() / k};
 }
 
-double operator*(const KVRMathVector& a, const KVRMathVector& b)
-{
-    return a.Dot(b);
-}
+double operator*(const KVRMathVector& a, const KVRMathVector& b) { return a.Dot(b); }
 
-KVRMathVector operator^(const KVRMathVector& a, const KVRMathVector& b)
-{
-    return a.Cross(b);
-}
+KVRMathVector operator^(const KVRMathVector& a, const KVRMathVector& b) { return a.Cross(b); }

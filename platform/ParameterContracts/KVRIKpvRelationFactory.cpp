@@ -49,10 +49,7 @@ protected:
     }
 };
 
-KVRBaseUnknown* MakeRelationFactory(Container* container)
-{
-    return new RelationFactory(container);
-}
+KVRBaseUnknown* MakeRelationFactory(Container* container) { return new RelationFactory(container); }
 
 const bool g_registered = (RegisterContainerService(IID_KVRIKpvRelationFactory, &MakeRelationFactory), true);
 
@@ -127,22 +124,10 @@ KVRISpecObject_var LinearRelation::Read(const char* attr)
     return o ? *o : KVRISpecObject_var();
 }
 
-KVRIKpvParm_var LinearRelation::Input()
-{
-    return KVRIKpvParm_var(Read("Input"));
-}
-KVRIKpvParm_var LinearRelation::Output()
-{
-    return KVRIKpvParm_var(Read("Output"));
-}
-const KVRBaseUnknown* LinearRelation::InputIdentity()
-{
-    return IdentityIn(FindSlot("Input"));
-}
-const KVRBaseUnknown* LinearRelation::OutputIdentity()
-{
-    return IdentityIn(FindSlot("Output"));
-}
+KVRIKpvParm_var LinearRelation::Input() { return KVRIKpvParm_var(Read("Input")); }
+KVRIKpvParm_var LinearRelation::Output() { return KVRIKpvParm_var(Read("Output")); }
+const KVRBaseUnknown* LinearRelation::InputIdentity() { return IdentityIn(FindSlot("Input")); }
+const KVRBaseUnknown* LinearRelation::OutputIdentity() { return IdentityIn(FindSlot("Output")); }
 
 void LinearRelation::SetParameters(const KVRISpecObject_var& input, const KVRISpecObject_var& output)
 {

@@ -33,10 +33,7 @@ private:
     double value_;
 };
 
-KVRBoolean AsBoolean(bool b)
-{
-    return b ? TRUE : FALSE;
-}
+KVRBoolean AsBoolean(bool b) { return b ? TRUE : FALSE; }
 
 } // namespace
 
@@ -177,10 +174,7 @@ SpecFeature_var MakeLiteral(Container* container, Magnitude magnitude, double va
     return container->Adopt(new Literal(container, magnitude, value, literalName));
 }
 
-Literal* AsLiteral(const KVRBaseUnknown* object)
-{
-    return dynamic_cast<Literal*>(AsSpecFeature(object));
-}
+Literal* AsLiteral(const KVRBaseUnknown* object) { return dynamic_cast<Literal*>(AsSpecFeature(object)); }
 
 const Magnitude* LiteralMagnitude(const KVRBaseUnknown* object)
 {

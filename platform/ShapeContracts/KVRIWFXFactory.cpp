@@ -97,14 +97,8 @@ private:
     }
 };
 
-KVRBaseUnknown* MakePublicFactory(Container* container)
-{
-    return new PublicFactory(container);
-}
-KVRBaseUnknown* MakePrivateFactory(Container* container)
-{
-    return new PrivateFactory(container);
-}
+KVRBaseUnknown* MakePublicFactory(Container* container) { return new PublicFactory(container); }
+KVRBaseUnknown* MakePrivateFactory(Container* container) { return new PrivateFactory(container); }
 
 const bool g_registered = (RegisterContainerService(IID_KVRIWFXFactory, &MakePublicFactory),
                            RegisterContainerService(IID_KVRIWFXPrivateFactory, &MakePrivateFactory), true);

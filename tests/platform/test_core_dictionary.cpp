@@ -57,10 +57,7 @@ constexpr char kSecond[] = "second";
 constexpr char kChild[] = "child";
 constexpr char kParent[] = "parent";
 
-template <const char* Who> KVRBaseUnknown* ConstructProbe()
-{
-    return new Probe(Who);
-}
+template <const char* Who> KVRBaseUnknown* ConstructProbe() { return new Probe(Who); }
 
 template <const char* Who> KVRBaseUnknown* CreateProbe(KVRBaseUnknown* object, KVRBaseUnknown* context)
 {

@@ -54,10 +54,7 @@ protected:
 // Stands for an extension: answers only KVRBaseUnknown itself, the rest through what it is bound to.
 class Extension : public KVRBaseUnknown {};
 
-template <class T> KVR_var<T> Make()
-{
-    return KVR_var<T>::Adopt(new T());
-}
+template <class T> KVR_var<T> Make() { return KVR_var<T>::Adopt(new T()); }
 
 // The raw out-pointer of a successful QueryInterface, with the reference it carries handed to a handle.
 KVRBaseUnknown_var Query(KVRBaseUnknown* object, const IID& iid, HRESULT* hr = nullptr)

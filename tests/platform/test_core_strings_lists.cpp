@@ -192,10 +192,7 @@ TEST_F(CoreListTest, OutOfRangePositionsThrowIndexError)
 
 class Feature : public KVRBaseUnknown {};
 
-KVRBaseUnknown_var New()
-{
-    return KVRBaseUnknown_var::Adopt(new Feature());
-}
+KVRBaseUnknown_var New() { return KVRBaseUnknown_var::Adopt(new Feature()); }
 
 KVRBaseUnknown_var ExtensionOf(const KVRBaseUnknown_var& feature)
 {

@@ -74,10 +74,7 @@ KVRMetaClass* TieMeta()
     return &meta;
 }
 
-KVRBaseUnknown* ConstructExtension()
-{
-    return new TiedExtension();
-}
+KVRBaseUnknown* ConstructExtension() { return new TiedExtension(); }
 
 // What a module's tie creator does: reuse the live tie, else build, bind and register a new one.
 KVRBaseUnknown* CreateTie(KVRBaseUnknown* object, KVRBaseUnknown* context)

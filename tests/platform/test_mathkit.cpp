@@ -32,10 +32,7 @@ std::string Str(const KVRMathVector& v)
            std::to_string(v.GetZ()) + ")";
 }
 
-std::string Str(const KVRMathPoint& p)
-{
-    return Str(KVRMathVector(p));
-}
+std::string Str(const KVRMathPoint& p) { return Str(KVRMathVector(p)); }
 
 // A plane has both a point-vector-vector and a three-point constructor, so braced arguments
 // need their type spelled.

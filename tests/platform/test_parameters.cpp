@@ -25,10 +25,7 @@ double ValueOf(const KVRIKpvParm_var& parm)
     return value ? value->ToReal() : std::numeric_limits<double>::quiet_NaN();
 }
 
-KVRISpecObject_var Spec(const KVRBaseUnknown_var& object)
-{
-    return KVRISpecObject_var(object);
-}
+KVRISpecObject_var Spec(const KVRBaseUnknown_var& object) { return KVRISpecObject_var(object); }
 
 bool ContainerHolds(const Container_var& container, const KVRBaseUnknown_var& object)
 {

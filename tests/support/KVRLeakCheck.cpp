@@ -2,10 +2,7 @@
 
 #include "KVRLive.h"
 
-void KVRLeakCheckedTest::SetUp()
-{
-    startLive_ = kvr::LiveTotal();
-}
+void KVRLeakCheckedTest::SetUp() { startLive_ = kvr::LiveTotal(); }
 
 void KVRLeakCheckedTest::TearDown()
 {
