@@ -9,7 +9,8 @@
 
 #define WFX_LATE_TYPE(name, parent, kind)
 #define WFX_ATTR(lateType, attr, cls, mult, access, ...) WFX_KEY_DEF_##access(lateType, attr)
-#define WFX_KEY_DEF_Key(lateType, attr) KVRISpecAttrKey* KVRKeySetKVRMixedForm::_key##lateType##attr = nullptr;
+#define WFX_KEY_DEF_Key(lateType, attr)                                                                      \
+    KVRISpecAttrKey* KVRKeySetKVRMixedForm::_key##lateType##attr = nullptr;
 #define WFX_KEY_DEF_Name(lateType, attr)
 #include "catalog/catalog.def"
 #undef WFX_LATE_TYPE
@@ -55,8 +56,9 @@ void ClearUnresolvableKeys() { Unresolvable().clear(); }
 
 } // namespace kvr
 
-KVRISpecAttrKey* KVRKeySetKVRMixedForm::GetCatalogKey(KVRISpecAttrKey** key, const char* catalog, const char* lateType,
-                                                      const char* attribute, KVRISpecAttrAccess*)
+KVRISpecAttrKey* KVRKeySetKVRMixedForm::GetCatalogKey(KVRISpecAttrKey** key, const char* catalog,
+                                                      const char* lateType, const char* attribute,
+                                                      KVRISpecAttrAccess*)
 {
     // While no fault is armed a resolved key is a pointer test.
     if (key && *key && Unresolvable().empty()) return *key;

@@ -29,11 +29,11 @@ LateTypeDecl& Current(Schema& s, const char* lateType) { return s.lateTypes[s.by
 Schema Build()
 {
     Schema s;
-#define WFX_LATE_TYPE(name, parent, kind)                                                                  \
+#define WFX_LATE_TYPE(name, parent, kind)                                                                    \
     Add(s, LateTypeDecl{#name, std::string(#parent) == "None" ? "" : #parent, LateTypeKind::kind, {}});
-#define WFX_ATTR(lateType, attr, cls, mult, access, ...)                                                   \
-    Current(s, #lateType)                                                                                  \
-        .attrs.push_back(AttrDecl{#attr, AttrClass::cls, std::string(#mult) == "List",                     \
+#define WFX_ATTR(lateType, attr, cls, mult, access, ...)                                                     \
+    Current(s, #lateType)                                                                                    \
+        .attrs.push_back(AttrDecl{#attr, AttrClass::cls, std::string(#mult) == "List",                       \
                                   std::string(#access) == "Key", std::string(#__VA_ARGS__) == "Off" ? 0 : 1, \
                                   #lateType});
 #include "catalog/catalog.def"
@@ -53,11 +53,15 @@ ValueClass ValueClassOf(AttrClass c)
 {
     switch (c) {
     case AttrClass::Int:
-    case AttrClass::Bool: return ValueClass::Numeric;
-    case AttrClass::Real: return ValueClass::Real;
-    case AttrClass::Str: return ValueClass::String;
+    case AttrClass::Bool:
+        return ValueClass::Numeric;
+    case AttrClass::Real:
+        return ValueClass::Real;
+    case AttrClass::Str:
+        return ValueClass::String;
     case AttrClass::Obj:
-    case AttrClass::Sub: return ValueClass::Object;
+    case AttrClass::Sub:
+        return ValueClass::Object;
     }
     return ValueClass::Numeric;
 }
@@ -101,7 +105,8 @@ std::vector<const AttrDecl*> AllAttrs(const std::string& lateType)
     for (auto lt = chain.rbegin(); lt != chain.rend(); ++lt) {
         const LateTypeDecl* d = FindLateType(*lt);
         if (!d) continue;
-        for (const auto& a : d->attrs) out.push_back(&a);
+        for (const auto& a : d->attrs)
+            out.push_back(&a);
     }
     return out;
 }

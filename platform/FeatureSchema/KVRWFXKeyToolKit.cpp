@@ -21,8 +21,7 @@ kvr::Slot* NamedSlot(const KVRBaseUnknown_var& feature, const KVRUnicodeString& 
     return f->FindSlot(name.str());
 }
 
-template <class T>
-const T* Held(const kvr::Slot* s)
+template <class T> const T* Held(const kvr::Slot* s)
 {
     if (!s || !s->valued || s->values.empty()) return nullptr;
     return std::get_if<T>(&s->values.front());
@@ -41,7 +40,8 @@ void SetToolKitNameAbsent(const char* name, bool on)
 void ClearToolKitFaults() { AbsentNames().clear(); }
 } // namespace kvr
 
-HRESULT KVRWFXKeyToolKit::GetAttrInteger(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name, int& value)
+HRESULT KVRWFXKeyToolKit::GetAttrInteger(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name,
+                                         int& value)
 {
     const kvr::Slot* s = NamedSlot(feature, name);
     if (!s) return E_FAIL;
@@ -49,7 +49,8 @@ HRESULT KVRWFXKeyToolKit::GetAttrInteger(const KVRBaseUnknown_var& feature, cons
     return S_OK;
 }
 
-HRESULT KVRWFXKeyToolKit::SetAttrInteger(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name, int value)
+HRESULT KVRWFXKeyToolKit::SetAttrInteger(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name,
+                                         int value)
 {
     kvr::Slot* s = NamedSlot(feature, name);
     if (!s) return E_FAIL;
@@ -92,7 +93,8 @@ HRESULT KVRWFXKeyToolKit::SetAttrSpecObject(const KVRBaseUnknown_var& feature, c
     return kvr::AsSpecFeature(feature.get())->WriteSlot(*s, value, 0); // index 0 appends on a list
 }
 
-HRESULT KVRWFXKeyToolKit::GetAttrSpecObjectList(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name,
+HRESULT KVRWFXKeyToolKit::GetAttrSpecObjectList(const KVRBaseUnknown_var& feature,
+                                                const KVRUnicodeString& name,
                                                 KVRListValKVRISpecObject_var& values)
 {
     const kvr::Slot* s = NamedSlot(feature, name);

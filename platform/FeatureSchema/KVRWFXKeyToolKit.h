@@ -5,7 +5,8 @@
 
 class KVR_PLATFORM_API KVRWFXKeyToolKit {
 public:
-    static HRESULT GetAttrInteger(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name, int& value);
+    static HRESULT GetAttrInteger(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name,
+                                  int& value);
     static HRESULT SetAttrInteger(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name, int value);
     static HRESULT GetAttrString(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name,
                                  KVRUnicodeString& value);

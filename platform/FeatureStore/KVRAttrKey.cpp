@@ -6,9 +6,10 @@ KVR_DEFINE_INTERFACE(KVRISpecAttrKey, KVRBaseUnknown)
 
 namespace kvr {
 
-AttrKey::AttrKey(std::string lateType_, std::string name_, schema::ValueClass cls_, bool list_, bool aggregating_,
-                 bool immortal)
-    : lateType(std::move(lateType_)), name(std::move(name_)), cls(cls_), list(list_), aggregating(aggregating_)
+AttrKey::AttrKey(std::string lateType_, std::string name_, schema::ValueClass cls_, bool list_,
+                 bool aggregating_, bool immortal)
+    : lateType(std::move(lateType_)), name(std::move(name_)), cls(cls_), list(list_),
+      aggregating(aggregating_)
 {
     SetLiveCategory(immortal ? KVRLiveCategory::Immortal : KVRLiveCategory::Key);
 }
@@ -19,8 +20,8 @@ KVRBaseUnknown* AttrKey::FindOwnInterface(const IID& iid)
     return nullptr;
 }
 
-KVRISpecAttrKey* MakeKey(const std::string& lateType, const std::string& name, schema::ValueClass cls, bool list,
-                         bool aggregating)
+KVRISpecAttrKey* MakeKey(const std::string& lateType, const std::string& name, schema::ValueClass cls,
+                         bool list, bool aggregating)
 {
     return new AttrKey(lateType, name, cls, list, aggregating, false);
 }

@@ -107,7 +107,8 @@ public:
     virtual HRESULT SetSpecObject(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int index = 0) = 0;
     virtual KVRISpecObject_var GetSpecObject(KVRISpecAttrKey* key, int index = 0) = 0;
     virtual int GetValueCount(KVRISpecAttrKey* key) = 0;
-    virtual HRESULT InsertValueBefore(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) = 0;
+    virtual HRESULT InsertValueBefore(KVRISpecAttrKey* key, const KVRISpecObject_var& value,
+                                      int position) = 0;
     virtual HRESULT InsertValueAfter(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) = 0;
     virtual HRESULT ReplaceValueAt(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) = 0;
     virtual HRESULT RemoveValueAt(KVRISpecAttrKey* key, int position) = 0;
@@ -121,8 +122,11 @@ public:
     virtual double GetRealValue(KVRISpecAttrKey* key, int index = 0) = 0;
     // Update the parameter at `index`, else create a literal of the store's magnitude there, named
     // `name` ("" = the attribute's name).
-    virtual HRESULT SetLengthValue(KVRISpecAttrKey* key, double value, int index = 0, const char* name = "") = 0;
-    virtual HRESULT SetAngleValue(KVRISpecAttrKey* key, double value, int index = 0, const char* name = "") = 0;
-    virtual HRESULT SetRealValue(KVRISpecAttrKey* key, double value, int index = 0, const char* name = "") = 0;
+    virtual HRESULT SetLengthValue(KVRISpecAttrKey* key, double value, int index = 0,
+                                   const char* name = "") = 0;
+    virtual HRESULT SetAngleValue(KVRISpecAttrKey* key, double value, int index = 0,
+                                  const char* name = "") = 0;
+    virtual HRESULT SetRealValue(KVRISpecAttrKey* key, double value, int index = 0,
+                                 const char* name = "") = 0;
 };
 KVR_DECLARE_HANDLE(KVRISpecAttrSet)

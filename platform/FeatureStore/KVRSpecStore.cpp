@@ -1,5 +1,5 @@
-#include "KVRFacet.h"
 #include "KVRSpecStore.h"
+#include "KVRFacet.h"
 
 #include "KVRAttrKey.h"
 #include "KVRDictionary.h"
@@ -29,10 +29,14 @@ void Trace(const SpecFeature& f, const std::string& attr, const char* op)
 ValueClass ClassOf(const Value& v)
 {
     switch (v.index()) {
-    case 0: return ValueClass::Numeric;
-    case 1: return ValueClass::Real;
-    case 2: return ValueClass::String;
-    default: return ValueClass::Object;
+    case 0:
+        return ValueClass::Numeric;
+    case 1:
+        return ValueClass::Real;
+    case 2:
+        return ValueClass::String;
+    default:
+        return ValueClass::Object;
     }
 }
 
@@ -68,10 +72,14 @@ KVRISpecObject_var ReadObject(const Slot* s, int index)
 schema::ValueClass ClassOfTypeCode(int type)
 {
     switch (type) {
-    case tk_double: return ValueClass::Real;
-    case tk_string: return ValueClass::String;
-    case tk_specobject: return ValueClass::Object;
-    default: return ValueClass::Numeric;
+    case tk_double:
+        return ValueClass::Real;
+    case tk_string:
+        return ValueClass::String;
+    case tk_specobject:
+        return ValueClass::Object;
+    default:
+        return ValueClass::Numeric;
     }
 }
 
@@ -157,7 +165,10 @@ public:
         Trace(f_, s->name, "activity");
         return S_OK;
     }
-    HRESULT SetReal(KVRISpecAttrKey* key, double value, int index) override { return f_.Write(key, value, index); }
+    HRESULT SetReal(KVRISpecAttrKey* key, double value, int index) override
+    {
+        return f_.Write(key, value, index);
+    }
     HRESULT SetInteger(KVRISpecAttrKey* key, int value, int index) override
     {
         return f_.Write(key, static_cast<long long>(value), index);
@@ -253,7 +264,8 @@ public:
     {
         if (!values) return E_FAIL;
         std::vector<Value> all;
-        for (int v : *values) all.emplace_back(static_cast<long long>(v));
+        for (int v : *values)
+            all.emplace_back(static_cast<long long>(v));
         return f_.WriteAll(key, ValueClass::Numeric, std::move(all));
     }
     KVRListValKVRUnicodeString* GetStringList(KVRISpecAttrKey* key) override
@@ -271,7 +283,8 @@ public:
     {
         if (!values) return E_FAIL;
         std::vector<Value> all;
-        for (const auto& v : *values) all.emplace_back(v.str());
+        for (const auto& v : *values)
+            all.emplace_back(v.str());
         return f_.WriteAll(key, ValueClass::String, std::move(all));
     }
     int LocateSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value) override
@@ -307,12 +320,15 @@ public:
     }
     HRESULT InsertValueAfter(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
     {
-        // After 0..n lands at position + 1, so "after n + 1" would skip past the end.
-        return f_.Insert(key, value, position + 1, position);
+        // After 0..n lands at position + 1; after n + 1 appends, as every write past the end does.
+        const int n = f_.Count(key);
+        return f_.Insert(key, value, position == n + 1 ? position : position + 1, position);
     }
     HRESULT ReplaceValueAt(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
     {
-        if (position < 1) return E_FAIL;
+        // 0 would append on a list; a single attribute ignores the position.
+        const Slot* s = f_.SlotForKey(key, false);
+        if (position < 1 && (s ? s->list : key && AsKey(key)->list)) return E_FAIL;
         return f_.Write(key, value, position);
     }
     HRESULT RemoveValueAt(KVRISpecAttrKey* key, int position) override { return f_.RemoveAt(key, position); }
@@ -333,7 +349,8 @@ public:
     HRESULT SetSpecObjectList(KVRISpecAttrKey* key, const KVRListValKVRISpecObject_var& values) override
     {
         std::vector<Value> all;
-        for (const auto& v : values) all.emplace_back(v);
+        for (const auto& v : values)
+            all.emplace_back(v);
         return f_.WriteAll(key, ValueClass::Object, std::move(all));
     }
     double GetRealValue(KVRISpecAttrKey* key, int index) override
@@ -375,7 +392,8 @@ SpecFeature::SpecFeature(Container* container, std::string lateType, std::string
 SpecFeature::~SpecFeature()
 {
     ClearAllSlots();
-    for (auto& child : children_) child->owner_ = nullptr;
+    for (auto& child : children_)
+        child->owner_ = nullptr;
     children_.clear();
 }
 
@@ -434,7 +452,9 @@ KVRISpecObject* SpecFeature::GetAggregatingFeature() const
 
 HRESULT SpecFeature::AddComponent(const char* listName, KVRISpecObject* newOwner, const char* newListName)
 {
-    JournalRecord({"KVRISpecObject::AddComponent", this, false,
+    JournalRecord({"KVRISpecObject::AddComponent",
+                   this,
+                   false,
                    {listName ? listName : "", newListName ? newListName : ""}});
     SpecFeature* owner = AsSpecFeature(newOwner);
     if (!owner || owner == this) return E_FAIL;
@@ -528,7 +548,8 @@ Slot* SpecFeature::FindSlot(const std::string& name)
     return &s;
 }
 
-Slot* SpecFeature::SlotFor(const std::string& name, schema::ValueClass cls, bool list, bool aggregating, bool create)
+Slot* SpecFeature::SlotFor(const std::string& name, schema::ValueClass cls, bool list, bool aggregating,
+                           bool create)
 {
     if (Slot* s = FindSlot(name)) return s;
     if (!create) return nullptr;
@@ -608,7 +629,8 @@ HRESULT SpecFeature::WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std:
     if (!s->list && values.size() > 1) return E_FAIL;
     s->values = std::move(values);
     s->valued = s->list || !s->values.empty();
-    for (const Value& v : s->values) Capture(*this, *s, v);
+    for (const Value& v : s->values)
+        Capture(*this, *s, v);
     Trace(*this, s->name, "set list");
     return S_OK;
 }
@@ -707,7 +729,8 @@ int SpecFeature::Locate(KVRISpecAttrKey* key, const KVRBaseUnknown* identity)
     const Slot* s = SlotForKey(key, false);
     if (!s || !s->valued) return 0;
     for (std::size_t i = 0; i < s->values.size(); ++i)
-        if (s->values[i].index() == 3 && ObjectIdentity(s->values[i]) == identity) return static_cast<int>(i + 1);
+        if (s->values[i].index() == 3 && ObjectIdentity(s->values[i]) == identity)
+            return static_cast<int>(i + 1);
     return 0;
 }
 
@@ -723,6 +746,8 @@ HRESULT SpecFeature::StoreValue(KVRISpecAttrKey* key, Magnitude magnitude, doubl
         if (parm) return parm->SetValue(value);
     }
     if (WritePosition(*s, s->list ? index : 0) < 0) return E_FAIL;
+    // Refuse before making the literal, so a refused store leaves no stray literal in the container.
+    if (!AcceptsClass(*s, ValueClass::Object)) return E_FAIL;
     const std::string literalName = name && *name ? name : s->name;
     SpecFeature_var literal = MakeLiteral(container_, magnitude, value, literalName);
     if (!literal) return E_FAIL;
@@ -739,7 +764,10 @@ std::vector<std::pair<IID, ContainerServiceMaker>>& ServiceMakers()
 }
 } // namespace
 
-void RegisterContainerService(const IID& iid, ContainerServiceMaker maker) { ServiceMakers().emplace_back(iid, maker); }
+void RegisterContainerService(const IID& iid, ContainerServiceMaker maker)
+{
+    ServiceMakers().emplace_back(iid, maker);
+}
 
 Container::Container()
 {
@@ -751,7 +779,8 @@ Container::Container()
 Container::~Container()
 {
     // Attributes first: features referring to each other must not keep each other alive.
-    for (auto& f : features_) f->ClearAllSlots();
+    for (auto& f : features_)
+        f->ClearAllSlots();
     for (auto& f : features_) {
         f->Detach();
         f->ForgetContainer();
@@ -801,7 +830,8 @@ void Container::Remove(SpecFeature* feature)
     if (!feature || feature->IsDeleted() || feature->GetContainer() != this) return;
     SpecFeature_var keep(feature);
     feature->MarkDeleted();
-    for (const auto& child : std::vector<SpecFeature_var>(feature->Children())) Remove(child.get());
+    for (const auto& child : std::vector<SpecFeature_var>(feature->Children()))
+        Remove(child.get());
     feature->Detach();
     for (auto& f : features_) {
         for (auto& [name, slot] : f->Slots()) {

@@ -1,0 +1,283 @@
+// Aggregation and removal: which writes capture a sub-feature, explicit moves, detaching a component,
+// removing a feature and everything that refers to it, and container teardown with cycles.
+
+#include "KVRKeySetKVRMixedForm.h"
+#include "KVRPlatformFixture.h"
+#include "KVRWFXKeyToolKit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvr::schema::AttrClass;
+using kvr::schema::AttrDecl;
+using kvr::schema::LateTypeKind;
+
+constexpr const char* kOwner = "TestStoreAggOwner";
+constexpr const char* kPart = "TestStoreAggPart";
+
+void DeclareAggregationTypes()
+{
+    KVRPlatformTest::DeclareLateType(kOwner, "WFXGeom",
+                                     {AttrDecl{"Part", AttrClass::Sub, false, true, 1, ""},
+                                      AttrDecl{"Parts", AttrClass::Sub, true, true, 1, ""},
+                                      AttrDecl{"Input", AttrClass::Obj, false, true, 1, ""},
+                                      AttrDecl{"Inputs", AttrClass::Obj, true, true, 1, ""},
+                                      AttrDecl{"Ranks", AttrClass::Int, true, true, 1, ""}});
+    KVRPlatformTest::DeclareLateType(kPart, "", {AttrDecl{"Back", AttrClass::Obj, false, true, 1, ""}},
+                                     LateTypeKind::SubFeature);
+}
+
+KVRISpecAttrKey* OwnerKey(const char* attr) { return kvr::CatalogKey(kOwner, attr); }
+
+kvr::SpecFeature& Store(const KVRISpecObject_var& f) { return *kvr::AsSpecFeature(f.get()); }
+
+class StoreAggregationTest : public KVRPlatformFixture {
+protected:
+    void SetUp() override
+    {
+        KVRPlatformFixture::SetUp();
+        DeclareAggregationTypes();
+    }
+
+    // The owner's children, checked to list `child` at most once.
+    static int TimesListed(const KVRISpecObject_var& owner, const KVRISpecObject_var& child)
+    {
+        int n = 0;
+        for (const auto& c : KVRPlatformTest::Children(owner))
+            n += c == child ? 1 : 0;
+        return n;
+    }
+    static KVRISpecObject_var Aggregating(const KVRISpecObject_var& f)
+    {
+        return KVRISpecObject_var::Adopt(f->GetAggregatingFeature());
+    }
+};
+
+TEST_F(StoreAggregationTest, AggregatingWritesCaptureOnlyOwnerlessSubFeaturesAndCompanions)
+{
+    using Write = std::function<void(const KVRISpecObject_var& owner, const KVRISpecObject_var& value)>;
+    const auto access = [](const char* attr) -> Write {
+        return [attr](const auto& owner, const auto& value) {
+            KVRISpecAttrAccess_var(owner)->SetSpecObject(OwnerKey(attr), value.get());
+        };
+    };
+    struct Row {
+        const char* how;
+        const char* valueType; // what is written
+        bool companion;
+        Write write;
+        bool captured;
+    };
+    const std::vector<Row> rows = {
+        {"single Sub, access", kPart, false, access("Part"), true},
+        {"list Sub, access", kPart, false, access("Parts"), true},
+        {"list Sub, set", kPart, false,
+         [](const auto& owner, const auto& value) {
+             KVRISpecAttrSet_var(owner)->SetSpecObject(OwnerKey("Parts"), value, 0);
+         },
+         true},
+        {"list Sub, InsertValueBefore", kPart, false,
+         [](const auto& owner, const auto& value) {
+             KVRISpecAttrSet_var(owner)->InsertValueBefore(OwnerKey("Parts"), value, 1);
+         },
+         true},
+        {"list Sub, SetSpecObjectList", kPart, false,
+         [](const auto& owner, const auto& value) {
+             KVRListValKVRISpecObject_var list;
+             list.Append(value);
+             KVRISpecAttrSet_var(owner)->SetSpecObjectList(OwnerKey("Parts"), list);
+         },
+         true},
+        {"single Sub, tool kit", kPart, false,
+         [](const auto& owner, const auto& value) {
+             KVRWFXKeyToolKit::SetAttrSpecObject(KVRBaseUnknown_var(owner), "Part", value);
+         },
+         true},
+        {"a factory companion", "WFXPoint", true, access("Part"), true},
+        {"an input feature", "WFXPoint", false, access("Part"), false},
+        {"a sub-feature into a plain object attribute", kPart, false, access("Input"), false},
+        {"a sub-feature into a plain object list", kPart, false, access("Inputs"), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        const auto owner = Make(kOwner);
+        const auto value = Make(row.valueType);
+        Store(value).factoryCompanion = row.companion;
+        row.write(owner, value);
+
+        EXPECT_EQ(Aggregating(value), row.captured ? owner : KVRISpecObject_var());
+        EXPECT_EQ(TimesListed(owner, value), row.captured ? 1 : 0);
+        EXPECT_EQ(Store(value).OwnerListName(), row.captured ? "_FtrList" : "");
+    }
+}
+
+TEST_F(StoreAggregationTest, AnOwnedSubFeatureOrAnAncestorIsNeverCaptured)
+{
+    const auto first = Make(kOwner);
+    const auto second = Make(kOwner);
+    const auto part = Make(kPart);
+    KVRISpecAttrAccess_var(first)->SetSpecObject(OwnerKey("Part"), part.get());
+    KVRISpecAttrAccess_var(second)->SetSpecObject(OwnerKey("Part"), part.get());
+    EXPECT_EQ(Aggregating(part), first) << "the first owner keeps it";
+    EXPECT_EQ(KVRPlatformTest::Object(second, "Part"), part) << "the value is stored all the same";
+
+    // A sub-feature holding its own owner through a foreign aggregating key does not capture it.
+    const auto outer = Make(kPart);
+    const auto inner = Make(kPart);
+    KVRISpecAttrAccess_var(outer)->SetSpecObject(OwnerKey("Part"), inner.get());
+    ASSERT_EQ(Aggregating(inner), outer) << "the foreign key's aggregating flag holds";
+    KVRISpecAttrAccess_var(inner)->SetSpecObject(OwnerKey("Part"), outer.get());
+    EXPECT_EQ(Aggregating(outer), NULL_var);
+    KVRISpecAttrAccess_var(part)->SetSpecObject(OwnerKey("Part"), part.get());
+    EXPECT_EQ(Aggregating(part), first) << "nor itself";
+}
+
+TEST_F(StoreAggregationTest, AddComponentMovesTheReceiverUnderItsNewOwner)
+{
+    const auto first = Make(kOwner);
+    const auto second = Make(kOwner);
+    const auto part = Make(kPart);
+    KVRISpecAttrAccess_var(first)->SetSpecObject(OwnerKey("Parts"), part.get());
+    KVRPlatformTest::ClearJournal();
+
+    EXPECT_EQ(part->AddComponent("_FtrList", second.get(), "Component"), S_OK);
+    EXPECT_EQ(Aggregating(part), second);
+    EXPECT_EQ(Store(part).OwnerListName(), "Component");
+    EXPECT_EQ(TimesListed(first, part), 0);
+    EXPECT_EQ(TimesListed(second, part), 1);
+    EXPECT_EQ(KVRPlatformTest::JournalCount("KVRISpecObject::AddComponent"), 1);
+
+    EXPECT_EQ(part->AddComponent("Component", second.get(), ""), S_OK);
+    EXPECT_EQ(TimesListed(second, part), 1) << "a move lists it once";
+    EXPECT_EQ(Store(part).OwnerListName(), "_FtrList") << "\"\" is the default list";
+
+    const auto point = Make("WFXPoint");
+    EXPECT_EQ(point->AddComponent("", first.get(), ""), S_OK) << "explicit moves take any feature";
+    EXPECT_EQ(Aggregating(point), first);
+
+    EXPECT_EQ(part->AddComponent("", nullptr, ""), E_FAIL);
+    EXPECT_EQ(part->AddComponent("", part.get(), ""), E_FAIL);
+    EXPECT_EQ(second->AddComponent("", part.get(), ""), E_FAIL) << "an owner cannot go under its component";
+    EXPECT_EQ(Aggregating(part), second);
+    EXPECT_EQ(Aggregating(second), NULL_var);
+}
+
+TEST_F(StoreAggregationTest, RemoveComponentDetachesAndUnsetsTheHoldingAttribute)
+{
+    const auto owner = Make(kOwner);
+    const auto single = Make(kPart);
+    const auto listed = Make(kPart);
+    const auto stranger = Make(kPart);
+    const KVRISpecAttrAccess_var access(owner);
+    access->SetSpecObject(OwnerKey("Part"), single.get());
+    access->SetSpecObject(OwnerKey("Parts"), listed.get());
+
+    EXPECT_EQ(owner->RemoveComponent(single.get(), 0), S_OK);
+    EXPECT_EQ(Aggregating(single), NULL_var);
+    EXPECT_EQ(access->IsValuated(OwnerKey("Part")), FALSE);
+    EXPECT_EQ(owner->RemoveComponent(listed.get(), 0), S_OK);
+    EXPECT_EQ(access->LocateSpecObject(OwnerKey("Parts"), listed.get()), 0);
+    EXPECT_TRUE(KVRPlatformTest::Children(owner).empty());
+
+    EXPECT_EQ(owner->RemoveComponent(stranger.get(), 0), E_FAIL) << "not a component of this owner";
+    EXPECT_EQ(owner->RemoveComponent(nullptr, 0), E_FAIL);
+}
+
+TEST_F(StoreAggregationTest, RemoveValueOnlyUnlinks)
+{
+    const auto owner = Make(kOwner);
+    const auto part = Make(kPart);
+    const KVRISpecAttrSet_var set(owner);
+    set->SetSpecObject(OwnerKey("Parts"), part, 0);
+
+    EXPECT_EQ(set->RemoveValue(OwnerKey("Parts"), part), S_OK);
+    EXPECT_EQ(set->GetValueCount(OwnerKey("Parts")), 0);
+    EXPECT_EQ(Aggregating(part), owner);
+}
+
+TEST_F(StoreAggregationTest, RemovalMakesEveryReferenceReadNullAndKeepsListPositions)
+{
+    const auto target = Make(kOwner);
+    const auto referrer = Make(kOwner);
+    const auto a = Make("WFXPoint");
+    const auto b = Make("WFXPoint");
+    const auto part = Make(kPart);
+    const auto grandPart = Make(kPart);
+    KVRISpecAttrAccess_var(target)->SetSpecObject(OwnerKey("Part"), part.get());
+    KVRISpecAttrAccess_var(part)->SetSpecObject(OwnerKey("Parts"), grandPart.get());
+    KVRISpecAttrAccess_var(part)->SetSpecObject(kvr::CatalogKey(kPart, "Back"), target.get());
+    const KVRISpecAttrAccess_var access(referrer);
+    access->SetSpecObject(OwnerKey("Input"), target.get());
+    for (const auto& entry : {a, target, b, part})
+        access->SetSpecObject(OwnerKey("Inputs"), entry.get());
+    for (const int rank : {1, 2, 3, 4})
+        access->SetInteger(OwnerKey("Ranks"), rank);
+
+    KVRPlatformTest::Remove(target);
+
+    EXPECT_TRUE(KVRPlatformTest::IsDeleted(target)) << "inspectable while a handle holds it";
+    EXPECT_TRUE(KVRPlatformTest::IsDeleted(part)) << "aggregated sub-features go too";
+    EXPECT_TRUE(KVRPlatformTest::IsDeleted(grandPart));
+    EXPECT_FALSE(KVRPlatformTest::IsDeleted(a));
+    EXPECT_EQ(Aggregating(part), NULL_var);
+    EXPECT_EQ(access->IsValuated(OwnerKey("Input")), FALSE) << "a single reference becomes unvalued";
+    const KVRISpecAttrSet_var set(referrer);
+    ASSERT_EQ(set->GetValueCount(OwnerKey("Inputs")), 4) << "list entries stay, as null";
+    EXPECT_EQ(set->GetSpecObject(OwnerKey("Inputs"), 1), a);
+    EXPECT_EQ(set->GetSpecObject(OwnerKey("Inputs"), 2), NULL_var);
+    EXPECT_EQ(set->GetSpecObject(OwnerKey("Inputs"), 3), b);
+    EXPECT_EQ(set->GetSpecObject(OwnerKey("Inputs"), 4), NULL_var);
+    EXPECT_EQ(access->GetInteger(OwnerKey("Ranks"), 3), 3) << "a parallel list keeps its positions";
+
+    KVRPlatformTest::Remove(target); // a second removal changes nothing
+    EXPECT_TRUE(KVRPlatformTest::IsDeleted(target));
+}
+
+TEST_F(StoreAggregationTest, RemovingAComponentUnsetsItsOwnersAttribute)
+{
+    const auto owner = Make(kOwner);
+    const auto part = Make(kPart);
+    const KVRISpecAttrAccess_var access(owner);
+    access->SetSpecObject(OwnerKey("Part"), part.get());
+
+    KVRPlatformTest::Remove(part);
+    EXPECT_TRUE(KVRPlatformTest::IsDeleted(part));
+    EXPECT_FALSE(KVRPlatformTest::IsDeleted(owner));
+    EXPECT_EQ(access->IsValuated(OwnerKey("Part")), FALSE);
+    EXPECT_TRUE(KVRPlatformTest::Children(owner).empty());
+}
+
+TEST_F(StoreAggregationTest, ContainerTeardownWithFeaturesReferringToEachOtherLeaksNothing)
+{
+    const long before = KVRPlatformTest::LiveObjects();
+    KVRISpecObject_var survivor;
+    {
+        const auto container = KVRPlatformTest::CreateContainer();
+        const auto a = KVRPlatformTest::CreateFeature(container, kOwner);
+        const auto b = KVRPlatformTest::CreateFeature(container, kOwner);
+        const auto part = KVRPlatformTest::CreateFeature(container, kPart);
+        const KVRISpecAttrAccess_var aa(a);
+        const KVRISpecAttrAccess_var ba(b);
+        aa->SetSpecObject(OwnerKey("Input"), b.get());
+        ba->SetSpecObject(OwnerKey("Input"), a.get());
+        aa->SetSpecObject(OwnerKey("Inputs"), a.get()); // itself
+        aa->SetSpecObject(OwnerKey("Part"), part.get());
+        KVRISpecAttrAccess_var(part)->SetSpecObject(kvr::CatalogKey(kPart, "Back"), a.get());
+        ASSERT_EQ(Aggregating(part), a);
+        survivor = a;
+    }
+    // The container went with its last handle; a feature still held outlives it, emptied.
+    ASSERT_NE(survivor, NULL_var);
+    EXPECT_EQ(survivor->GetFeatureContainer(), nullptr);
+    EXPECT_EQ(KVRISpecAttrAccess_var(survivor)->IsValuated(OwnerKey("Input")), FALSE);
+    EXPECT_TRUE(KVRPlatformTest::Children(survivor).empty());
+    survivor = nullptr;
+    EXPECT_EQ(KVRPlatformTest::LiveObjects(), before);
+}
+
+} // namespace
