@@ -86,10 +86,13 @@ public:                                                                         
     static const IID& ClassId() { return IID_##Name; }                                                       \
     static const char* InterfaceName() { return #Name; }                                                     \
     static KVRMetaClass* MetaObject();                                                                       \
+    /* Out of line, so the interface's vtable and type information live in the platform only. */           \
+    ~Name() override;                                                                                        \
                                                                                                              \
 private:
 
 #define KVR_DEFINE_INTERFACE(Name, Parent)                                                                   \
+    Name::~Name() = default;                                                                                 \
     KVRMetaClass* Name::MetaObject()                                                                         \
     {                                                                                                        \
         static KVRMetaClass* meta = KVRMetaClass::InterfaceMeta(#Name, IID_##Name, Parent::MetaObject());    \
