@@ -1,92 +1,115 @@
-// A host-side walk-through of the stand-in platform: what the module will find when the host loads
-// it. It builds a small part, reads and writes attributes the way extensions do, and prints what it
-// sees.
+// A small host: it loads the module as the application does, lists the extensions the module
+// registered, builds a part with two points and a translation, and edits the translation through
+// the module's interface in each of its modes, printing what it reads back.
 
 #include "KVRDictionary.h"
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
-#include "KVRKeySetKVRMixedForm.h"
+#include "KVRIWFXTranslate.h"
+#include "KVRIWFXTransfo.h"
 #include "KVRPlatformTest.h"
-#include "KVRWFXKeyToolKit.h"
+
+#include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-void Section(const char* title) { std::printf("\n== %s\n", title); }
-
-const char* StateName(KVRPlatformTest::State s)
+const char* ModulePath()
 {
-    switch (s) {
-    case KVRPlatformTest::State::Unvalued:
-        return "unvalued";
-    case KVRPlatformTest::State::Valued:
-        return "valued";
-    case KVRPlatformTest::State::ValuedNull:
-        return "valued-null";
-    case KVRPlatformTest::State::EmptyList:
-        return "empty list";
+    if (const char* path = std::getenv("WFX_MODULE")) return path;
+    return WFX_MODULE_PATH;
+}
+
+void ListRows(const void* moduleAddress)
+{
+    Dl_info module{};
+    dladdr(moduleAddress, &module);
+    for (const auto& row : kvr::DictionaryRows()) {
+        Dl_info info{};
+        if (!dladdr(reinterpret_cast<const void*>(row.creator), &info) || info.dli_fbase != module.dli_fbase)
+            continue;
+        std::printf("  %-22s %-18s on", row.classMeta->ClassName(), row.interfaceMeta->ClassName());
+        for (const auto& lt : row.classMeta->LateTypes()) std::printf(" %s", lt.c_str());
+        std::printf("\n");
     }
-    return "?";
+}
+
+std::string NameOf(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "(none)"; }
+
+void Show(const KVRIWFXTranslate_var& translate)
+{
+    int type = -1;
+    translate->GetType(type);
+    KVRISpecObject_var first, second;
+    translate->GetFirstPoint(first);
+    translate->GetSecondPoint(second);
+    double distance = 0, x = 0, y = 0, z = 0;
+    translate->GetDistanceValue(distance);
+    translate->GetCoordXValue(x);
+    translate->GetCoordYValue(y);
+    translate->GetCoordZValue(z);
+    KVRIKpvParm_var length;
+    translate->GetDistance(length);
+    std::printf("  mode %d | distance %g (%s) | points %s -> %s | coordinates (%g, %g, %g)\n", type, distance,
+                length ? length->GetName().ConvertToChar() : "no parameter", NameOf(first).c_str(), NameOf(second).c_str(), x, y,
+                z);
 }
 
 } // namespace
 
 int main()
 {
-    auto part = KVRPlatformTest::CreateContainer();
+    void* module = dlopen(ModulePath(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::fprintf(stderr, "cannot load %s: %s\n", ModulePath(), dlerror());
+        return 1;
+    }
+    void* creator = dlsym(module, "CreateBOAKVRIWFXTranslateKVRWFXTranslateExt");
+    std::printf("loaded %s; registered extensions:\n", ModulePath());
+    ListRows(creator);
+    {
+        auto part = KVRPlatformTest::CreateContainer();
+        KVRISpecObject_var p1 = KVRPlatformTest::CreateFeature(part, "WFXPoint");
+        KVRISpecObject_var p2 = KVRPlatformTest::CreateFeature(part, "WFXPoint");
+        KVRISpecObject_var feature = KVRPlatformTest::CreateFeature(part, "WFXTranslate");
 
-    Section("features and late types");
-    KVRISpecObject_var p1 = KVRPlatformTest::CreateFeature(part, "WFXPoint");
-    KVRISpecObject_var p2 = KVRPlatformTest::CreateFeature(part, "WFXPoint");
-    KVRISpecObject_var move = KVRPlatformTest::CreateFeature(part, "WFXTranslate");
-    std::printf("%s, %s, %s\n", p1->GetFeatureName().ConvertToChar(), p2->GetFeatureName().ConvertToChar(),
-                move->GetFeatureName().ConvertToChar());
-    std::printf("%s is a WFXTransfo: %d, a WFXGeom: %d, a WFXRotate: %d\n",
-                move->GetFeatureName().ConvertToChar(), move->IsOfLateType("WFXTransfo"),
-                move->IsOfLateType("WFXGeom"), move->IsOfLateType("WFXRotate"));
+        // The host asks the feature for the module's interface; the dictionary builds the extension.
+        KVRIWFXTranslate_var translate(feature);
+        if (!translate) {
+            std::fprintf(stderr, "WFXTranslate does not answer KVRIWFXTranslate\n");
+            return 1;
+        }
+        std::printf("\n%s as created:\n", NameOf(feature).c_str());
+        Show(translate);
 
-    Section("attributes through the access and the attribute set");
-    KVRISpecAttrAccess_var access(move);
-    KVRISpecAttrSet_var set(move);
-    KVRISpecAttrKey* type = KVRKeySetKVRMixedForm::GetCatalogKey(
-        &KVRKeySetKVRMixedForm::_keyWFXTranslateType, "KVRMixedForm", "WFXTranslate", "Type", access.get());
-    KVRISpecAttrKey* first =
-        KVRKeySetKVRMixedForm::GetCatalogKey(&KVRKeySetKVRMixedForm::_keyWFXTranslateFirstPoint,
-                                             "KVRMixedForm", "WFXTranslate", "FirstPoint", access.get());
-    KVRISpecAttrKey* distance =
-        KVRKeySetKVRMixedForm::GetCatalogKey(&KVRKeySetKVRMixedForm::_keyWFXTranslateDistance, "KVRMixedForm",
-                                             "WFXTranslate", "Distance", access.get());
-    std::printf("Type before any write: valued %d, reads %d\n", access->IsValuated(type),
-                access->GetInteger(type));
-    access->SetInteger(type, 1);
-    set->SetSpecObject(first, p1);
-    std::printf("Type now %d; FirstPoint holds %s\n", access->GetInteger(type),
-                set->GetSpecObject(first)->GetFeatureName().ConvertToChar());
+        std::printf("mode 0, direction and distance 25:\n");
+        translate->SetType(0);
+        translate->SetDistanceValue(25.0);
+        Show(translate);
 
-    Section("a length stored as a value creates a literal");
-    set->SetLengthValue(distance, 25.0);
-    KVRIKpvParm_var literal(set->GetSpecObject(distance));
-    std::printf("Distance is %s = %g (read back %g)\n",
-                literal ? literal->GetName().ConvertToChar() : "(none)", set->GetRealValue(distance),
-                literal ? literal->GetValueObject()->ToReal() : 0.0);
+        std::printf("mode 1, from %s to %s:\n", NameOf(p1).c_str(), NameOf(p2).c_str());
+        translate->SetType(1);
+        translate->SetFirstPoint(p1);
+        translate->SetSecondPoint(p2);
+        Show(translate);
 
-    Section("access by name");
-    KVRBaseUnknown_var orient(KVRPlatformTest::CreateFeature(part, "WFXOrient"));
-    std::printf("set Orientation: %#x\n",
-                static_cast<unsigned>(KVRWFXKeyToolKit::SetAttrInteger(orient, "Orientation", -1)));
-    int orientation = 0;
-    KVRWFXKeyToolKit::GetAttrInteger(orient, "Orientation", orientation);
-    std::printf("read Orientation: %d; a misspelt name: %#x\n", orientation,
-                static_cast<unsigned>(KVRWFXKeyToolKit::SetAttrInteger(orient, "Orientaton", 1)));
+        std::printf("mode 2, coordinates (10, 20, 30):\n");
+        translate->SetType(2);
+        translate->SetCoordXValue(10.0);
+        translate->SetCoordYValue(20.0);
+        translate->SetCoordZValue(30.0);
+        Show(translate);
 
-    Section("removal");
-    KVRPlatformTest::Remove(p1);
-    std::printf("after removing %s, FirstPoint is %s\n", p1->GetFeatureName().ConvertToChar(),
-                StateName(KVRPlatformTest::StateOf(move, "FirstPoint")));
-
-    Section("interface dictionary");
-    std::printf("%zu rows registered (the module registers its own when the host loads it)\n",
-                kvr::DictionaryRows().size());
+        KVRIWFXTransfo_var transfo(feature);
+        unsigned char volume = 0;
+        transfo->SetVolumeResult(1);
+        transfo->GetVolumeResult(volume);
+        std::printf("the same feature as a transformation: volume result %d, activity of CoordX %d\n", volume,
+                    KVRPlatformTest::Activity(feature, "CoordX"));
+    }
+    kvr::DictionaryDropRowsOf(creator);
+    dlclose(module);
     return 0;
 }

@@ -1,0 +1,134 @@
+// The module's paths as a host meets them, beside the bare platform access of bench_platform.cpp:
+// accessors through an extension, the value setter that creates a literal, the dictionary query
+// that creates an extension, and the module load itself. Each reports its allocations per call.
+
+#include "KVRDictionary.h"
+#include "KVRIWFXTranslate.h"
+#include "KVRPlatformTest.h"
+
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+
+#include "bench_allocations.h"
+
+namespace {
+
+void* Module()
+{
+    static void* module = dlopen(WFX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    return module;
+}
+
+// Allocations by the C++ runtime per iteration; the extension objects themselves come from the
+// platform's allocator, not from here.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(BenchAllocations()) {}
+    ~AllocationCounter()
+    {
+        state_.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(BenchAllocations() - start_),
+                                                            benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state_;
+    long start_;
+};
+
+struct Part {
+    KVRPlatformTest::Container_var container = KVRPlatformTest::CreateContainer();
+    KVRISpecObject_var point = KVRPlatformTest::CreateFeature(container, "WFXPoint");
+    KVRISpecObject_var feature = KVRPlatformTest::CreateFeature(container, "WFXTranslate");
+    Part()
+    {
+        KVRPlatformTest::PlantInteger(feature, "Type", 1);
+        KVRPlatformTest::PlantObject(feature, "FirstPoint", point);
+    }
+};
+
+// First, while nothing holds the module: a real load with its registrations, then the unload
+// with the host dropping the module's rows.
+void BM_Module_LoadAndUnload(benchmark::State& state)
+{
+    for (auto _ : state) {
+        void* module = dlopen(WFX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+        if (!module) return state.SkipWithError("module not loaded");
+        kvr::DictionaryDropRowsOf(dlsym(module, "CreateBOAKVRIWFXTranslateKVRWFXTranslateExt"));
+        dlclose(module);
+    }
+}
+BENCHMARK(BM_Module_LoadAndUnload);
+
+void BM_Extension_GetInteger(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    Part part;
+    KVRIWFXTranslate_var translate(part.feature);
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        int type = 0;
+        translate->GetType(type);
+        benchmark::DoNotOptimize(type);
+    }
+}
+BENCHMARK(BM_Extension_GetInteger);
+
+void BM_Extension_SetInteger(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    Part part;
+    KVRIWFXTranslate_var translate(part.feature);
+    int v = 0;
+    AllocationCounter count(state);
+    for (auto _ : state) translate->SetType(++v & 3);
+}
+BENCHMARK(BM_Extension_SetInteger);
+
+void BM_Extension_GetFeature(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    Part part;
+    KVRIWFXTranslate_var translate(part.feature);
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        KVRISpecObject_var point;
+        translate->GetFirstPoint(point);
+        benchmark::DoNotOptimize(point);
+    }
+}
+BENCHMARK(BM_Extension_GetFeature);
+
+void BM_Extension_SetValueCreatesLiteral(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    Part part;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        KVRISpecObject_var feature = KVRPlatformTest::CreateFeature(part.container, "WFXTranslate");
+        KVRIWFXTranslate_var translate(feature);
+        state.ResumeTiming();
+        translate->SetDistanceValue(10.0);
+        state.PauseTiming();
+        KVRPlatformTest::Remove(KVRPlatformTest::Object(feature, "Distance"));
+        KVRPlatformTest::Remove(feature);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Extension_SetValueCreatesLiteral);
+
+void BM_Dictionary_QueryCreatesExtension(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    Part part;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        KVRIWFXTranslate_var translate(part.feature);
+        benchmark::DoNotOptimize(translate);
+    }
+}
+BENCHMARK(BM_Dictionary_QueryCreatesExtension);
+
+
+} // namespace

@@ -1,0 +1,40 @@
+// The module's load-time initializers, in table order. Static initialization runs in definition
+// order within one translation unit, so the whole table lives here; a row comes with its class.
+//
+//   WFX_BOA_ROW(position, interface, class)            plain row: BOA creator, no condition, flag 1
+
+#include "KVRJxuEnvValueManager.h"
+#include "KVRWFXModuleState.h"
+
+#include "KVRWFXTransfoExt.h"
+#include "KVRWFXTranslateExt.h"
+
+#define WFX_BOA_ROW(pos, Interface, Class)                                                                   \
+    static KVRFillDictionary row##pos(Class::MetaObject(), Interface::MetaObject(),                          \
+                                      &CreateBOA##Interface##Class, nullptr, 1);
+
+namespace KVRWFXModuleState {
+unsigned char circleCtrRadSwitch = 0;
+}
+
+namespace {
+
+// 25: the centre-and-radius circle's switch.
+const bool initializer25 = [] {
+    const KVRUnicodeString name("YPF_BRQ_CIRCLE_CTR_RAD");
+    KVRWFXModuleState::circleCtrRadSwitch = KVRJxuEnvValueManager::IsSurfacicVariableSet(name, nullptr);
+    return true;
+}();
+
+WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
+WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
+
+} // namespace
+
+// 135-138: the cross-loft's attribute names (destroyed at unload by the runtime's exit list).
+namespace KVRWFXModuleState {
+const KVRUnicodeString XBooleanOperands("XBooleanOperands");
+const KVRUnicodeString XOffset1("XOffset1");
+const KVRUnicodeString XOffset2("XOffset2");
+const KVRUnicodeString XThickMode("XThickMode");
+} // namespace KVRWFXModuleState

@@ -1,0 +1,364 @@
+#include "KVRPylAttr.h"
+
+#include "KVRError.h"
+#include "KVRIWFXFactory.h"
+#include "KVRPylFactoryUtilities.h"
+#include "KVRPylUtilitiesOperators.h"
+#include "KVRWFXKeyToolKit.h"
+
+namespace KVRPylAttr {
+namespace {
+
+using Default = Marks::Default;
+using Result = Marks::Result;
+
+// What a getter returns when it could not deliver: `noAccess` tells why.
+HRESULT NotRead(const Marks& marks, bool noAccess)
+{
+    if (marks.result == Result::EFailUnlessRead) return E_FAIL;
+    if (noAccess && marks.result == Result::EFailWithoutAccess) return E_FAIL;
+    return S_OK;
+}
+
+template <class T>
+void WriteDefault(const Marks& marks, T& out, T plain)
+{
+    switch (marks.dflt) {
+    case Default::Keeps: return;
+    case Default::DefaultsTo: out = static_cast<T>(marks.defaultValue); return;
+    case Default::Plain:
+    case Default::Clears: out = plain; return;
+    }
+}
+
+// The scalar getter frame: default, access, key, valued test, read.
+template <class T, class Read>
+HRESULT GetScalar(const KVRBaseUnknown* ext, const Key& key, T& out, const Marks& marks, T plain, Read read)
+{
+    WriteDefault(marks, out, plain);
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return NotRead(marks, true);
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!k && marks.Has(Marks::NullKeyFails)) return NotRead(marks, true);
+    if (!access->IsValuated(k)) return NotRead(marks, false);
+    out = read(access.get(), k);
+    return S_OK;
+}
+
+// The frame of the setters that write through the attribute set: the access only resolves the key.
+KVRISpecAttrKey* KeyThroughAccess(const KVRBaseUnknown* ext, const Key& key, bool& noAccess)
+{
+    KVRISpecAttrAccess_var access = Access(ext);
+    noAccess = !access;
+    return access ? key.Resolve(access.get()) : nullptr;
+}
+
+// List editors share one shape: key, attribute set, optional position check, the edit.
+template <class Edit>
+HRESULT EditList(const KVRBaseUnknown* ext, const Key& key, const Marks& marks, int position, Edit edit)
+{
+    bool noAccess = false;
+    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
+    const bool checks = marks.Has(Marks::ChecksPosition);
+    if (noAccess) return checks || marks.Has(Marks::WritesResult) ? E_FAIL : S_OK;
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (!set) return checks || marks.Has(Marks::WritesResult) ? E_FAIL : S_OK;
+    if (checks && (position < 1 || position > set->GetValueCount(k))) return E_FAIL;
+    const HRESULT hr = edit(set.get(), k);
+    return marks.Has(Marks::WritesResult) ? hr : S_OK;
+}
+
+KVRBaseUnknown_var FeatureHandle(const KVRBaseUnknown* ext) { return KVRBaseUnknown_var(Feature(ext)); }
+
+} // namespace
+
+KVRISpecAttrAccess_var Access(const KVRBaseUnknown* extension)
+{
+    KVRBaseUnknown* feature = Feature(extension);
+    if (!feature) return {};
+    void* out = nullptr;
+    // A platform error raised by the query means the same as no access; anything else passes.
+    KVRRunInFrame([&] { feature->QueryInterface(IID_KVRISpecAttrAccess, &out); });
+    return KVRISpecAttrAccess_var::Adopt(static_cast<KVRISpecAttrAccess*>(static_cast<KVRBaseUnknown*>(out)));
+}
+
+KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension) { return KVRISpecAttrSet_var(Feature(extension)); }
+
+HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out, Marks marks)
+{
+    return GetScalar(ext, key, out, marks, 0,
+                     [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); });
+}
+
+HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out, Marks marks)
+{
+    return GetScalar(ext, key, out, marks, static_cast<unsigned char>(FALSE),
+                     [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); });
+}
+
+HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks, int index)
+{
+    if (marks.dflt == Default::Plain) marks.dflt = Default::Keeps;
+    return GetScalar(ext, key, out, marks, 0.0,
+                     [index](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetReal(k, index); });
+}
+
+KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks, bool& read)
+{
+    read = false;
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) {
+        hr = NotRead(marks, true);
+        return {};
+    }
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!k && marks.Has(Marks::NullKeyFails)) {
+        hr = NotRead(marks, true);
+        return {};
+    }
+    if (!access->IsValuated(k)) {
+        hr = NotRead(marks, false);
+        return {};
+    }
+    // The access hands the feature AddRef'd; the handle takes that reference over.
+    KVRISpecObject_var feature = KVRISpecObject_var::Adopt(access->GetSpecObject(k, 0));
+    read = true;
+    hr = !feature && marks.result == Result::EFailUnlessRead ? E_FAIL : S_OK;
+    return feature;
+}
+
+HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out)
+{
+    bool noAccess = false;
+    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
+    if (noAccess) return S_OK;
+    if (const KVRISpecAttrSet_var set = AttrSet(ext)) out = set->GetRealValue(k, 0);
+    return S_OK;
+}
+
+namespace {
+template <class T, class ReadFn, class WriteFn>
+HRESULT SetScalar(const KVRBaseUnknown* ext, const Key& key, T value, const Marks& marks, bool nullKeyFails,
+                  ReadFn read, WriteFn write)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!k && (nullKeyFails || marks.Has(Marks::NullKeyFails))) return E_FAIL;
+    // An unvalued attribute always counts as a change.
+    if (!marks.Has(Marks::WritesAlways) && access->IsValuated(k) && read(access.get(), k) == value) return S_OK;
+    const HRESULT hr = write(access.get(), k, value);
+    return marks.Has(Marks::WritesResult) ? hr : S_OK;
+}
+} // namespace
+
+HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, Marks marks)
+{
+    return SetScalar(
+        ext, key, value, marks, false, [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); },
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, int v) { return a->SetInteger(k, v, 0); });
+}
+
+HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value, Marks marks)
+{
+    return SetScalar(
+        ext, key, value, marks, true, [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, unsigned char v) { return a->SetBoolean(k, v, 0); });
+}
+
+HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks marks, int index)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return E_FAIL;
+    const HRESULT hr = access->SetReal(key.Resolve(access.get()), value, index);
+    return marks.Has(Marks::WritesResult) ? hr : S_OK;
+}
+
+HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks)
+{
+    bool noAccess = false;
+    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
+    if (noAccess) return E_FAIL;
+    if (!k && marks.Has(Marks::NullKeyFails)) return E_FAIL;
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (!set) return E_FAIL;
+    if (!value) {
+        if (marks.Has(Marks::RefusesNull)) return E_FAIL;
+        if (marks.Has(Marks::ClearsOnNull)) return set->ClearValue(k);
+    }
+    return set->SetSpecObject(k, value, 0);
+}
+
+HRESULT SetParameterValue(const KVRIKpvParm_var& parameter, double value, ValueWrite how)
+{
+    if (how == ValueWrite::StoredUnits) {
+        if (const KVRIParmAsStored_var stored{parameter}) stored->SetStoredValue(value);
+        return S_OK;
+    }
+    parameter->SetValue(value);
+    return S_OK;
+}
+
+KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKind kind, const char* literalName)
+{
+    const KVRISpecObject_var feature(Feature(ext));
+    if (!feature) return {};
+    const KVRIWFXPrivateFactory_var factory =
+        KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(feature));
+    if (!factory) return {};
+    switch (kind) {
+    case LiteralKind::Length: return factory->CreateLengthLiteral(value, literalName);
+    case LiteralKind::Coordinate: return factory->CreateCoordinateLiteral(value, literalName);
+    case LiteralKind::Angle: return factory->CreateAngleLiteral(value, literalName);
+    }
+    return {};
+}
+
+void DeleteIfUnused(const KVRIKpvParm_var& literal) { DeleteLiteralIfUnused(literal); }
+
+HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return S_OK;
+    KVRListValKVRBaseUnknown_var* list = access->GetSpecObjectList(key.Resolve(access.get()), 0);
+    if (!list) return S_OK;
+    for (int i = 1; i <= list->Size(); ++i)
+        if (KVRISpecObject_var element{(*list)[i]}) out.Append(element);
+    delete list;
+    return S_OK;
+}
+
+HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out)
+{
+    bool noAccess = false;
+    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
+    if (noAccess) return S_OK;
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (!set) return S_OK;
+    const int count = set->GetValueCount(k);
+    for (int i = 1; i <= count; ++i) out.Append(set->GetSpecObject(k, i));
+    return S_OK;
+}
+
+HRESULT GetCount(const KVRBaseUnknown* ext, const Key& key, int& out)
+{
+    out = 0;
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (access) out = access->GetValueCount(key.Resolve(access.get()));
+    return S_OK;
+}
+
+HRESULT GetAt(const KVRBaseUnknown* ext, const Key& key, int position, KVRISpecObject_var& out)
+{
+    out = nullptr;
+    bool noAccess = false;
+    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
+    if (noAccess) return S_OK;
+    if (const KVRISpecAttrSet_var set = AttrSet(ext)) out = set->GetSpecObject(k, position);
+    return S_OK;
+}
+
+HRESULT Append(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks)
+{
+    return EditList(ext, key, marks & ~Marks::ChecksPosition, 0,
+                    [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) { return set->SetSpecObject(k, value, 0); });
+}
+
+HRESULT InsertBefore(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
+                     Marks marks)
+{
+    return EditList(ext, key, marks, position, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) {
+        return set->InsertValueBefore(k, value, position);
+    });
+}
+
+HRESULT InsertAfter(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
+                    Marks marks)
+{
+    return EditList(ext, key, marks, position, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) {
+        return set->InsertValueAfter(k, value, position);
+    });
+}
+
+HRESULT Replace(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
+                Marks marks)
+{
+    return EditList(ext, key, marks, position, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) {
+        return set->ReplaceValueAt(k, value, position);
+    });
+}
+
+HRESULT RemoveAt(const KVRBaseUnknown* ext, const Key& key, int position, Marks marks)
+{
+    return EditList(ext, key, marks, position,
+                    [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) { return set->RemoveValueAt(k, position); });
+}
+
+HRESULT RemoveAll(const KVRBaseUnknown* ext, const Key& key, Marks marks)
+{
+    return EditList(ext, key, marks & ~Marks::ChecksPosition, 0,
+                    [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) { return set->RemoveAllValues(k); });
+}
+
+HRESULT GetIntegerByName(const KVRBaseUnknown* ext, const char* name, int& out)
+{
+    return KVRWFXKeyToolKit::GetAttrInteger(FeatureHandle(ext), name, out);
+}
+
+HRESULT SetIntegerByName(const KVRBaseUnknown* ext, const char* name, int value)
+{
+    return KVRWFXKeyToolKit::SetAttrInteger(FeatureHandle(ext), name, value);
+}
+
+HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out)
+{
+    out = nullptr;
+    return KVRWFXKeyToolKit::GetAttrSpecObject(FeatureHandle(ext), name, out);
+}
+
+HRESULT SetFeatureByName(const KVRBaseUnknown* ext, const char* name, const KVRISpecObject_var& value)
+{
+    return KVRWFXKeyToolKit::SetAttrSpecObject(FeatureHandle(ext), name, value);
+}
+
+HRESULT GetListByName(const KVRBaseUnknown* ext, const char* name, KVRListValKVRISpecObject_var& out)
+{
+    return KVRWFXKeyToolKit::GetAttrSpecObjectList(FeatureHandle(ext), name, out);
+}
+
+KVRBoolean GetBooleanByName(const KVRBaseUnknown* ext, const char* name)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    return access ? access->GetBooleanByName(name, 0) : FALSE;
+}
+
+HRESULT SetBooleanByName(const KVRBaseUnknown* ext, const char* name, KVRBoolean value)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    return access ? access->SetBooleanByName(name, value, 0) : E_FAIL;
+}
+
+bool IsActive(const KVRBaseUnknown* ext, const Key& key)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    return access && access->GetAttrActivity(key.Resolve(access.get())) == 1;
+}
+
+HRESULT SetActivity(const KVRBaseUnknown* ext, const Key& key, int flag)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return E_FAIL;
+    return access->SetAttrActivity(key.Resolve(access.get()), flag);
+}
+
+void ActivateValued(const KVRBaseUnknown* ext, std::initializer_list<Key> keys)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return;
+    for (const Key& key : keys) {
+        KVRISpecAttrKey* k = key.Resolve(access.get());
+        if (access->IsValuated(k)) access->SetAttrActivity(k, 1);
+    }
+}
+
+} // namespace KVRPylAttr

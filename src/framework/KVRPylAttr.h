@@ -1,0 +1,231 @@
+#pragma once
+// The accessor kinds: how every extension reads and writes its feature's attributes.
+//
+// A plain interface method is one line naming the attribute, the kind and, where it deviates from
+// the kind's plain form, its marks:
+//
+//     return KVRPylAttr::GetInteger(this, WFX_KEY(Translate, Type), oType);
+//     return KVRPylAttr::GetBoolean(this, WFX_KEY(Transfo, CreationMode), oMode, KVRPylAttr::DefaultsTo(1));
+//
+// Every keyed accessor runs the same frame: take the extended feature (GetImpl(0)), ask it for its
+// attribute access inside the platform's exception frame (a platform error there means "no
+// access"), resolve the catalog key, read or write, release the access. Nothing is cached.
+
+#include "KVRIKpvParm.h"
+#include "KVRISpecObject.h"
+#include "KVRKeySetKVRMixedForm.h"
+
+namespace KVRPylAttr {
+
+// A catalog key: the key set's static and the names that resolve it.
+struct Key {
+    KVRISpecAttrKey** slot;
+    const char* lateType;
+    const char* name;
+
+    KVRISpecAttrKey* Resolve(KVRISpecAttrAccess* access) const
+    {
+        return KVRKeySetKVRMixedForm::GetCatalogKey(slot, "KVRMixedForm", lateType, name, access);
+    }
+};
+
+// The marks by which a method states where it differs from its kind's plain form.
+struct Marks {
+    enum class Default { Plain, Keeps, Clears, DefaultsTo };
+    enum class Result { Plain, AlwaysSOK, EFailWithoutAccess, EFailUnlessRead };
+    enum Setter : unsigned {
+        None = 0,
+        WritesAlways = 1u << 0,
+        WritesResult = 1u << 1,
+        ClearsOnNull = 1u << 2,
+        RefusesNull = 1u << 3,
+        ChecksPosition = 1u << 4,
+        NullKeyFails = 1u << 5, // an unresolved key counts as missing access
+    };
+
+    Default dflt = Default::Plain;
+    double defaultValue = 0;
+    Result result = Result::Plain;
+    unsigned setter = None;
+
+    bool Has(Setter s) const { return (setter & s) != 0; }
+    Marks operator&(unsigned keep) const
+    {
+        Marks m = *this;
+        m.setter &= keep;
+        return m;
+    }
+    friend Marks operator|(Marks a, const Marks& b)
+    {
+        if (b.dflt != Default::Plain) {
+            a.dflt = b.dflt;
+            a.defaultValue = b.defaultValue;
+        }
+        if (b.result != Result::Plain) a.result = b.result;
+        a.setter |= b.setter;
+        return a;
+    }
+};
+
+inline Marks Keeps() { return {Marks::Default::Keeps}; }
+inline Marks Clears() { return {Marks::Default::Clears}; }
+inline Marks DefaultsTo(double v) { return {Marks::Default::DefaultsTo, v}; }
+inline Marks AlwaysSOK() { return {Marks::Default::Plain, 0, Marks::Result::AlwaysSOK}; }
+inline Marks EFailWithoutAccess() { return {Marks::Default::Plain, 0, Marks::Result::EFailWithoutAccess}; }
+inline Marks EFailUnlessRead() { return {Marks::Default::Plain, 0, Marks::Result::EFailUnlessRead}; }
+inline Marks WritesAlways() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesAlways}; }
+inline Marks WritesResult() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesResult}; }
+inline Marks ClearsOnNull() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ClearsOnNull}; }
+inline Marks RefusesNull() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::RefusesNull}; }
+inline Marks ChecksPosition() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ChecksPosition}; }
+inline Marks NullKeyFails() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::NullKeyFails}; }
+
+// --- the common frame ---
+
+// The extended feature (not AddRef'd).
+inline KVRBaseUnknown* Feature(const KVRBaseUnknown* extension)
+{
+    return extension ? extension->GetImpl(0) : nullptr;
+}
+// The feature's attribute access, queried inside the exception frame; null without one.
+KVRISpecAttrAccess_var Access(const KVRBaseUnknown* extension);
+// The feature's attribute set, by a cast of the feature; null without one.
+KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension);
+
+// --- scalar getters (plain: clears to 0 / FALSE, always S_OK) ---
+HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out, Marks marks = {});
+HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out, Marks marks = {});
+// Plain: keeps the caller's value when nothing is read, always S_OK.
+HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks = {}, int index = 0);
+
+// --- feature and parameter getters (plain: clears the handle, always S_OK) ---
+// The feature read, or null; `read` tells whether a value was delivered.
+KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks, bool& read);
+template <class H>
+HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out, Marks marks = {})
+{
+    if (marks.dflt != Marks::Default::Keeps) out = nullptr;
+    HRESULT hr = S_OK;
+    bool read = false;
+    KVRISpecObject_var feature = ReadFeature(ext, key, hr, marks, read);
+    if (read) out = H(feature); // a feature without the handle's interface leaves it null
+    return hr;
+}
+inline HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out, Marks marks = {})
+{
+    return GetFeature(ext, key, out, marks);
+}
+// The numeric value of a parameter attribute (the attribute set's answer, no valued test); keeps the
+// caller's value without access; always S_OK.
+HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out);
+
+// --- scalar setters (plain: E_FAIL without access, writes only on change, returns S_OK) ---
+HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, Marks marks = {});
+// A null key fails too.
+HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value, Marks marks = {});
+// Writes always.
+HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks marks = {}, int index = 0);
+
+// --- feature and parameter setters (plain: E_FAIL without access or attribute set, the write's
+// result, a null input written as it comes) ---
+HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks = {});
+template <class H>
+HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const H& value, Marks marks = {})
+{
+    return SetFeature(ext, key, KVRISpecObject_var(value), marks);
+}
+inline HRESULT SetParameter(const KVRBaseUnknown* ext, const Key& key, const KVRIKpvParm_var& value,
+                            Marks marks = {})
+{
+    return SetFeature(ext, key, KVRISpecObject_var(value), marks);
+}
+
+// --- value setter of a parameter attribute ---
+enum class ValueWrite { StoredUnits, SetValue };
+enum class LiteralKind { Length, Coordinate, Angle };
+// Writes `value` into an existing parameter: through its stored-unit view (nothing written, S_OK,
+// when it has none) or through its SetValue. Returns S_OK.
+HRESULT SetParameterValue(const KVRIKpvParm_var& parameter, double value, ValueWrite how);
+// A new literal of `kind` named `literalName` from the feature's current private factory; null
+// when the feature, the factory or the literal is missing.
+KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKind kind, const char* literalName);
+void DeleteIfUnused(const KVRIKpvParm_var& literal);
+
+// Sets the value of the parameter the class's own getter gives; without one, creates a literal
+// through the current private factory, hands it to the class's own setter (whose result is
+// returned), and lets DeleteLiteralIfUnused take it back when the setter did not keep it. With no
+// feature, factory or literal, the getter's result.
+template <class Ext>
+HRESULT SetValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&),
+                 HRESULT (Ext::*setParameter)(KVRIKpvParm_var), double value, ValueWrite how, LiteralKind kind,
+                 const char* literalName)
+{
+    KVRIKpvParm_var parameter;
+    const HRESULT got = (ext->*getParameter)(parameter);
+    if (SUCCEEDED(got) && parameter) return SetParameterValue(parameter, value, how);
+    const KVRIKpvParm_var literal = CreateLiteral(ext, value, kind, literalName);
+    if (!literal) return got;
+    const HRESULT hr = (ext->*setParameter)(literal);
+    DeleteIfUnused(literal);
+    return hr;
+}
+
+// --- lists ---
+// Appends the non-null elements to `out`, which is not emptied first; always S_OK.
+HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out);
+// Walks positions 1..count of the attribute set and appends every element, null or not.
+HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out);
+HRESULT GetCount(const KVRBaseUnknown* ext, const Key& key, int& out);
+HRESULT GetAt(const KVRBaseUnknown* ext, const Key& key, int position, KVRISpecObject_var& out);
+// List editors (plain: no position check, always S_OK).
+HRESULT Append(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks = {});
+HRESULT InsertBefore(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
+                     Marks marks = {});
+HRESULT InsertAfter(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
+                    Marks marks = {});
+HRESULT Replace(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
+                Marks marks = {});
+HRESULT RemoveAt(const KVRBaseUnknown* ext, const Key& key, int position, Marks marks = {});
+HRESULT RemoveAll(const KVRBaseUnknown* ext, const Key& key, Marks marks = {});
+
+// --- by name (no exception frame of their own) ---
+HRESULT GetIntegerByName(const KVRBaseUnknown* ext, const char* name, int& out);
+HRESULT SetIntegerByName(const KVRBaseUnknown* ext, const char* name, int value);
+// Writes only when the class's own getter reads another value.
+template <class Ext>
+HRESULT SetIntegerByNameOnChange(Ext* ext, HRESULT (Ext::*getter)(int&), const char* name, int value)
+{
+    int current = 0;
+    (ext->*getter)(current);
+    if (current == value) return S_OK;
+    return SetIntegerByName(ext, name, value);
+}
+HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out);
+template <class H>
+HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, H& out)
+{
+    out = nullptr;
+    KVRISpecObject_var feature;
+    const HRESULT hr = GetFeatureByName(ext, name, feature);
+    out = H(feature);
+    return hr;
+}
+HRESULT SetFeatureByName(const KVRBaseUnknown* ext, const char* name, const KVRISpecObject_var& value);
+HRESULT GetListByName(const KVRBaseUnknown* ext, const char* name, KVRListValKVRISpecObject_var& out);
+KVRBoolean GetBooleanByName(const KVRBaseUnknown* ext, const char* name);
+HRESULT SetBooleanByName(const KVRBaseUnknown* ext, const char* name, KVRBoolean value);
+
+// --- activity flags ---
+bool IsActive(const KVRBaseUnknown* ext, const Key& key);
+HRESULT SetActivity(const KVRBaseUnknown* ext, const Key& key, int flag);
+// Sets the flag to 1 on each of `keys` that holds a value, in order; the others keep theirs.
+void ActivateValued(const KVRBaseUnknown* ext, std::initializer_list<Key> keys);
+
+} // namespace KVRPylAttr
+
+// A key of the catalog "KVRMixedForm": WFX_KEY(Translate, Distance) is "WFXTranslate"."Distance".
+#define WFX_KEY(LateType, Attr)                                                                              \
+    KVRPylAttr::Key { &KVRKeySetKVRMixedForm::_keyWFX##LateType##Attr, "WFX" #LateType, #Attr }
+// For late types without the "WFX" prefix.
+#define WFX_KEY_OF(LateType, Attr)                                                                           \
+    KVRPylAttr::Key { &KVRKeySetKVRMixedForm::_key##LateType##Attr, #LateType, #Attr }

@@ -1,0 +1,123 @@
+// The module as the host loads it: registration rows in table order, exported names, creators.
+
+#include "KVRDictionary.h"
+#include "KVRModuleLoader.h"
+#include "KVRPlatformFixture.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ExpectedRow {
+    int position;
+    const char* className;
+    int classKind;
+    const char* baseMeta;
+    std::vector<std::string> lateTypes;
+    const char* interfaceName;
+    const char* creator;
+};
+
+// The rows the module registers so far, in table order.
+const std::vector<ExpectedRow> kRows = {
+    {127, "KVRWFXTransfoExt", TypeOfClass_CodeExtension, "KVRPylTransfoAdapter", {"WFXTransfo"}, "KVRIWFXTransfo",
+     "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
+    {128, "KVRWFXTranslateExt", TypeOfClass_CodeExtension, "KVRIWFXTranslate", {"WFXTranslate"},
+     "KVRIWFXTranslate", "CreateBOAKVRIWFXTranslateKVRWFXTranslateExt"},
+};
+
+// The module's rows as the dictionary lists them, in registration order.
+std::vector<const kvr::DictionaryRow*> ModuleRows(void* module)
+{
+    std::vector<const kvr::DictionaryRow*> rows;
+    Dl_info self{};
+    if (!dladdr(dlsym(module, kRows[0].creator), &self)) return rows;
+    for (const auto& row : kvr::DictionaryRows()) {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<const void*>(row.creator), &info) && info.dli_fbase == self.dli_fbase)
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
+class ModuleLoadTest : public KVRPlatformFixture {
+protected:
+    void SetUp() override
+    {
+        module_ = KVRLoadModule();
+        ASSERT_NE(module_, nullptr);
+        KVRPlatformFixture::SetUp();
+    }
+    void* module_ = nullptr;
+};
+
+TEST_F(ModuleLoadTest, RegistersItsRowsInTableOrder)
+{
+    const auto rows = ModuleRows(module_);
+    ASSERT_EQ(rows.size(), kRows.size());
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const ExpectedRow& want = kRows[i];
+        const kvr::DictionaryRow& row = *rows[i];
+        SCOPED_TRACE(want.className);
+        EXPECT_STREQ(row.classMeta->ClassName(), want.className);
+        EXPECT_EQ(row.classMeta->GetTypeOfClass(), want.classKind);
+        ASSERT_NE(row.classMeta->GetBaseMetaObject(), nullptr);
+        EXPECT_STREQ(row.classMeta->GetBaseMetaObject()->ClassName(), want.baseMeta);
+        EXPECT_EQ(row.classMeta->LateTypes(), want.lateTypes);
+        EXPECT_STREQ(row.classMeta->GetFramework(), "WFXModel");
+        EXPECT_STREQ(row.interfaceMeta->ClassName(), want.interfaceName);
+        EXPECT_EQ(reinterpret_cast<void*>(row.creator), dlsym(module_, want.creator));
+        EXPECT_EQ(row.condition, nullptr);
+        EXPECT_EQ(row.flag, 1);
+        EXPECT_FALSE(row.refused);
+    }
+}
+
+TEST_F(ModuleLoadTest, TheAdapterMetaObjectIsAnImplementationOnNoLateType)
+{
+    const auto rows = ModuleRows(module_);
+    ASSERT_FALSE(rows.empty());
+    const KVRMetaClass* adapter = rows[0]->classMeta->GetBaseMetaObject();
+    EXPECT_EQ(adapter->GetTypeOfClass(), TypeOfClass_Implementation);
+    EXPECT_TRUE(adapter->LateTypes().empty());
+    EXPECT_STREQ(adapter->GetBaseMetaObject()->ClassName(), "KVRIWFXTransfo");
+}
+
+// Only the creators, the kind predicates and the exported adapter leave the module.
+TEST_F(ModuleLoadTest, ExportsOnlyCreatorsPredicatesAndTheAdapter)
+{
+    const std::string command = std::string(WFX_NM_COMMAND) + " -D --defined-only " + KVRModulePath();
+    FILE* nm = popen(command.c_str(), "r");
+    ASSERT_NE(nm, nullptr);
+    std::vector<std::string> stray;
+    int creators = 0;
+    char line[4096];
+    // Linker symbols, and the type information of the platform's exception type, which the compiler
+    // emits wherever the type is caught: neither is the module's own.
+    const std::set<std::string> notOurs = {"_init", "_fini", "__bss_start", "_edata", "_end",
+                                           "_ZTIN8KVRError13ThrowSmartPtrE", "_ZTSN8KVRError13ThrowSmartPtrE"};
+    while (std::fgets(line, sizeof line, nm)) {
+        std::string symbol(line);
+        symbol = symbol.substr(symbol.find_last_of(' ') + 1);
+        symbol.erase(symbol.find_last_not_of("\n\r") + 1);
+        if (symbol.rfind("CreateBOA", 0) == 0 || symbol.rfind("CreateTIE", 0) == 0) {
+            ++creators;
+            continue;
+        }
+        if (symbol.rfind("KVRWFXIs", 0) == 0) continue;
+        if (symbol.find("20KVRPylTransfoAdapter") != std::string::npos) continue;
+        if (notOurs.count(symbol)) continue;
+        stray.push_back(symbol);
+    }
+    EXPECT_EQ(pclose(nm), 0);
+    EXPECT_EQ(creators, static_cast<int>(kRows.size()));
+    EXPECT_TRUE(stray.empty()) << "first stray export: " << (stray.empty() ? "" : stray.front());
+}
+
+} // namespace
