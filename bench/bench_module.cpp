@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
-
 #include "bench_allocations.h"
 
 namespace {
@@ -81,7 +80,8 @@ void BM_Extension_SetInteger(benchmark::State& state)
     KVRIWFXTranslate_var translate(part.feature);
     int v = 0;
     AllocationCounter count(state);
-    for (auto _ : state) translate->SetType(++v & 3);
+    for (auto _ : state)
+        translate->SetType(++v & 3);
 }
 BENCHMARK(BM_Extension_SetInteger);
 
@@ -129,6 +129,5 @@ void BM_Dictionary_QueryCreatesExtension(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Dictionary_QueryCreatesExtension);
-
 
 } // namespace

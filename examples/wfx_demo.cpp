@@ -4,8 +4,8 @@
 
 #include "KVRDictionary.h"
 #include "KVRIKpvParm.h"
-#include "KVRIWFXTranslate.h"
 #include "KVRIWFXTransfo.h"
+#include "KVRIWFXTranslate.h"
 #include "KVRPlatformTest.h"
 
 #include <dlfcn.h>
@@ -31,7 +31,8 @@ void ListRows(const void* moduleAddress)
         if (!dladdr(reinterpret_cast<const void*>(row.creator), &info) || info.dli_fbase != module.dli_fbase)
             continue;
         std::printf("  %-22s %-18s on", row.classMeta->ClassName(), row.interfaceMeta->ClassName());
-        for (const auto& lt : row.classMeta->LateTypes()) std::printf(" %s", lt.c_str());
+        for (const auto& lt : row.classMeta->LateTypes())
+            std::printf(" %s", lt.c_str());
         std::printf("\n");
     }
 }
@@ -53,8 +54,8 @@ void Show(const KVRIWFXTranslate_var& translate)
     KVRIKpvParm_var length;
     translate->GetDistance(length);
     std::printf("  mode %d | distance %g (%s) | points %s -> %s | coordinates (%g, %g, %g)\n", type, distance,
-                length ? length->GetName().ConvertToChar() : "no parameter", NameOf(first).c_str(), NameOf(second).c_str(), x, y,
-                z);
+                length ? length->GetName().ConvertToChar() : "no parameter", NameOf(first).c_str(),
+                NameOf(second).c_str(), x, y, z);
 }
 
 } // namespace

@@ -20,14 +20,18 @@ HRESULT NotRead(const Marks& marks, bool noAccess)
     return S_OK;
 }
 
-template <class T>
-void WriteDefault(const Marks& marks, T& out, T plain)
+template <class T> void WriteDefault(const Marks& marks, T& out, T plain)
 {
     switch (marks.dflt) {
-    case Default::Keeps: return;
-    case Default::DefaultsTo: out = static_cast<T>(marks.defaultValue); return;
+    case Default::Keeps:
+        return;
+    case Default::DefaultsTo:
+        out = static_cast<T>(marks.defaultValue);
+        return;
     case Default::Plain:
-    case Default::Clears: out = plain; return;
+    case Default::Clears:
+        out = plain;
+        return;
     }
 }
 
@@ -82,7 +86,10 @@ KVRISpecAttrAccess_var Access(const KVRBaseUnknown* extension)
     return KVRISpecAttrAccess_var::Adopt(static_cast<KVRISpecAttrAccess*>(static_cast<KVRBaseUnknown*>(out)));
 }
 
-KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension) { return KVRISpecAttrSet_var(Feature(extension)); }
+KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension)
+{
+    return KVRISpecAttrSet_var(Feature(extension));
+}
 
 HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out, Marks marks)
 {
@@ -103,7 +110,8 @@ HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, Marks ma
                      [index](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetReal(k, index); });
 }
 
-KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks, bool& read)
+KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks,
+                               bool& read)
 {
     read = false;
     const KVRISpecAttrAccess_var access = Access(ext);
@@ -146,7 +154,8 @@ HRESULT SetScalar(const KVRBaseUnknown* ext, const Key& key, T value, const Mark
     KVRISpecAttrKey* k = key.Resolve(access.get());
     if (!k && (nullKeyFails || marks.Has(Marks::NullKeyFails))) return E_FAIL;
     // An unvalued attribute always counts as a change.
-    if (!marks.Has(Marks::WritesAlways) && access->IsValuated(k) && read(access.get(), k) == value) return S_OK;
+    if (!marks.Has(Marks::WritesAlways) && access->IsValuated(k) && read(access.get(), k) == value)
+        return S_OK;
     const HRESULT hr = write(access.get(), k, value);
     return marks.Has(Marks::WritesResult) ? hr : S_OK;
 }
@@ -155,14 +164,16 @@ HRESULT SetScalar(const KVRBaseUnknown* ext, const Key& key, T value, const Mark
 HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, Marks marks)
 {
     return SetScalar(
-        ext, key, value, marks, false, [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); },
+        ext, key, value, marks, false,
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); },
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, int v) { return a->SetInteger(k, v, 0); });
 }
 
 HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value, Marks marks)
 {
     return SetScalar(
-        ext, key, value, marks, true, [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
+        ext, key, value, marks, true,
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, unsigned char v) { return a->SetBoolean(k, v, 0); });
 }
 
@@ -199,7 +210,8 @@ HRESULT SetParameterValue(const KVRIKpvParm_var& parameter, double value, ValueW
     return S_OK;
 }
 
-KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKind kind, const char* literalName)
+KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKind kind,
+                              const char* literalName)
 {
     const KVRISpecObject_var feature(Feature(ext));
     if (!feature) return {};
@@ -207,9 +219,12 @@ KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKi
         KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(feature));
     if (!factory) return {};
     switch (kind) {
-    case LiteralKind::Length: return factory->CreateLengthLiteral(value, literalName);
-    case LiteralKind::Coordinate: return factory->CreateCoordinateLiteral(value, literalName);
-    case LiteralKind::Angle: return factory->CreateAngleLiteral(value, literalName);
+    case LiteralKind::Length:
+        return factory->CreateLengthLiteral(value, literalName);
+    case LiteralKind::Coordinate:
+        return factory->CreateCoordinateLiteral(value, literalName);
+    case LiteralKind::Angle:
+        return factory->CreateAngleLiteral(value, literalName);
     }
     return {};
 }
@@ -236,7 +251,8 @@ HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRI
     const KVRISpecAttrSet_var set = AttrSet(ext);
     if (!set) return S_OK;
     const int count = set->GetValueCount(k);
-    for (int i = 1; i <= count; ++i) out.Append(set->GetSpecObject(k, i));
+    for (int i = 1; i <= count; ++i)
+        out.Append(set->GetSpecObject(k, i));
     return S_OK;
 }
 
@@ -260,8 +276,9 @@ HRESULT GetAt(const KVRBaseUnknown* ext, const Key& key, int position, KVRISpecO
 
 HRESULT Append(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks)
 {
-    return EditList(ext, key, marks & ~Marks::ChecksPosition, 0,
-                    [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) { return set->SetSpecObject(k, value, 0); });
+    return EditList(
+        ext, key, marks & ~Marks::ChecksPosition, 0,
+        [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) { return set->SetSpecObject(k, value, 0); });
 }
 
 HRESULT InsertBefore(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
@@ -290,8 +307,9 @@ HRESULT Replace(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_
 
 HRESULT RemoveAt(const KVRBaseUnknown* ext, const Key& key, int position, Marks marks)
 {
-    return EditList(ext, key, marks, position,
-                    [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) { return set->RemoveValueAt(k, position); });
+    return EditList(ext, key, marks, position, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) {
+        return set->RemoveValueAt(k, position);
+    });
 }
 
 HRESULT RemoveAll(const KVRBaseUnknown* ext, const Key& key, Marks marks)

@@ -77,7 +77,10 @@ inline Marks WritesAlways() { return {Marks::Default::Plain, 0, Marks::Result::P
 inline Marks WritesResult() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesResult}; }
 inline Marks ClearsOnNull() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ClearsOnNull}; }
 inline Marks RefusesNull() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::RefusesNull}; }
-inline Marks ChecksPosition() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ChecksPosition}; }
+inline Marks ChecksPosition()
+{
+    return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ChecksPosition};
+}
 inline Marks NullKeyFails() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::NullKeyFails}; }
 
 // --- the common frame ---
@@ -100,9 +103,9 @@ HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, Marks ma
 
 // --- feature and parameter getters (plain: clears the handle, always S_OK) ---
 // The feature read, or null; `read` tells whether a value was delivered.
-KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks, bool& read);
-template <class H>
-HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out, Marks marks = {})
+KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks,
+                               bool& read);
+template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out, Marks marks = {})
 {
     if (marks.dflt != Marks::Default::Keeps) out = nullptr;
     HRESULT hr = S_OK;
@@ -128,7 +131,8 @@ HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks m
 
 // --- feature and parameter setters (plain: E_FAIL without access or attribute set, the write's
 // result, a null input written as it comes) ---
-HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks = {});
+HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value,
+                   Marks marks = {});
 template <class H>
 HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const H& value, Marks marks = {})
 {
@@ -148,7 +152,8 @@ enum class LiteralKind { Length, Coordinate, Angle };
 HRESULT SetParameterValue(const KVRIKpvParm_var& parameter, double value, ValueWrite how);
 // A new literal of `kind` named `literalName` from the feature's current private factory; null
 // when the feature, the factory or the literal is missing.
-KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKind kind, const char* literalName);
+KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKind kind,
+                              const char* literalName);
 void DeleteIfUnused(const KVRIKpvParm_var& literal);
 
 // Sets the value of the parameter the class's own getter gives; without one, creates a literal
@@ -157,8 +162,8 @@ void DeleteIfUnused(const KVRIKpvParm_var& literal);
 // feature, factory or literal, the getter's result.
 template <class Ext>
 HRESULT SetValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&),
-                 HRESULT (Ext::*setParameter)(KVRIKpvParm_var), double value, ValueWrite how, LiteralKind kind,
-                 const char* literalName)
+                 HRESULT (Ext::*setParameter)(KVRIKpvParm_var), double value, ValueWrite how,
+                 LiteralKind kind, const char* literalName)
 {
     KVRIKpvParm_var parameter;
     const HRESULT got = (ext->*getParameter)(parameter);
@@ -201,8 +206,7 @@ HRESULT SetIntegerByNameOnChange(Ext* ext, HRESULT (Ext::*getter)(int&), const c
     return SetIntegerByName(ext, name, value);
 }
 HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out);
-template <class H>
-HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, H& out)
+template <class H> HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, H& out)
 {
     out = nullptr;
     KVRISpecObject_var feature;

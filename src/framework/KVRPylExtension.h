@@ -15,7 +15,8 @@
 //     KVRPYL_DEFINE_EXTENSION(KVRWFXFooExt, KVRIWFXFoo, TypeOfClass_CodeExtension,
 //                             KVRIWFXFoo::MetaObject(), "WFXFoo")
 //     KVRPYL_BOA_CREATOR(KVRIWFXFoo, KVRWFXFooExt)
-//     HRESULT KVRWFXFooExt::GetBar(int& oBar) { return KVRPylAttr::GetInteger(this, WFX_KEY(Foo, Bar), oBar); }
+//     HRESULT KVRWFXFooExt::GetBar(int& oBar) { return KVRPylAttr::GetInteger(this, WFX_KEY(Foo, Bar), oBar);
+//     }
 //
 // and one row in module/KVRWFXModelRegistrations.cpp. Further late types follow the first one
 // in KVRPYL_DEFINE_EXTENSION; they are declared when the meta-object is first built.
@@ -93,10 +94,9 @@ KVRBaseUnknown* Create(KVRBaseUnknown* object, KVRBaseUnknown* context, int tieK
     static KVRMetaClass tieMeta(Interface::ClassId(), Interface::InterfaceName(), Interface::MetaObject(),
                                 Class::MetaObject(), tieKind);
     KVRMetaClass* classMeta = Class::MetaObject();
-    Tie<Class>::classContext = Tie_Construct(tie, &tieMeta, &tie->implementation_, 1, object,
-                                             classMeta->GetClassId(), classMeta->GetTypeOfClass(),
-                                             Tie<Class>::classContext, &Class::ConstructorFunction, context,
-                                             &tie->tieData_);
+    Tie<Class>::classContext = Tie_Construct(
+        tie, &tieMeta, &tie->implementation_, 1, object, classMeta->GetClassId(), classMeta->GetTypeOfClass(),
+        Tie<Class>::classContext, &Class::ConstructorFunction, context, &tie->tieData_);
     return tie;
 }
 } // namespace KVRPylTie

@@ -27,7 +27,10 @@ const char* KVRPylTransfoAdapter::ClassName() { return MetaObject()->ClassName()
 KVRBaseUnknown* KVRPylTransfoAdapter::CreateItself() { return nullptr; }
 KVRMetaClass* KVRPylTransfoAdapter::GetMetaObject() const { return MetaObject(); }
 const char* KVRPylTransfoAdapter::IsA() const { return ClassName(); }
-int KVRPylTransfoAdapter::IsAKindOf(const char* name) const { return KVRMetaClass::IsAKindOf(MetaObject(), name); }
+int KVRPylTransfoAdapter::IsAKindOf(const char* name) const
+{
+    return KVRMetaClass::IsAKindOf(MetaObject(), name);
+}
 
 HRESULT KVRPylTransfoAdapter::GetVolumeResult(unsigned char& oVolumeResult)
 {

@@ -13,10 +13,22 @@ using LK = KVRPylAttr::LiteralKind;
 using Ext = KVRWFXTranslateExt;
 
 HRESULT Ext::GetType(int& oType) { return GetInteger(this, WFX_KEY(Translate, Type), oType); }
-HRESULT Ext::GetElemToTransfo(KVRISpecObject_var& o) { return KVRPylTransfo::ForwardGetElemToTransfo(this, o); }
-HRESULT Ext::GetFirstPoint(KVRISpecObject_var& o) { return GetFeature(this, WFX_KEY(Translate, FirstPoint), o); }
-HRESULT Ext::GetSecondPoint(KVRISpecObject_var& o) { return GetFeature(this, WFX_KEY(Translate, SecondPoint), o); }
-HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeature(this, WFX_KEY(Translate, Direction), o); }
+HRESULT Ext::GetElemToTransfo(KVRISpecObject_var& o)
+{
+    return KVRPylTransfo::ForwardGetElemToTransfo(this, o);
+}
+HRESULT Ext::GetFirstPoint(KVRISpecObject_var& o)
+{
+    return GetFeature(this, WFX_KEY(Translate, FirstPoint), o);
+}
+HRESULT Ext::GetSecondPoint(KVRISpecObject_var& o)
+{
+    return GetFeature(this, WFX_KEY(Translate, SecondPoint), o);
+}
+HRESULT Ext::GetDirection(KVRIWFXDirection_var& o)
+{
+    return GetFeature(this, WFX_KEY(Translate, Direction), o);
+}
 HRESULT Ext::GetDistance(KVRIKpvParm_var& o) { return GetParameter(this, WFX_KEY(Translate, Distance), o); }
 HRESULT Ext::GetDistanceValue(double& o) { return GetValue(this, WFX_KEY(Translate, Distance), o); }
 HRESULT Ext::GetCoordX(KVRIKpvParm_var& o) { return GetParameter(this, WFX_KEY(Translate, CoordX), o); }
@@ -34,20 +46,35 @@ HRESULT Ext::SetType(int iType)
     // The plain integer setter fails only without attribute access.
     if (FAILED(SetInteger(this, WFX_KEY(Translate, Type), iType))) return E_FAIL;
     switch (iType) {
-    case 0: ActivateValued(this, {WFX_KEY(Translate, Distance), WFX_KEY(Translate, Direction)}); break;
-    case 1: ActivateValued(this, {WFX_KEY(Translate, FirstPoint), WFX_KEY(Translate, SecondPoint)}); break;
-    case 2:
-        ActivateValued(this, {WFX_KEY(Translate, CoordX), WFX_KEY(Translate, CoordY), WFX_KEY(Translate, CoordZ)});
+    case 0:
+        ActivateValued(this, {WFX_KEY(Translate, Distance), WFX_KEY(Translate, Direction)});
         break;
-    default: break;
+    case 1:
+        ActivateValued(this, {WFX_KEY(Translate, FirstPoint), WFX_KEY(Translate, SecondPoint)});
+        break;
+    case 2:
+        ActivateValued(this,
+                       {WFX_KEY(Translate, CoordX), WFX_KEY(Translate, CoordY), WFX_KEY(Translate, CoordZ)});
+        break;
+    default:
+        break;
     }
     return S_OK;
 }
 
 HRESULT Ext::SetElemToTransfo(KVRISpecObject_var i) { return KVRPylTransfo::SetElemToTransfo(this, i); }
-HRESULT Ext::SetFirstPoint(KVRISpecObject_var i) { return SetFeature(this, WFX_KEY(Translate, FirstPoint), i); }
-HRESULT Ext::SetSecondPoint(KVRISpecObject_var i) { return SetFeature(this, WFX_KEY(Translate, SecondPoint), i); }
-HRESULT Ext::SetDirection(KVRIWFXDirection_var i) { return SetFeature(this, WFX_KEY(Translate, Direction), i); }
+HRESULT Ext::SetFirstPoint(KVRISpecObject_var i)
+{
+    return SetFeature(this, WFX_KEY(Translate, FirstPoint), i);
+}
+HRESULT Ext::SetSecondPoint(KVRISpecObject_var i)
+{
+    return SetFeature(this, WFX_KEY(Translate, SecondPoint), i);
+}
+HRESULT Ext::SetDirection(KVRIWFXDirection_var i)
+{
+    return SetFeature(this, WFX_KEY(Translate, Direction), i);
+}
 HRESULT Ext::SetDistance(KVRIKpvParm_var i) { return SetParameter(this, WFX_KEY(Translate, Distance), i); }
 HRESULT Ext::SetDistanceValue(double v)
 {

@@ -50,8 +50,8 @@ KVRPYL_TIE_CREATOR(TestBoilerITied, TestBoilerTiedExt, TypeOfClass_Tie, true)
 // The same class tied again under another name: the coupling ties, which always allocate.
 extern "C" KVRBaseUnknown* TestBoilerAlwaysAllocate(KVRBaseUnknown* object, KVRBaseUnknown* context)
 {
-    return KVRPylTie::Create<TestBoilerITied, TestBoilerTiedExt, TIE_TestBoilerITied>(object, context,
-                                                                                      TypeOfClass_TieChain, false);
+    return KVRPylTie::Create<TestBoilerITied, TestBoilerTiedExt, TIE_TestBoilerITied>(
+        object, context, TypeOfClass_TieChain, false);
 }
 
 namespace {
@@ -63,11 +63,7 @@ protected:
         KVRPlatformTest::DeclareLateType("TestBoilerLT", "", {});
         KVRPlatformTest::DeclareLateType("TestBoilerLT2", "", {});
     }
-    template <class I>
-    KVR_var<I> Adopt(KVRBaseUnknown* p)
-    {
-        return KVR_var<I>::Adopt(static_cast<I*>(p));
-    }
+    template <class I> KVR_var<I> Adopt(KVRBaseUnknown* p) { return KVR_var<I>::Adopt(static_cast<I*>(p)); }
 };
 
 TEST_F(FrameworkBoilerplateTest, MetaObjectIsBuiltOnceWithItsFurtherLateTypes)

@@ -26,10 +26,20 @@ struct ExpectedRow {
 
 // The rows the module registers so far, in table order.
 const std::vector<ExpectedRow> kRows = {
-    {127, "KVRWFXTransfoExt", TypeOfClass_CodeExtension, "KVRPylTransfoAdapter", {"WFXTransfo"}, "KVRIWFXTransfo",
+    {127,
+     "KVRWFXTransfoExt",
+     TypeOfClass_CodeExtension,
+     "KVRPylTransfoAdapter",
+     {"WFXTransfo"},
+     "KVRIWFXTransfo",
      "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
-    {128, "KVRWFXTranslateExt", TypeOfClass_CodeExtension, "KVRIWFXTranslate", {"WFXTranslate"},
-     "KVRIWFXTranslate", "CreateBOAKVRIWFXTranslateKVRWFXTranslateExt"},
+    {128,
+     "KVRWFXTranslateExt",
+     TypeOfClass_CodeExtension,
+     "KVRIWFXTranslate",
+     {"WFXTranslate"},
+     "KVRIWFXTranslate",
+     "CreateBOAKVRIWFXTranslateKVRWFXTranslateExt"},
 };
 
 // The module's rows as the dictionary lists them, in registration order.
@@ -100,8 +110,13 @@ TEST_F(ModuleLoadTest, ExportsOnlyCreatorsPredicatesAndTheAdapter)
     char line[4096];
     // Linker symbols, and the type information of the platform's exception type, which the compiler
     // emits wherever the type is caught: neither is the module's own.
-    const std::set<std::string> notOurs = {"_init", "_fini", "__bss_start", "_edata", "_end",
-                                           "_ZTIN8KVRError13ThrowSmartPtrE", "_ZTSN8KVRError13ThrowSmartPtrE"};
+    const std::set<std::string> notOurs = {"_init",
+                                           "_fini",
+                                           "__bss_start",
+                                           "_edata",
+                                           "_end",
+                                           "_ZTIN8KVRError13ThrowSmartPtrE",
+                                           "_ZTSN8KVRError13ThrowSmartPtrE"};
     while (std::fgets(line, sizeof line, nm)) {
         std::string symbol(line);
         symbol = symbol.substr(symbol.find_last_of(' ') + 1);

@@ -2,9 +2,9 @@
 
 #include "KVRIKpvParm.h"
 #include "KVRIWFXFactory.h"
-#include "KVRLiteral.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
+#include "KVRLiteral.h"
 #include "KVRModuleFixture.h"
 #include "KVRPylTransfoAdapter.h"
 
@@ -49,7 +49,8 @@ TEST_F(TranslateTest, BothInterfacesAreServedOnTheSameFeature)
     EXPECT_STREQ(transfo_->IsA(), "KVRWFXTransfoExt");
     EXPECT_TRUE(transfo_->IsAKindOf("KVRPylTransfoAdapter"));
     EXPECT_TRUE(translate_ == transfo_) << "two extensions of one feature are one identity";
-    EXPECT_FALSE(KVRIWFXTranslate_var(Make("WFXRotate"))) << "the translation interface is the translation's own";
+    EXPECT_FALSE(KVRIWFXTranslate_var(Make("WFXRotate")))
+        << "the translation interface is the translation's own";
     EXPECT_TRUE(KVRIWFXTransfo_var(Make("WFXRotate"))) << "every transformation kind answers the adapter";
 }
 
@@ -123,18 +124,22 @@ TEST_F(TranslateTest, SetTypeKeepsTheModeInputsInForce)
         {2, {"CoordX", "CoordZ", "RefAxis"}, {"CoordX", "CoordZ"}},
         {5, {"Distance", "FirstPoint", "CoordX"}, {}},
     };
-    const char* all[] = {"Distance", "Direction", "FirstPoint", "SecondPoint", "CoordX", "CoordY", "CoordZ", "RefAxis"};
+    const char* all[] = {"Distance", "Direction", "FirstPoint", "SecondPoint",
+                         "CoordX",   "CoordY",    "CoordZ",     "RefAxis"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         KVRISpecObject_var f = Make("WFXTranslate");
         KVRISpecObject_var input = Make("WFXPoint");
-        for (const char* a : all) PlantActivity(f, a, 0);
-        for (const char* a : c.valued) KVRPlatformTest::PlantObject(f, a, input);
+        for (const char* a : all)
+            PlantActivity(f, a, 0);
+        for (const char* a : c.valued)
+            KVRPlatformTest::PlantObject(f, a, input);
         EXPECT_EQ(KVRIWFXTranslate_var(f)->SetType(c.type), S_OK);
         EXPECT_EQ(KVRPlatformTest::Integer(f, "Type"), c.type) << "stored without a range test";
         for (const char* a : all) {
-            const bool on = std::find_if(c.activated.begin(), c.activated.end(),
-                                         [&](const char* x) { return std::string(x) == a; }) != c.activated.end();
+            const bool on = std::find_if(c.activated.begin(), c.activated.end(), [&](const char* x) {
+                                return std::string(x) == a;
+                            }) != c.activated.end();
             EXPECT_EQ(Activity(f, a), on ? 1 : 0) << a;
         }
     }

@@ -1,0 +1,15 @@
+#pragma once
+// A circle or arc; its axis has the centre for origin and the circle's normal for third direction.
+
+#include "KVRCurve.h"
+#include "KVRMathAxis.h"
+#include "KVRTie.h"
+
+// clang-format off
+#define KVRCircle_METHODS(M)                                                                                 \
+    M(void, GetCenter, (KVRMathPoint& oCenter) const, (oCenter))                                             \
+    M(double, GetRadius, () const, ())                                                                       \
+    M(void, GetAxis, (KVRMathAxis& oAxis) const, (oAxis))
+// clang-format on
+
+KVR_DECLARE_INTERFACE_FROM_TABLE(KVRCircle, KVRCurve, KVRCircle_METHODS)

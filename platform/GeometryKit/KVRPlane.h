@@ -1,0 +1,16 @@
+#pragma once
+// A plane surface.
+
+#include "KVRMathDirection.h"
+#include "KVRMathPlane.h"
+#include "KVRSurface.h"
+#include "KVRTie.h"
+
+// clang-format off
+#define KVRPlane_METHODS(M)                                                                                  \
+    M(KVRMathDirection, GetNormal, () const, ())                                                             \
+    M(KVRMathPoint, GetOrigin, () const, ())                                                                 \
+    M(KVRMathPlane, ToMathPlane, () const, ())
+// clang-format on
+
+KVR_DECLARE_INTERFACE_FROM_TABLE(KVRPlane, KVRSurface, KVRPlane_METHODS)

@@ -1,0 +1,5 @@
+#include "KVRIYw3DAxisSystem.h"
+
+#include "KVRMetaClass.h"
+
+KVR_DEFINE_INTERFACE(KVRIYw3DAxisSystem, KVRBaseUnknown)

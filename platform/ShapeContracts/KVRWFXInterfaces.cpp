@@ -1,0 +1,21 @@
+#include "KVRIWFXAffinity.h"
+#include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXMultiSel.h"
+#include "KVRIWFXMultiSelAccess.h"
+#include "KVRIWFXOrient.h"
+#include "KVRIWFXRotate.h"
+#include "KVRIWFXScaling.h"
+#include "KVRIWFXSymmetry.h"
+#include "KVRIWFXTransfo.h"
+#include "KVRIWFXTranslate.h"
+
+KVR_DEFINE_INTERFACE(KVRIWFXMultiSel, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXMultiSelAccess, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXTransfo, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXTranslate, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXRotate, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXSymmetry, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXScaling, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXAffinity, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXAxisToAxis, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXOrient, KVRBaseUnknown)

@@ -1,0 +1,308 @@
+// The interfaces the module implements, as the platform declares them: one identifier and one
+// meta-object each, on the declared base; and the platform row that answers KVRIWFXDirection on
+// "WFXDirection" features from their attributes.
+
+#include "KVRCircle.h"
+#include "KVRIAlias.h"
+#include "KVRISurfacicIndustryContext.h"
+#include "KVRIVXNConceptDirection.h"
+#include "KVRIWFXAffinity.h"
+#include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXBodyMotion.h"
+#include "KVRIWFXDirection.h"
+#include "KVRIWFXMultiSel.h"
+#include "KVRIWFXMultiSelAccess.h"
+#include "KVRIWFXOrient.h"
+#include "KVRIWFXRotate.h"
+#include "KVRIWFXScaling.h"
+#include "KVRIWFXSymmetry.h"
+#include "KVRIWFXTransfo.h"
+#include "KVRIWFXTranslate.h"
+#include "KVRIYw3DAxisSystem.h"
+#include "KVRLine.h"
+#include "KVRPlane.h"
+#include "KVRPlatformFixture.h"
+#include "KVRPoint.h"
+#include "KVRPylFactoryUtilities.h"
+#include "KVRWFXInterfaceIdentities.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The interfaces handed out by the module's registration rows, as their table names them.
+constexpr const char* kModuleInterfaceNames =
+    "KVRCircle KVRCurve KVRGeometry KVRIAlias KVRISurfacicIndustryContext KVRIVXNConceptDirection "
+    "KVRIWFX3DCurveOffset KVRIWFX3DFurtiveGrid KVRIWFXAdvancedFar KVRIWFXAffinity KVRIWFXAssemble "
+    "KVRIWFXAxisToAxis KVRIWFXBead KVRIWFXBlend KVRIWFXBodyMotion KVRIWFXBoundary KVRIWFXCartesianGrid "
+    "KVRIWFXCircle KVRIWFXCircle2PointsRad KVRIWFXCircle3Points KVRIWFXCircleBitangentPoint "
+    "KVRIWFXCircleBitangentRadius KVRIWFXCircleCenterAxis KVRIWFXCircleCenterTangent KVRIWFXCircleCtrPt "
+    "KVRIWFXCircleCtrRad KVRIWFXCircleTritangent KVRIWFXCombine KVRIWFXConic KVRIWFXConnect "
+    "KVRIWFXContour KVRIWFXCorner KVRIWFXCoupling KVRIWFXCurveCst KVRIWFXCurveEquations KVRIWFXCurvePar "
+    "KVRIWFXCurveSmooth KVRIWFXCylinder KVRIWFXDefaultPositioner KVRIWFXDisconnect KVRIWFXExtractMulti "
+    "KVRIWFXExtractMultiPrivate KVRIWFXExtractSolide KVRIWFXExtractSolideUpToElement KVRIWFXExtrapol "
+    "KVRIWFXExtrapolPrivate KVRIWFXExtremum KVRIWFXExtremumPolar KVRIWFXExtrude KVRIWFXFill "
+    "KVRIWFXFillProtected KVRIWFXFillet KVRIWFXFilletBiTangent KVRIWFXFilletTrack "
+    "KVRIWFXFilletTriTangent KVRIWFXGrid KVRIWFXGridFace KVRIWFXGridFaceProtected KVRIWFXGridProperties "
+    "KVRIWFXGridSet KVRIWFXGridSetProtected KVRIWFXGridSubset KVRIWFXHealing KVRIWFXHelix "
+    "KVRIWFXIntegratedLaw KVRIWFXInternalTypeObjectOwner KVRIWFXIntersect KVRIWFXInverse "
+    "KVRIWFXInverseLocal KVRIWFXLaw KVRIWFXLawDistProj KVRIWFXLoft KVRIWFXLoftPrivate KVRIWFXMask "
+    "KVRIWFXMaskSet KVRIWFXMidSurface KVRIWFXMultiSel KVRIWFXMultiSelAccess "
+    "KVRIWFXMultipleSolutionsManager KVRIWFXNear KVRIWFXOffset KVRIWFXOrient KVRIWFXPolyline "
+    "KVRIWFXPositionTransfo KVRIWFXPrivateIntersect KVRIWFXProject KVRIWFXReflectLine KVRIWFXRevol "
+    "KVRIWFXRollingOffset KVRIWFXRotate KVRIWFXScaling KVRIWFXSilhouette KVRIWFXSphere KVRIWFXSpine "
+    "KVRIWFXSpiral KVRIWFXSplit KVRIWFXSweep KVRIWFXSweepCircle KVRIWFXSweepConic KVRIWFXSweepSegment "
+    "KVRIWFXSweepUnspec KVRIWFXSymbolicGroupResult KVRIWFXSymmetry KVRIWFXThickness "
+    "KVRIWFXTolerantModeling KVRIWFXToolPath KVRIWFXTransfo KVRIWFXTranslate KVRIWFXTrim "
+    "KVRIWFXTweakFace KVRIWFXWorkingSupport KVRIWFXWorkingSupportSet KVRIWFXXLoft KVRIYw3DAxisSystem "
+    "KVRPlane KVRSurface";
+
+std::set<std::string> ModuleInterfaceNames()
+{
+    std::set<std::string> names;
+    std::istringstream in(kModuleInterfaceNames);
+    for (std::string name; in >> name;)
+        names.insert(name);
+    return names;
+}
+
+struct Declared {
+    std::string name;
+    IID iid;
+    KVRMetaClass* meta;
+    std::string base;
+};
+
+// clang-format off
+#define WFX_DECLARED(Name, Base) Declared{#Name, IID_##Name, Name::MetaObject(), #Base},
+#define WFX_INTERFACE WFX_DECLARED
+
+// What the platform declares for the module's rows: the identity list, then the interfaces
+// declared by hand (those with method tables and those of the neighbouring libraries).
+const std::vector<Declared> kDeclared = {
+#include "KVRWFXInterfaceIdentities.def"
+    WFX_DECLARED(KVRIWFXMultiSel, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXMultiSelAccess, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXTransfo, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXTranslate, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXRotate, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSymmetry, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXScaling, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXAffinity, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXAxisToAxis, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXOrient, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)
+    WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
+    WFX_DECLARED(KVRIAlias, KVRBaseUnknown)
+    WFX_DECLARED(KVRISurfacicIndustryContext, KVRBaseUnknown)
+    WFX_DECLARED(KVRIVXNConceptDirection, KVRBaseUnknown)
+    WFX_DECLARED(KVRGeometry, KVRBaseUnknown)
+    WFX_DECLARED(KVRCurve, KVRGeometry)
+    WFX_DECLARED(KVRCircle, KVRCurve)
+    WFX_DECLARED(KVRSurface, KVRGeometry)
+    WFX_DECLARED(KVRPlane, KVRSurface)
+};
+
+// Declared beside them, though no module row hands them out.
+const std::vector<Declared> kOthers = {
+    WFX_DECLARED(KVRPoint, KVRGeometry)
+    WFX_DECLARED(KVRLine, KVRCurve)
+    WFX_DECLARED(KVRIWFXDirection, KVRBaseUnknown)
+};
+
+#undef WFX_INTERFACE
+#undef WFX_DECLARED
+// clang-format on
+
+TEST(ContractIdentity, TheDeclaredInterfacesAreExactlyThoseOfTheModulesRows)
+{
+    const auto expected = ModuleInterfaceNames();
+    ASSERT_EQ(expected.size(), 116u);
+    std::set<std::string> declared;
+    std::vector<std::string> twice;
+    for (const auto& d : kDeclared)
+        if (!declared.insert(d.name).second) twice.push_back(d.name);
+
+    std::vector<std::string> missing;
+    std::vector<std::string> extra;
+    std::ranges::set_difference(expected, declared, std::back_inserter(missing));
+    std::ranges::set_difference(declared, expected, std::back_inserter(extra));
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_EQ(extra, std::vector<std::string>{});
+    EXPECT_EQ(twice, std::vector<std::string>{});
+}
+
+TEST(ContractIdentity, EachInterfaceHasItsOwnIdentifierAndAMetaObjectOnItsBase)
+{
+    auto all = kDeclared;
+    all.insert(all.end(), kOthers.begin(), kOthers.end());
+
+    std::set<IID> ids;
+    for (const auto& d : all) {
+        SCOPED_TRACE(d.name);
+        EXPECT_TRUE(ids.insert(d.iid).second) << "identifier shared";
+        EXPECT_NE(d.iid, IID_KVRBaseUnknown);
+        ASSERT_NE(d.meta, nullptr);
+        EXPECT_EQ(d.meta->ClassName(), d.name);
+        EXPECT_EQ(d.meta->GetClassId(), d.iid);
+        EXPECT_EQ(d.meta->GetTypeOfClass(), TypeOfClass_Interface);
+        ASSERT_NE(d.meta->GetBaseMetaObject(), nullptr);
+        EXPECT_EQ(d.meta->GetBaseMetaObject()->ClassName(), d.base);
+        EXPECT_EQ(d.meta, fct_FindMetaObject(d.name.c_str())) << "one meta-object per name";
+    }
+}
+
+// --- the KVRIWFXDirection row ---
+
+class ContractDirection : public KVRPlatformFixture {
+protected:
+    void SetUp() override
+    {
+        KVRPlatformFixture::SetUp();
+        feature_ = Make("WFXDirection");
+        direction_ = KVRIWFXDirection_var(feature_);
+        ASSERT_TRUE(direction_);
+    }
+    void TearDown() override
+    {
+        direction_ = nullptr;
+        feature_ = nullptr;
+        KVRPlatformFixture::TearDown();
+    }
+
+    void PlantComponents(const std::vector<double>& components)
+    {
+        KVRPlatformTest::PlantEmptyList(feature_, "Components");
+        for (const double c : components)
+            KVRPlatformTest::PlantReal(feature_, "Components", c);
+    }
+
+    KVRISpecObject_var feature_;
+    KVRIWFXDirection_var direction_;
+};
+
+TEST_F(ContractDirection, IsAPlatformRowOnWFXDirectionOnly)
+{
+    const kvr::DictionaryRow* found = nullptr;
+    for (const auto& row : kvr::DictionaryRows())
+        if (row.interfaceMeta == KVRIWFXDirection::MetaObject()) found = &row;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->classMeta->LateTypes(), std::vector<std::string>{"WFXDirection"});
+    EXPECT_EQ(found->classMeta->GetBaseMetaObject(), KVRIWFXDirection::MetaObject());
+    EXPECT_STREQ(found->classMeta->GetFramework(), "ShapeContracts");
+    EXPECT_EQ(found->classMeta->GetTypeOfClass(), TypeOfClass_CodeExtension);
+    EXPECT_FALSE(found->refused);
+
+    EXPECT_EQ(KVRIdentity(direction_.get()), feature_.get());
+    EXPECT_EQ(direction_->RefCount(), 1u);
+    EXPECT_STREQ(direction_->IsA(), found->classMeta->ClassName());
+    EXPECT_FALSE(KVRIWFXDirection_var(Make("WFXLine")));
+}
+
+struct DirectionCase {
+    const char* label;
+    std::optional<std::vector<double>> components;
+    std::optional<bool> byComponents;
+    bool withElement;
+    std::optional<int> type;
+    KVRBoolean defined;
+    bool componentsRead;
+};
+
+const DirectionCase kDirectionCases[] = {
+    {"by components", std::vector<double>{0.0, -2.0, 0.5}, true, false, 1, TRUE, true},
+    {"zero components", std::vector<double>{0.0, 0.0, 0.0}, true, false, 1, FALSE, true},
+    {"two components only", std::vector<double>{1.0, 0.0}, true, false, 1, FALSE, false},
+    {"by components, none stored", std::nullopt, true, false, std::nullopt, FALSE, false},
+    {"by element", std::nullopt, false, true, 0, TRUE, false},
+    {"by element, with stale components", std::vector<double>{1.0, 0.0, 0.0}, false, false, 0, FALSE, true},
+    {"nothing stored", std::nullopt, std::nullopt, false, std::nullopt, FALSE, false},
+};
+
+TEST_F(ContractDirection, AnswersFromItsStoredValues)
+{
+    for (const auto& c : kDirectionCases) {
+        SCOPED_TRACE(c.label);
+        feature_ = Make("WFXDirection");
+        direction_ = KVRIWFXDirection_var(feature_);
+        const auto element = Make("WFXLine");
+        const auto reference = Make("WFXPlane");
+        if (c.components) PlantComponents(*c.components);
+        if (c.byComponents) KVRPlatformTest::PlantBoolean(feature_, "ByComponents", *c.byComponents);
+        if (c.withElement) {
+            KVRPlatformTest::PlantObject(feature_, "Element", element);
+            KVRPlatformTest::PlantObject(feature_, "ReferenceElement", reference);
+        }
+        if (c.type) KVRPlatformTest::PlantInteger(feature_, "DirectionType", *c.type);
+
+        EXPECT_EQ(direction_->IsDefined(), c.defined);
+        EXPECT_EQ(direction_->IsByComponents(), c.byComponents.value_or(false) ? TRUE : FALSE);
+        EXPECT_EQ(direction_->GetDirectionType(), c.type.value_or(0));
+
+        double x = 7.0, y = 7.0, z = 7.0;
+        EXPECT_EQ(direction_->GetComponents(x, y, z), c.componentsRead ? S_OK : E_FAIL);
+        const std::vector<double> untouched(3, 7.0);
+        EXPECT_EQ((std::vector<double>{x, y, z}), c.componentsRead ? *c.components : untouched);
+
+        KVRISpecObject_var got = Make("WFXPoint");
+        KVRISpecObject_var gotReference = Make("WFXPoint");
+        EXPECT_EQ(direction_->GetElement(got), S_OK);
+        EXPECT_EQ(direction_->GetReferenceElement(gotReference), S_OK);
+        EXPECT_TRUE(got == (c.withElement ? element : NULL_var));
+        EXPECT_TRUE(gotReference == (c.withElement ? reference : NULL_var));
+    }
+}
+
+TEST_F(ContractDirection, SettersSwitchBetweenComponentsAndElement)
+{
+    const auto line = Make("WFXLine");
+    KVRPlatformTest::PlantObject(feature_, "Element", line);
+    PlantComponents({9.0, 9.0, 9.0, 9.0});
+
+    ASSERT_EQ(direction_->SetComponents(1.0, 2.0, 3.0), S_OK);
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Components"), 3);
+    EXPECT_EQ(KVRPlatformTest::Real(feature_, "Components", 3), 3.0);
+    EXPECT_EQ(direction_->IsByComponents(), TRUE);
+    double x = 0.0, y = 0.0, z = 0.0;
+    EXPECT_EQ(direction_->GetComponents(x, y, z), S_OK);
+    EXPECT_EQ((std::vector<double>{x, y, z}), (std::vector<double>{1.0, 2.0, 3.0}));
+
+    const auto other = Make("WFXPlane");
+    ASSERT_EQ(direction_->SetElement(other), S_OK);
+    EXPECT_TRUE(KVRPlatformTest::Object(feature_, "Element") == other);
+    EXPECT_EQ(direction_->IsByComponents(), FALSE);
+    EXPECT_EQ(direction_->IsDefined(), TRUE);
+
+    KVRPlatformTest::SetNoAttrAccess(feature_, true);
+    EXPECT_EQ(direction_->SetComponents(0.0, 0.0, 1.0), E_FAIL);
+    EXPECT_EQ(direction_->SetElement(line), E_FAIL);
+    EXPECT_EQ(direction_->IsDefined(), FALSE);
+    KVRPlatformTest::SetNoAttrAccess(feature_, false);
+    EXPECT_TRUE(KVRPlatformTest::Object(feature_, "Element") == other);
+}
+
+TEST_F(ContractDirection, ComponentParametersAreNullWhereNoParameterIsStored)
+{
+    const auto factory =
+        KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(container_.get()));
+    ASSERT_TRUE(factory);
+    const KVRIKpvParm_var length = factory->CreateLengthLiteral(4.0, "X");
+    KVRPlatformTest::PlantObject(feature_, "ComponentX", length);
+    KVRPlatformTest::PlantObject(feature_, "ComponentZ", Make("WFXLine")); // not a parameter
+
+    KVRIKpvParm_var x, y = length, z = length;
+    EXPECT_EQ(direction_->GetComponentParameters(x, y, z), S_OK);
+    EXPECT_TRUE(x == length);
+    EXPECT_FALSE(y);
+    EXPECT_FALSE(z);
+}
+
+} // namespace
