@@ -6,6 +6,10 @@
 #include "KVRJxuEnvValueManager.h"
 #include "KVRWFXModuleState.h"
 
+#include "KVRWFXAxisToAxisExt.h"
+#include "KVRWFXRotateExt.h"
+#include "KVRWFXScalingExt.h"
+#include "KVRWFXSymmetryExt.h"
 #include "KVRWFXTransfoExt.h"
 #include "KVRWFXTranslateExt.h"
 
@@ -19,6 +23,8 @@ unsigned char circleCtrRadSwitch = 0;
 
 namespace {
 
+WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
+
 // 25: the centre-and-radius circle's switch.
 const bool initializer25 = [] {
     const KVRUnicodeString name("YPF_BRQ_CIRCLE_CTR_RAD");
@@ -26,6 +32,9 @@ const bool initializer25 = [] {
     return true;
 }();
 
+WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
+WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
+WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
 WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
 

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -26,6 +27,34 @@ struct ExpectedRow {
 
 // The rows the module registers so far, in table order.
 const std::vector<ExpectedRow> kRows = {
+    {9,
+     "KVRWFXAxisToAxisExt",
+     TypeOfClass_CodeExtension,
+     "KVRIWFXAxisToAxis",
+     {"WFXAxisToAxis"},
+     "KVRIWFXAxisToAxis",
+     "CreateBOAKVRIWFXAxisToAxisKVRWFXAxisToAxisExt"},
+    {104,
+     "KVRWFXRotateExt",
+     TypeOfClass_CodeExtension,
+     "KVRIWFXRotate",
+     {"WFXRotate"},
+     "KVRIWFXRotate",
+     "CreateBOAKVRIWFXRotateKVRWFXRotateExt"},
+    {106,
+     "KVRWFXScalingExt",
+     TypeOfClass_CodeExtension,
+     "KVRIWFXScaling",
+     {"WFXScaling"},
+     "KVRIWFXScaling",
+     "CreateBOAKVRIWFXScalingKVRWFXScalingExt"},
+    {121,
+     "KVRWFXSymmetryExt",
+     TypeOfClass_CodeExtension,
+     "KVRIWFXSymmetry",
+     {"WFXSymmetry"},
+     "KVRIWFXSymmetry",
+     "CreateBOAKVRIWFXSymmetryKVRWFXSymmetryExt"},
     {127,
      "KVRWFXTransfoExt",
      TypeOfClass_CodeExtension,
@@ -92,8 +121,11 @@ TEST_F(ModuleLoadTest, RegistersItsRowsInTableOrder)
 TEST_F(ModuleLoadTest, TheAdapterMetaObjectIsAnImplementationOnNoLateType)
 {
     const auto rows = ModuleRows(module_);
-    ASSERT_FALSE(rows.empty());
-    const KVRMetaClass* adapter = rows[0]->classMeta->GetBaseMetaObject();
+    const auto transfo = std::find_if(rows.begin(), rows.end(), [](const kvr::DictionaryRow* row) {
+        return std::string(row->classMeta->ClassName()) == "KVRWFXTransfoExt";
+    });
+    ASSERT_NE(transfo, rows.end());
+    const KVRMetaClass* adapter = (*transfo)->classMeta->GetBaseMetaObject();
     EXPECT_EQ(adapter->GetTypeOfClass(), TypeOfClass_Implementation);
     EXPECT_TRUE(adapter->LateTypes().empty());
     EXPECT_STREQ(adapter->GetBaseMetaObject()->ClassName(), "KVRIWFXTransfo");
