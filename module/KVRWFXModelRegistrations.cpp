@@ -6,7 +6,9 @@
 #include "KVRJxuEnvValueManager.h"
 #include "KVRWFXModuleState.h"
 
+#include "KVRWFXAffinityExt.h"
 #include "KVRWFXAxisToAxisExt.h"
+#include "KVRWFXOrientExt.h"
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXScalingExt.h"
 #include "KVRWFXSymmetryExt.h"
@@ -23,6 +25,7 @@ unsigned char circleCtrRadSwitch = 0;
 
 namespace {
 
+WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
 
 // 25: the centre-and-radius circle's switch.
@@ -32,6 +35,7 @@ const bool initializer25 = [] {
     return true;
 }();
 
+WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)

@@ -59,6 +59,8 @@ private:
         static KVRMetaClass* MetaObject();                                                                   \
         KVRMetaClass* GetMetaObject() const override { return MetaObject(); }                                \
         explicit Name(const char* catalog = #Name, const char* messageId = "") : Base(catalog, messageId) {} \
+        /* Out of line: the class's vtable and type information live in the platform only. */             \
+        ~Name() override;                                                                                  \
     };
 
 KVR_DECLARE_ERROR_CLASS(KVRNullVarError, KVRError)
@@ -69,6 +71,7 @@ KVR_DECLARE_ERROR_CLASS(KVRWQBnullError, KVRError)
 
 // In one platform source per class: its meta-object, based on the parent error's.
 #define KVR_DEFINE_ERROR_CLASS(Name, Base)                                                                   \
+    Name::~Name() = default;                                                                                 \
     KVRMetaClass* Name::MetaObject()                                                                         \
     {                                                                                                        \
         static KVRMetaClass* meta = fct_RetrieveMetaObject(                                                  \

@@ -9,6 +9,10 @@
 #include <algorithm>
 
 namespace KVRPlatformTest {
+
+// KVRPlatformTestGeometry.cpp: the geometry scripts' global switches and records.
+void ResetGeometryFaults();
+
 namespace {
 
 kvr::SpecFeature& F(const KVRISpecObject_var& feature)
@@ -220,6 +224,7 @@ void ResetFaults()
     kvr::FailNextAllocations(0);
     kvr::SetNoTieContext(false);
     kvr::SetTraceStore(false);
+    ResetGeometryFaults();
 }
 
 const std::vector<kvr::JournalEntry>& Journal() { return kvr::Journal(); }

@@ -3,12 +3,16 @@
 // containers and features, plant and inspect attribute values directly, flip fault switches, read
 // the journal and the live-object counts. Not on the module's include path.
 
+#include "KVRBody.h"
 #include "KVRDictionary.h"
+#include "KVRGeometryFakes.h"
 #include "KVRISpecObject.h"
 #include "KVRLive.h"
+#include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSchema.h"
 #include "KVRSpecStore.h"
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,76 @@ void SetToolKitNameAbsent(const std::string& name, bool on);
 void SetServiceOff(const Container_var& container, const IID& iid, bool on);
 void FailNextAllocations(int count);
 void ResetFaults();
+
+// --- geometry: fakes holding math values, belonging to the container's geometric factory ---
+KVRGeoFactory_var GeoFactory(const Container_var& container);
+KVRPoint_var MakePoint(const Container_var& container, const KVRMathPoint& point);
+// origin + t.direction over [start, end].
+KVRLine_var MakeLine(const Container_var& container, const KVRMathPoint& origin,
+                     const KVRMathVector& direction, double start = 0.0, double end = 1.0);
+KVRCurve_var MakeCurve(const Container_var& container, kvr::CurveScript script);
+// A curve flagged straight from a (parameter 0) to b (parameter 1): not a KVRLine, but the canonic
+// operator turns it into one.
+KVRCurve_var MakeStraightCurve(const Container_var& container, const KVRMathPoint& a, const KVRMathPoint& b);
+KVRCircle_var MakeCircle(const Container_var& container, const KVRMathAxis& axis, double radius,
+                         double start = 0.0, double end = 2.0 * std::numbers::pi);
+KVRPlane_var MakePlane(const Container_var& container, const KVRMathPlane& plane,
+                       const KVRSurLimits& limits = {});
+KVRSurface_var MakeSurface(const Container_var& container, kvr::SurfaceScript script);
+
+// --- topology ---
+KVRVertex_var MakeVertex(const KVRPoint_var& point);
+KVREdge_var MakeEdge(const KVRCurve_var& curve, double start, double end);
+// An edge without end parameters.
+KVREdge_var MakeEdge(const KVRCurve_var& curve);
+// A face (dimension 2) or volume (3); vertices and edges have their own builders.
+KVRCell_var MakeCell(int dimension, const KVRGeometry_var& geometry);
+KVRWire_var MakeWire(const std::vector<KVREdge_var>& edges, bool closed = false);
+KVRDomain_var MakeDomain(int dimension, std::vector<KVRCell_var> cells);
+// A body of the container's factory; `cells` are cells outside any domain.
+KVRBody_var MakeBody(const Container_var& container, const std::vector<KVRDomain_var>& domains = {},
+                     const std::vector<KVRCell_var>& cells = {});
+
+// --- body scripts (what the helper services answer about a body; they go with the body) ---
+void ScriptGeometry(const KVRBody_var& body, int dimension, const KVRGeometry_var& geometry);
+void ScriptDirection(const KVRBody_var& body, const KVRMathDirection& direction);
+void ScriptMathPoint(const KVRBody_var& body, const KVRMathPoint& point);
+// EstimateFirstCellCenter reads the centre; GetFirstCellCenterAndNormal needs both.
+void ScriptFirstCellCenter(const KVRBody_var& body, const KVRMathPoint& center);
+void ScriptFirstCellCenterAndNormal(const KVRBody_var& body, const KVRMathPoint& center,
+                                    const KVRMathVector& normal);
+
+// --- feature scripts (they go with the feature) ---
+// Planting any of these four, null included, makes the feature answer KVRIGeometricalElement and
+// KVRIYwGeom; a null entry then gives E_FAIL.
+void ScriptFirstBody(const KVRISpecObject_var& feature, const KVRBody_var& body);
+void ScriptBodyFromSpec(const KVRISpecObject_var& feature, const KVRBody_var& body);
+void ScriptResultBody(const KVRISpecObject_var& feature, const KVRBody_var& body);
+void ScriptGeometricResult(const KVRISpecObject_var& feature, const KVRGeometry_var& geometry);
+// KVRIYw3DAxisSystem answering GetOrigin, GetVectors and GetMathAxis from `axis` (as stored) and
+// E_NOTIMPL elsewhere; GetOriginPoint, GetAxisDirection, GetPlaneElement and GetReferenceAxis are
+// journaled as "KVRIYw3DAxisSystem::<method>" with the feature for subject.
+void AttachAxisSystem(const KVRISpecObject_var& feature, const KVRMathAxis& axis);
+void AttachAxisSystemBase(const KVRISpecObject_var& feature, const KVRMathAxis& axis);
+void AttachApplicativeLevel(const KVRISpecObject_var& feature, int level);
+// The flag GetConfiguration hands out with the feature's configuration.
+void SetConfigurationFlag(const KVRISpecObject_var& feature, int flag);
+void SetModificationLevel(const KVRISpecObject_var& feature, const std::string& guid, int level);
+void SetTransfoMatrixLevel(const KVRISpecObject_var& feature, int level);
+// StoreTransfoMatrixModificationLevel calls on the feature's configuration.
+int TransfoLevelStores(const KVRISpecObject_var& feature);
+void SetStoreTransfoLevelResult(HRESULT result);
+void ScriptTwoElementsAngle(double radians, HRESULT result = S_OK);
+const std::vector<kvr::TwoElementsAngleCall>& TwoElementsAngleCalls();
+// Configuration references taken and released since the last ResetFaults.
+long ConfigurationAcquires();
+long ConfigurationReleases();
+// Geometry fault switches, cleared by ResetFaults.
+void SetNoConfiguration(bool on);
+void SetNoGeoFactory(bool on);
+void SetCanonicMakesNothing(bool on);
+// Journals the read-only body and geometry queries too.
+void TraceQueries(bool on);
 
 // --- journal and counts ---
 const std::vector<kvr::JournalEntry>& Journal();

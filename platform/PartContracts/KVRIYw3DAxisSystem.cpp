@@ -3,3 +3,4 @@
 #include "KVRMetaClass.h"
 
 KVR_DEFINE_INTERFACE(KVRIYw3DAxisSystem, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIYw3DAxisSystemBase, KVRBaseUnknown)

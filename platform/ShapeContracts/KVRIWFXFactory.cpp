@@ -1,9 +1,11 @@
 #include "KVRIWFXFactory.h"
 
+#include "KVRKeySetKVRMixedForm.h"
 #include "KVRLiteral.h"
 #include "KVRMathConstants.h"
 #include "KVRMetaClass.h"
 
+#include <array>
 #include <charconv>
 
 KVR_DEFINE_INTERFACE(KVRIWFXFactory, KVRBaseUnknown)
@@ -34,6 +36,33 @@ std::string JournalNumber(double value)
 
 namespace {
 
+// Journal text for a feature argument: its name, "null" for none.
+std::string JournalName(const KVRBaseUnknown* object)
+{
+    const KVRISpecObject_var feature(const_cast<KVRBaseUnknown*>(object));
+    return feature ? feature->GetFeatureName().str() : std::string("null");
+}
+
+// Writes one catalog attribute of a feature the factory just made.
+void Store(SpecFeature& feature, const char* attribute, Value value)
+{
+    feature.Write(CatalogKey(feature.LateType().c_str(), attribute), std::move(value), 0);
+}
+
+// Circle type objects by kind code; the explicit circle (30) lies outside the run.
+constexpr std::array<const char*, 9> kCircleTypeObjects = {
+    "WFXCircleCtrRad",     "WFXCircleCtrPt",         "WFXCircle2PointsRad",
+    "WFXCircle3Points",    "WFXCircleBitangentRad",  "WFXCircleBitangentPt",
+    "WFXCircleTritangent", "WFXCircleCenterTangent", "WFXCircleCenterAxis"};
+constexpr int kExplicitCircle = 30;
+
+const char* CircleTypeObjectLateType(int kind)
+{
+    if (kind == kExplicitCircle) return "WFXCircleExplicit";
+    if (kind < 0 || kind >= static_cast<int>(kCircleTypeObjects.size())) return nullptr;
+    return kCircleTypeObjects[static_cast<std::size_t>(kind)];
+}
+
 class PublicFactory final : public KVRIWFXFactory, public FactoryService {
 public:
     explicit PublicFactory(Container* c)
@@ -42,10 +71,51 @@ public:
         SetLiveCategory(KVRLiveCategory::Object);
     }
 
+    KVRISpecObject_var CreateAxisLine(const KVRISpecObject_var& circle, int kind,
+                                      const KVRIWFXDirection_var& direction) override
+    {
+        Journal("CreateAxisLine",
+                {JournalName(circle.get()), std::to_string(kind), JournalName(direction.get())});
+        SpecFeature_var line = Make("CreateAxisLine", circle, "WFXAxisLine");
+        if (!line) return {};
+        Store(*line, "Element", circle);
+        Store(*line, "Type", static_cast<long long>(kind));
+        if (direction) Store(*line, "Direction", KVRISpecObject_var(direction));
+        return KVRISpecObject_var(line.get());
+    }
+
+    KVRISpecObject_var CreatePointCenter(const KVRISpecObject_var& circle) override
+    {
+        Journal("CreatePointCenter", {JournalName(circle.get())});
+        SpecFeature_var point = Make("CreatePointCenter", circle, "WFXPoint");
+        if (!point) return {};
+        SpecFeature_var center = container->CreateFeature("WFXPointCenter");
+        Store(*center, "Curve", circle);
+        Store(*point, "TypeObject", KVRISpecObject_var(center.get()));
+        return KVRISpecObject_var(point.get());
+    }
+
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
     {
         return iid == IID_KVRIWFXFactory || iid == IID_KVRBaseUnknown ? this : nullptr;
+    }
+
+private:
+    void Journal(const char* creator, std::vector<std::string> args) const
+    {
+        JournalCreation(static_cast<const KVRIWFXFactory*>(this), std::string("KVRIWFXFactory::") + creator,
+                        std::move(args));
+    }
+
+    // The feature a circle's companion creator makes: owned by whichever aggregating attribute of
+    // the circle it is written to, as the circle's sub-features are.
+    SpecFeature_var Make(const char* creator, const KVRISpecObject_var& circle, const char* lateType)
+    {
+        if (!container || !circle || MakesNone(creator)) return {};
+        SpecFeature_var feature = container->CreateFeature(lateType);
+        if (feature) feature->factoryCompanion = true;
+        return feature;
     }
 };
 
@@ -77,6 +147,14 @@ public:
     KVRIKpvParm_var CreateRealLiteral(double value, const KVRUnicodeString& name) override
     {
         return Create("CreateRealLiteral", Magnitude::Real, value, value, name);
+    }
+    KVRISpecObject_var CreateCircleTypeObject(int kind) override
+    {
+        JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
+                        "KVRIWFXPrivateFactory::CreateCircleTypeObject", {std::to_string(kind)});
+        const char* lateType = CircleTypeObjectLateType(kind);
+        if (!container || !lateType || MakesNone("CreateCircleTypeObject")) return {};
+        return KVRISpecObject_var(container->CreateFeature(lateType).get());
     }
 
 protected:

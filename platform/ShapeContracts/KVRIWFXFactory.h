@@ -3,6 +3,7 @@
 // subsystems add their creators to both).
 
 #include "KVRIKpvParm.h"
+#include "KVRIWFXDirection.h"
 #include "KVRSpecStore.h"
 
 #include <set>
@@ -12,9 +13,18 @@
 KVR_INTERFACE_IID(KVRIWFXFactory)
 KVR_INTERFACE_IID(KVRIWFXPrivateFactory)
 
-// The public feature factory. It has no creators yet; each subsystem adds the ones it calls.
+// The public feature factory. Each subsystem adds the creators it calls; every creator gives null
+// when it cannot make its feature.
 class KVR_PLATFORM_API KVRIWFXFactory : public KVRBaseUnknown {
     KVR_DECLARE_INTERFACE(KVRIWFXFactory)
+public:
+    // A "WFXAxisLine" on `circle`: its Element is the circle, its Type the axis kind code (1, 2, 3)
+    // and its Direction the given direction, when there is one. Null for a null circle.
+    virtual KVRISpecObject_var CreateAxisLine(const KVRISpecObject_var& circle, int kind,
+                                              const KVRIWFXDirection_var& direction) = 0;
+    // A "WFXPoint" whose TypeObject is a "WFXPointCenter" on `circle` (its Curve). Null for a null
+    // circle.
+    virtual KVRISpecObject_var CreatePointCenter(const KVRISpecObject_var& circle) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXFactory)
 
@@ -29,6 +39,9 @@ public:
     // Stores the angle in degrees like every angle literal.
     virtual KVRIKpvParm_var CreateAngleLiteralRadians(double radians, const KVRUnicodeString& name) = 0;
     virtual KVRIKpvParm_var CreateRealLiteral(double value, const KVRUnicodeString& name) = 0;
+    // The type object of a circle kind: 0..8 in kind order ("WFXCircleCtrRad" ... "WFXCircleCenterAxis"),
+    // 30 "WFXCircleExplicit"; null for any other code.
+    virtual KVRISpecObject_var CreateCircleTypeObject(int kind) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

@@ -1,5 +1,7 @@
 #include "KVRPylFactoryUtilities.h"
 
+#include "KVRSchema.h"
+
 namespace {
 
 // A feature's factories are services of its container; a container answers for itself.
@@ -50,4 +52,13 @@ HRESULT KVRPylFactoryUtilities::GetCurrentWFXFactory(const KVRBaseUnknown_var& f
 KVRIWFXFactory_var KVRWFXGetCurrentFactory(const KVRBaseUnknown_var& feature)
 {
     return KVRPylFactoryUtilities::GetCurrentWFXFactory(feature);
+}
+
+KVRUnicodeString KVRPylFactoryUtilities::GetIemeAttributeName(const KVRBaseUnknown_var& feature, int j)
+{
+    const KVRISpecObject_var spec(feature);
+    if (!spec || j < 1) return {};
+    const auto attrs = kvr::schema::AllAttrs(spec->GetLateTypeName().str());
+    if (j > static_cast<int>(attrs.size())) return {};
+    return KVRUnicodeString(attrs[static_cast<std::size_t>(j - 1)]->name);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Reaching the feature factories of the container that holds a feature.
+// Reaching the feature factories of the container that holds a feature, and the catalog order of
+// a feature's attributes.
 
 #include "KVRIWFXFactory.h"
 
@@ -13,6 +14,9 @@ public:
                                                KVRIWFXPrivateFactory_var& out);
     static KVRIWFXFactory_var GetCurrentWFXFactory(const KVRBaseUnknown_var& feature);
     static HRESULT GetCurrentWFXFactory(const KVRBaseUnknown_var& feature, KVRIWFXFactory_var& out);
+    // The name of the j-th attribute the catalog declares for the feature's late type (1-based, in
+    // catalog order, an ancestor's attributes first); empty when there is no such attribute.
+    static KVRUnicodeString GetIemeAttributeName(const KVRBaseUnknown_var& feature, int j);
 };
 
 KVR_PLATFORM_API KVRIWFXFactory_var KVRWFXGetCurrentFactory(const KVRBaseUnknown_var& feature);

@@ -9,3 +9,20 @@ HRESULT KVRPylUtilitiesServices::Remove(const KVRISpecObject_var& feature)
     f->GetContainer()->Remove(f);
     return S_OK;
 }
+
+HRESULT KVRPylUtilitiesServices::SendIAppend(const KVRBaseUnknown_var& owner,
+                                             const KVRBaseUnknown_var& appended)
+{
+    if (!owner) return E_FAIL;
+    const KVRBaseUnknown* subject = owner.get();
+    const std::string name = appended ? GetSpecDisplayName(appended).str() : std::string("null");
+    kvr::JournalRecord(
+        {"KVRPylUtilitiesServices::SendIAppend", subject, KVRIdentity(subject) != subject, {name}});
+    return S_OK;
+}
+
+KVRUnicodeString KVRPylUtilitiesServices::GetSpecDisplayName(const KVRBaseUnknown_var& feature)
+{
+    const KVRISpecObject_var spec(feature);
+    return spec ? spec->GetFeatureName() : KVRUnicodeString();
+}

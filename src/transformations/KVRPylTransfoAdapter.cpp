@@ -50,8 +50,4 @@ HRESULT KVRPylTransfoAdapter::GetElemToTransfo(KVRISpecObject_var& oElement)
     return KVRPylAttr::GetFeature(this, WFX_KEY(Transfo, ToTransfor), oElement);
 }
 
-HRESULT KVRPylTransfoAdapter::GetTransfoMatrix(KVRMathTransformation&)
-{
-    // The transformation of each kind is computed with the transformation kinds themselves.
-    return E_FAIL;
-}
+// GetTransfoMatrix is in KVRPylTransfoMatrix.cpp.

@@ -22,61 +22,38 @@ struct ExpectedRow {
     const char* baseMeta;
     std::vector<std::string> lateTypes;
     const char* interfaceName;
-    const char* creator;
+    std::string creator;
 };
 
+// A plain row: class kind 4, based on its interface, one late type, BOA creator.
+ExpectedRow Plain(int position, const char* className, const char* interfaceName, const char* lateType)
+{
+    return {position,      className,    TypeOfClass_CodeExtension,
+            interfaceName, {lateType},   interfaceName,
+            std::string("CreateBOA") + interfaceName + className};
+}
+
 // The rows the module registers so far, in table order.
+// clang-format off
 const std::vector<ExpectedRow> kRows = {
-    {9,
-     "KVRWFXAxisToAxisExt",
-     TypeOfClass_CodeExtension,
-     "KVRIWFXAxisToAxis",
-     {"WFXAxisToAxis"},
-     "KVRIWFXAxisToAxis",
-     "CreateBOAKVRIWFXAxisToAxisKVRWFXAxisToAxisExt"},
-    {104,
-     "KVRWFXRotateExt",
-     TypeOfClass_CodeExtension,
-     "KVRIWFXRotate",
-     {"WFXRotate"},
-     "KVRIWFXRotate",
-     "CreateBOAKVRIWFXRotateKVRWFXRotateExt"},
-    {106,
-     "KVRWFXScalingExt",
-     TypeOfClass_CodeExtension,
-     "KVRIWFXScaling",
-     {"WFXScaling"},
-     "KVRIWFXScaling",
-     "CreateBOAKVRIWFXScalingKVRWFXScalingExt"},
-    {121,
-     "KVRWFXSymmetryExt",
-     TypeOfClass_CodeExtension,
-     "KVRIWFXSymmetry",
-     {"WFXSymmetry"},
-     "KVRIWFXSymmetry",
-     "CreateBOAKVRIWFXSymmetryKVRWFXSymmetryExt"},
-    {127,
-     "KVRWFXTransfoExt",
-     TypeOfClass_CodeExtension,
-     "KVRPylTransfoAdapter",
-     {"WFXTransfo"},
-     "KVRIWFXTransfo",
+    Plain(6, "KVRWFXAffinityExt", "KVRIWFXAffinity", "WFXAffinity"),
+    Plain(9, "KVRWFXAxisToAxisExt", "KVRIWFXAxisToAxis", "WFXAxisToAxis"),
+    Plain(94, "KVRWFXOrientExt", "KVRIWFXOrient", "WFXOrient"),
+    Plain(104, "KVRWFXRotateExt", "KVRIWFXRotate", "WFXRotate"),
+    Plain(106, "KVRWFXScalingExt", "KVRIWFXScaling", "WFXScaling"),
+    Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
+    {127, "KVRWFXTransfoExt", TypeOfClass_CodeExtension, "KVRPylTransfoAdapter", {"WFXTransfo"}, "KVRIWFXTransfo",
      "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
-    {128,
-     "KVRWFXTranslateExt",
-     TypeOfClass_CodeExtension,
-     "KVRIWFXTranslate",
-     {"WFXTranslate"},
-     "KVRIWFXTranslate",
-     "CreateBOAKVRIWFXTranslateKVRWFXTranslateExt"},
+    Plain(128, "KVRWFXTranslateExt", "KVRIWFXTranslate", "WFXTranslate"),
 };
+// clang-format on
 
 // The module's rows as the dictionary lists them, in registration order.
 std::vector<const kvr::DictionaryRow*> ModuleRows(void* module)
 {
     std::vector<const kvr::DictionaryRow*> rows;
     Dl_info self{};
-    if (!dladdr(dlsym(module, kRows[0].creator), &self)) return rows;
+    if (!dladdr(dlsym(module, kRows[0].creator.c_str()), &self)) return rows;
     for (const auto& row : kvr::DictionaryRows()) {
         Dl_info info{};
         if (dladdr(reinterpret_cast<const void*>(row.creator), &info) && info.dli_fbase == self.dli_fbase)
@@ -111,7 +88,7 @@ TEST_F(ModuleLoadTest, RegistersItsRowsInTableOrder)
         EXPECT_EQ(row.classMeta->LateTypes(), want.lateTypes);
         EXPECT_STREQ(row.classMeta->GetFramework(), "WFXModel");
         EXPECT_STREQ(row.interfaceMeta->ClassName(), want.interfaceName);
-        EXPECT_EQ(reinterpret_cast<void*>(row.creator), dlsym(module_, want.creator));
+        EXPECT_EQ(reinterpret_cast<void*>(row.creator), dlsym(module_, want.creator.c_str()));
         EXPECT_EQ(row.condition, nullptr);
         EXPECT_EQ(row.flag, 1);
         EXPECT_FALSE(row.refused);

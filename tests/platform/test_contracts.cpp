@@ -9,6 +9,14 @@
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBodyMotion.h"
+#include "KVRIWFXCircle.h"
+#include "KVRIWFXCircle2PointsRad.h"
+#include "KVRIWFXCircle3Points.h"
+#include "KVRIWFXCircleBitangentPoint.h"
+#include "KVRIWFXCircleBitangentRadius.h"
+#include "KVRIWFXCircleCenterTangent.h"
+#include "KVRIWFXCircleCtrPt.h"
+#include "KVRIWFXCircleCtrRad.h"
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
@@ -100,6 +108,14 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXAxisToAxis, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXOrient, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircle, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircleCtrRad, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircleCtrPt, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircle2PointsRad, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircle3Points, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircleBitangentRadius, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircleBitangentPoint, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircleCenterTangent, KVRBaseUnknown)
     WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
     WFX_DECLARED(KVRIAlias, KVRBaseUnknown)
     WFX_DECLARED(KVRISurfacicIndustryContext, KVRBaseUnknown)

@@ -1,0 +1,38 @@
+#include "KVRGeoFactory.h"
+
+#include "KVRMetaClass.h"
+#include "KVRSpecStore.h"
+
+#include <string>
+
+KVR_DEFINE_INTERFACE(KVRGeoFactory, KVRBaseUnknown)
+
+KVRGeoFactory::KVRGeoFactory() { SetLiveCategory(KVRLiveCategory::Geometry); }
+
+double KVRGeoFactory::GetModelResolution(int) const { return 0.001; }
+
+void KVRGeoFactory::DiscardObject(KVRBaseUnknown* object, int mode)
+{
+    if (!object) return;
+    kvr::JournalRecord({"KVRGeoFactory::DiscardObject", KVRIdentity(object), false, {std::to_string(mode)}});
+}
+
+KVRBaseUnknown* KVRGeoFactory::FindOwnInterface(const IID& iid)
+{
+    return kvr::InterfaceChainHas(GetMetaObject(), iid) ? this : nullptr;
+}
+
+namespace kvr {
+bool InterfaceChainHas(const KVRMetaClass* meta, const IID& iid)
+{
+    for (const KVRMetaClass* m = meta; m; m = m->GetBaseMetaObject())
+        if (m->GetClassId() == iid) return true;
+    return false;
+}
+
+namespace {
+// Every container gets its default geometric factory when it is built.
+KVRBaseUnknown* MakeDefaultGeoFactory(Container*) { return new KVRGeoFactory(); }
+const bool registered = (RegisterContainerService(IID_KVRGeoFactory, &MakeDefaultGeoFactory), true);
+} // namespace
+} // namespace kvr

@@ -1,0 +1,35 @@
+#pragma once
+// The geometric factory: the owner of a part's geometry, one per container. It keeps no list of
+// its objects (the stand-in has no modeller to feed), so discarding one is only recorded.
+
+#include "KVR_var.h"
+
+KVR_INTERFACE_IID(KVRGeoFactory)
+class KVR_PLATFORM_API KVRGeoFactory : public KVRBaseUnknown {
+    KVR_DECLARE_INTERFACE(KVRGeoFactory)
+public:
+    KVRGeoFactory();
+    KVRMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+    // Kind 0 is the length resolution, kind 1 the angle resolution in radians; both are 0.001, and
+    // so is any other kind.
+    double GetModelResolution(int kind = 0) const;
+    // Journaled as "KVRGeoFactory::DiscardObject" with the object for subject and the mode; a null
+    // object is ignored.
+    void DiscardObject(KVRBaseUnknown* object, int mode = 0);
+
+    // The persistent tag of the next object built in this factory: 1, 2, 3...
+    unsigned long NextTag() { return ++lastTag_; }
+
+protected:
+    KVRBaseUnknown* FindOwnInterface(const IID& iid) override;
+
+private:
+    unsigned long lastTag_ = 0;
+};
+KVR_DECLARE_HANDLE(KVRGeoFactory)
+
+namespace kvr {
+// True when `iid` names the interface of `meta` or one of the interfaces it derives from.
+KVR_PLATFORM_API bool InterfaceChainHas(const KVRMetaClass* meta, const IID& iid);
+} // namespace kvr

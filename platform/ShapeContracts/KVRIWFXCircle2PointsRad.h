@@ -1,0 +1,31 @@
+#pragma once
+// The circle through two points with a radius (kind 2, type object "WFXCircle2PointsRad"). The
+// orientation, +1 or -1, picks one of the two circles.
+
+#include "KVRIKpvParm.h"
+#include "KVRISpecObject.h"
+#include "KVRTie.h"
+
+// clang-format off
+#define KVRIWFXCircle2PointsRad_METHODS(M)                                                                   \
+    M(HRESULT, GetFirstPoint, (KVRISpecObject_var& oPoint), (oPoint))                                        \
+    M(HRESULT, SetFirstPoint, (KVRISpecObject_var iPoint), (iPoint))                                         \
+    M(HRESULT, GetSecondPoint, (KVRISpecObject_var& oPoint), (oPoint))                                       \
+    M(HRESULT, SetSecondPoint, (KVRISpecObject_var iPoint), (iPoint))                                        \
+    M(HRESULT, GetSupport, (KVRISpecObject_var& oSupport), (oSupport))                                       \
+    M(HRESULT, SetSupport, (KVRISpecObject_var iSupport), (iSupport))                                        \
+    M(HRESULT, SetGeodesicOn, (), ())                                                                        \
+    M(HRESULT, SetGeodesicOff, (), ())                                                                       \
+    M(HRESULT, GetGeodesic, (unsigned char& oGeodesic), (oGeodesic))                                         \
+    M(HRESULT, GetRadius, (KVRIKpvParm_var& oRadius), (oRadius))                                             \
+    M(HRESULT, SetRadius, (KVRIKpvParm_var iRadius), (iRadius))                                              \
+    M(HRESULT, GetDiameter, (KVRIKpvParm_var& oDiameter), (oDiameter))                                       \
+    M(HRESULT, SetDiameter, (KVRIKpvParm_var iDiameter), (iDiameter))                                        \
+    M(HRESULT, GetDiameterMode, (unsigned char& oDiameterMode), (oDiameterMode))                             \
+    M(HRESULT, SetDiameterMode, (unsigned char iDiameterMode), (iDiameterMode))                              \
+    M(HRESULT, GetOrientation, (int& oOrientation), (oOrientation))                                          \
+    M(HRESULT, SetOrientation, (int iOrientation), (iOrientation))                                           \
+    M(HRESULT, InvertOrientation, (), ())
+// clang-format on
+
+KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIWFXCircle2PointsRad, KVRBaseUnknown, KVRIWFXCircle2PointsRad_METHODS)

@@ -1,0 +1,45 @@
+#pragma once
+// The circle tangent to two elements with a radius (kind 4, type object "WFXCircleBitangentRad").
+// Orientations are +1 or -1; they, the solution index and the begin of circle pick one of the
+// solutions.
+
+#include "KVRIKpvParm.h"
+#include "KVRISpecObject.h"
+#include "KVRTie.h"
+
+// clang-format off
+#define KVRIWFXCircleBitangentRadius_METHODS(M)                                                              \
+    M(HRESULT, GetElement1, (KVRISpecObject_var& oElement), (oElement))                                      \
+    M(HRESULT, SetElement1, (KVRISpecObject_var iElement), (iElement))                                       \
+    M(HRESULT, GetElement2, (KVRISpecObject_var& oElement), (oElement))                                      \
+    M(HRESULT, SetElement2, (KVRISpecObject_var iElement), (iElement))                                       \
+    M(HRESULT, GetSupport, (KVRISpecObject_var& oSupport), (oSupport))                                       \
+    M(HRESULT, SetSupport, (KVRISpecObject_var iSupport), (iSupport))                                        \
+    M(HRESULT, GetRadius, (KVRIKpvParm_var& oRadius), (oRadius))                                             \
+    M(HRESULT, SetRadius, (KVRIKpvParm_var iRadius), (iRadius))                                              \
+    M(HRESULT, GetDiameter, (KVRIKpvParm_var& oDiameter), (oDiameter))                                       \
+    M(HRESULT, SetDiameter, (KVRIKpvParm_var iDiameter), (iDiameter))                                        \
+    M(HRESULT, GetDiameterMode, (unsigned char& oDiameterMode), (oDiameterMode))                             \
+    M(HRESULT, SetDiameterMode, (unsigned char iDiameterMode), (iDiameterMode))                              \
+    M(HRESULT, GetOrientation, (int& oOrientation), (oOrientation))                                          \
+    M(HRESULT, SetOrientation, (int iOrientation), (iOrientation))                                           \
+    M(HRESULT, InvertOrientation, (), ())                                                                    \
+    M(HRESULT, GetOrientation2, (int& oOrientation), (oOrientation))                                         \
+    M(HRESULT, SetOrientation2, (int iOrientation), (iOrientation))                                          \
+    M(HRESULT, InvertOrientation2, (), ())                                                                   \
+    M(HRESULT, GetIndexSol, (int& oIndex), (oIndex))                                                         \
+    M(HRESULT, SetIndexSol, (int iIndex), (iIndex))                                                          \
+    M(HRESULT, GetBeginOfCircle, (int& oBegin), (oBegin))                                                    \
+    M(HRESULT, SetBeginOfCircle, (int iBegin), (iBegin))                                                     \
+    M(HRESULT, GetTangentOrientation, (int& oOrientation), (oOrientation))                                   \
+    M(HRESULT, SetTangentOrientation, (int iOrientation), (iOrientation))                                    \
+    M(HRESULT, GetTangentOrientation2, (int& oOrientation), (oOrientation))                                  \
+    M(HRESULT, SetTangentOrientation2, (int iOrientation), (iOrientation))                                   \
+    M(HRESULT, GetNormalPlane, (double& oX, double& oY, double& oZ), (oX, oY, oZ))                           \
+    M(HRESULT, SetNormalPlane, (double iX, double iY, double iZ), (iX, iY, iZ))                              \
+    M(HRESULT, GetTrim, (int& oTrim), (oTrim))                                                               \
+    M(HRESULT, SetTrim, (int iTrim), (iTrim))
+// clang-format on
+
+KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIWFXCircleBitangentRadius, KVRBaseUnknown,
+                                 KVRIWFXCircleBitangentRadius_METHODS)

@@ -1,0 +1,53 @@
+#include "KVRPylUtilitiesBody.h"
+
+#include "KVRGeometryScript.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+constexpr int kHighestCellDimension = 3;
+
+std::unique_ptr<KVRCellHashTable> CellsOf(const KVRBody_var& body, int dim)
+{
+    return std::unique_ptr<KVRCellHashTable>(body->GetCellsOfDimension(dim));
+}
+} // namespace
+
+KVRBody_var KVRPylUtilitiesBody::GetFirstBody(const KVRISpecObject_var& feature)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::GetFirstBody", feature.get());
+    const kvr::GeometryScript* script = kvr::FindGeometryScript(feature.get());
+    return script ? script->firstBody : nullptr;
+}
+
+KVRBody_var KVRPylUtilitiesBody::GetBodyFromSpec(const KVRISpecObject_var& feature)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::GetBodyFromSpec", feature.get());
+    const kvr::GeometryScript* script = kvr::FindGeometryScript(feature.get());
+    return script ? script->bodyFromSpec : nullptr;
+}
+
+KVRCell_var KVRPylUtilitiesBody::GetFirstCellFromBody(const KVRBody_var& body, int dim)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::GetFirstCellFromBody", body.get(), {std::to_string(dim)});
+    if (!body) return nullptr;
+    return KVRCell_var(CellsOf(body, dim)->Get(0));
+}
+
+int KVRPylUtilitiesBody::GetHigherDimFromBody(const KVRBody_var& body)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::GetHigherDimFromBody", body.get());
+    if (!body) return -1;
+    for (int dim = kHighestCellDimension; dim >= 0; --dim)
+        if (CellsOf(body, dim)->Size() > 0) return dim;
+    return -1;
+}
+
+HRESULT KVRPylUtilitiesBody::EstimateFirstCellCenter(const KVRBody_var& body, KVRMathPoint& center)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::EstimateFirstCellCenter", body.get());
+    if (!body || !body->Script().cellCenter) return E_FAIL;
+    center = *body->Script().cellCenter;
+    return S_OK;
+}

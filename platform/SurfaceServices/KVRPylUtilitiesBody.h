@@ -1,0 +1,20 @@
+#pragma once
+// Bodies of features and their cells. Feature answers come from the feature's geometry script,
+// body answers from the body itself; each call is journaled while queries are traced.
+
+#include "KVRBody.h"
+#include "KVRISpecObject.h"
+
+class KVR_PLATFORM_API KVRPylUtilitiesBody {
+public:
+    // The first body of the feature's result; null without one.
+    static KVRBody_var GetFirstBody(const KVRISpecObject_var& feature);
+    // The body the feature itself holds; null without one.
+    static KVRBody_var GetBodyFromSpec(const KVRISpecObject_var& feature);
+    // The body's first cell of dimension `dim`; null when it has none, or for a null body.
+    static KVRCell_var GetFirstCellFromBody(const KVRBody_var& body, int dim);
+    // The highest dimension among the body's cells; -1 for a null body or one without cells.
+    static int GetHigherDimFromBody(const KVRBody_var& body);
+    // The planted centre of the body's first cell; E_FAIL, `center` untouched, without one.
+    static HRESULT EstimateFirstCellCenter(const KVRBody_var& body, KVRMathPoint& center);
+};

@@ -1,0 +1,57 @@
+#pragma once
+// A body: the topological result of a feature, made of domains and cells, belonging to a
+// geometric factory.
+
+#include "KVRCellHashTable.h"
+#include "KVRDomain.h"
+#include "KVREdge.h"
+#include "KVRGeoFactory.h"
+#include "KVRMathDirection.h"
+#include "KVRMathPoint.h"
+#include "KVRVertex.h"
+#include "KVRWire.h"
+
+#include <map>
+#include <optional>
+
+namespace kvr {
+// What the helper services answer about a body (geometry by dimension, its direction, its point,
+// the centre and normal of its first cell); the host kit plants it, a missing entry is a failure.
+struct BodyScript {
+    std::map<int, KVRGeometry_var> geometry;
+    std::optional<KVRMathDirection> direction;
+    std::optional<KVRMathPoint> point;
+    std::optional<KVRMathPoint> cellCenter;
+    std::optional<KVRMathVector> cellNormal;
+};
+} // namespace kvr
+
+KVR_INTERFACE_IID(KVRBody)
+class KVR_PLATFORM_API KVRBody : public KVRTopology {
+    KVR_DECLARE_INTERFACE(KVRBody)
+public:
+    explicit KVRBody(const KVRGeoFactory_var& factory);
+    KVRMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+    int CountDomains() const { return static_cast<int>(domains_.size()); }
+    // 1-based; null out of range. The mode changes nothing.
+    KVRDomain_var GetDomainAt(int i, int mode = 0) const;
+    // A new table the caller deletes, never null: the cells of that dimension of the domains in
+    // their order, then the body's own cells, each once.
+    KVRCellHashTable* GetCellsOfDimension(int dimension) const;
+    KVRGeoFactory_var GetFactory() const { return factory_; }
+    // E_INVALIDARG for a null domain.
+    HRESULT AddDomain(const KVRDomain_var& domain);
+    // A cell outside any domain (an axis system's planes, say). E_INVALIDARG for null.
+    HRESULT AddCell(const KVRCell_var& cell);
+
+    kvr::BodyScript& Script() { return script_; }
+    const kvr::BodyScript& Script() const { return script_; }
+
+private:
+    KVRGeoFactory_var factory_;
+    std::vector<KVRDomain_var> domains_;
+    std::vector<KVRCell_var> cells_;
+    kvr::BodyScript script_;
+};
+KVR_DECLARE_HANDLE(KVRBody)

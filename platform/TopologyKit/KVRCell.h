@@ -1,0 +1,25 @@
+#pragma once
+// A cell: a vertex (0), an edge (1), a face (2) or a volume (3), carrying its geometry.
+
+#include "KVRGeometry.h"
+#include "KVRTopology.h"
+
+KVR_INTERFACE_IID(KVRCell)
+class KVR_PLATFORM_API KVRCell : public KVRTopology {
+    KVR_DECLARE_INTERFACE(KVRCell)
+public:
+    // A face for dimension 2, a volume for 3; vertices and edges have classes of their own.
+    KVRCell(int dimension, const KVRGeometry_var& geometry);
+    KVRMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+    int GetDimension() const { return dimension_; }
+    KVRGeometry_var GetGeometry() const { return geometry_; }
+
+protected:
+    KVRCell(unsigned type, int dimension, const KVRGeometry_var& geometry);
+
+private:
+    int dimension_;
+    KVRGeometry_var geometry_;
+};
+KVR_DECLARE_HANDLE(KVRCell)

@@ -1,0 +1,61 @@
+#include "KVRWFXOrientExt.h"
+
+#include "KVRPylAttr.h"
+#include "KVRBody.h"
+#include "KVRPylUtilitiesBody.h"
+
+KVRPYL_DEFINE_EXTENSION(KVRWFXOrientExt, KVRIWFXOrient, TypeOfClass_CodeExtension, KVRIWFXOrient::MetaObject(),
+                        "WFXOrient")
+KVRPYL_BOA_CREATOR(KVRIWFXOrient, KVRWFXOrientExt)
+
+using namespace KVRPylAttr;
+using Ext = KVRWFXOrientExt;
+
+HRESULT Ext::SetToOrient(const KVRISpecObject_var& iElement)
+{
+    const HRESULT written = SetFeatureByName(this, "ToOrient", iElement);
+    KVRISpecObject_var refPoint;
+    if (SUCCEEDED(GetFeatureByName(this, "RefPoint", refPoint)) && refPoint) {
+        const KVRBody_var body = KVRPylUtilitiesBody::GetBodyFromSpec(iElement);
+        if (body && body->CountDomains() > 1) SetRefPoint(KVRISpecObject_var());
+    }
+    return written;
+}
+
+HRESULT Ext::GetToOrient(KVRISpecObject_var& o) { return GetFeatureByName(this, "ToOrient", o); }
+HRESULT Ext::SetRefDir(KVRIWFXDirection_var i) { return SetFeatureByName(this, "RefDir", KVRISpecObject_var(i)); }
+HRESULT Ext::GetRefDir(KVRIWFXDirection_var& o) { return GetFeatureByName(this, "RefDir", o); }
+
+// Only -1 reads as inverted; any other stored value, or none, is +1.
+HRESULT Ext::GetOrientation(int& oOrientation)
+{
+    oOrientation = 1;
+    int stored = 0;
+    const HRESULT hr = GetIntegerByName(this, "Orientation", stored);
+    if (SUCCEEDED(hr) && stored == -1) oOrientation = -1;
+    return hr;
+}
+
+HRESULT Ext::SetOrientation(const int& iOrientation)
+{
+    int current = 1;
+    if (FAILED(GetOrientation(current))) return E_FAIL;
+    if (current == iOrientation) return S_OK;
+    return SetIntegerByName(this, "Orientation", iOrientation);
+}
+
+// Through the access and a key found by name; the query runs outside any exception frame.
+HRESULT Ext::SetRefPoint(const KVRISpecObject_var& iPoint)
+{
+    const KVRISpecAttrAccess_var access(Feature(this));
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* key = access->FindKeyByName("RefPoint");
+    if (!key) return E_FAIL;
+    const KVRISpecAttrSet_var set = AttrSet(this);
+    HRESULT hr = E_FAIL;
+    if (set) hr = iPoint ? set->SetSpecObject(key, iPoint, 0) : set->ClearValue(key);
+    key->Release();
+    return hr;
+}
+
+HRESULT Ext::GetRefPoint(KVRISpecObject_var& o) { return GetFeatureByName(this, "RefPoint", o); }

@@ -1,0 +1,176 @@
+// The affinity's ratios and axis system, and the orient's by-name attributes.
+
+#include "KVRIKpvParm.h"
+#include "KVRIWFXAffinity.h"
+#include "KVRIWFXOrient.h"
+#include "KVRModuleFixture.h"
+#include "KVRPylFactoryUtilities.h"
+#include "KVRIWFXFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class AffinityTest : public KVRModuleFixture {
+protected:
+    void SetUp() override
+    {
+        KVRModuleFixture::SetUp();
+        feature_ = Make("WFXAffinity");
+        affinity_ = KVRIWFXAffinity_var(feature_);
+    }
+    void TearDown() override
+    {
+        affinity_ = nullptr;
+        feature_ = nullptr;
+        KVRModuleFixture::TearDown();
+    }
+    KVRISpecObject_var feature_;
+    KVRIWFXAffinity_var affinity_;
+};
+
+TEST_F(AffinityTest, RatioValuesRoundTripThroughNewParameters)
+{
+    ASSERT_TRUE(affinity_);
+    double x = 0, y = 0, z = 0;
+    EXPECT_EQ(affinity_->GetRatioValues(x, y, z), S_OK);
+    EXPECT_EQ((std::vector<double>{x, y, z}), (std::vector<double>{1.0, 1.0, 1.0})) << "no ratios read as 1";
+    EXPECT_EQ(affinity_->SetRatioValues(2.0, 3.0, 4.0), S_OK);
+    EXPECT_EQ(affinity_->GetRatioValues(x, y, z), S_OK);
+    EXPECT_EQ((std::vector<double>{x, y, z}), (std::vector<double>{2.0, 3.0, 4.0}));
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Ratio"), 3);
+
+    // Setting again replaces the list instead of growing it.
+    affinity_->SetRatioValues(5.0, 6.0, 7.0);
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Ratio"), 3);
+    affinity_->GetRatioValues(x, y, z);
+    EXPECT_EQ(z, 7.0);
+}
+
+TEST_F(AffinityTest, RatiosByParameterAndMissingPositions)
+{
+    KVRIWFXPrivateFactory_var factory = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature_);
+    KVRIKpvParm_var a = factory->CreateRealLiteral(0.5, "a"), b = factory->CreateRealLiteral(2.0, "b");
+    EXPECT_EQ(affinity_->SetRatios(a, b, b), S_OK);
+    KVRIKpvParm_var x, y, z;
+    EXPECT_EQ(affinity_->GetRatios(x, y, z), S_OK);
+    EXPECT_TRUE(x == a);
+    EXPECT_TRUE(z == b);
+
+    // Only two parameters: the third position is not read, and all three values read 1.
+    KVRPlatformTest::PlantEmptyList(feature_, "Ratio");
+    KVRPlatformTest::PlantObject(feature_, "Ratio", a);
+    KVRPlatformTest::PlantObject(feature_, "Ratio", b);
+    KVRIKpvParm_var kept = b;
+    x = y = nullptr;
+    z = kept;
+    EXPECT_EQ(affinity_->GetRatios(x, y, z), S_OK) << "position 3 is read, as a null entry";
+    double vx = 0, vy = 0, vz = 0;
+    affinity_->GetRatioValues(vx, vy, vz);
+    EXPECT_EQ((std::vector<double>{vx, vy, vz}), (std::vector<double>{1.0, 1.0, 1.0}));
+}
+
+TEST_F(AffinityTest, WithoutAccessRatiosKeepTheCallersHandles)
+{
+    KVRPlatformTest::SetNoAttrAccess(feature_, true);
+    KVRIKpvParm_var x, y, z;
+    KVRIWFXPrivateFactory_var factory = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature_);
+    const KVRIKpvParm_var mine = factory->CreateRealLiteral(9.0, "mine");
+    x = mine;
+    EXPECT_EQ(affinity_->GetRatios(x, y, z), E_FAIL);
+    EXPECT_TRUE(x == mine);
+    EXPECT_EQ(affinity_->SetRatioValues(1, 2, 3), S_OK) << "no failure code, nothing written";
+    EXPECT_EQ(affinity_->SetAxisOrigin(Make("WFXPoint")), E_FAIL);
+    KVRISpecObject_var origin = Make("WFXPoint");
+    EXPECT_EQ(affinity_->GetAxisOrigin(origin), S_OK);
+    EXPECT_TRUE(origin) << "keeps the caller's handle";
+}
+
+TEST_F(AffinityTest, AbsoluteAxisWithoutInputs)
+{
+    KVRMathAxis axis(KVRMathPoint(5, 5, 5), KVRMathVector(0, 1, 0), KVRMathVector(1, 0, 0), KVRMathVector(0, 0, -1));
+    EXPECT_EQ(affinity_->GetAffinityAxis(axis), S_OK);
+    EXPECT_EQ(axis, KVRMathOIJK);
+}
+
+class OrientTest : public KVRModuleFixture {
+protected:
+    void SetUp() override
+    {
+        KVRModuleFixture::SetUp();
+        feature_ = Make("WFXOrient");
+        orient_ = KVRIWFXOrient_var(feature_);
+    }
+    void TearDown() override
+    {
+        orient_ = nullptr;
+        feature_ = nullptr;
+        KVRModuleFixture::TearDown();
+    }
+    KVRISpecObject_var feature_;
+    KVRIWFXOrient_var orient_;
+};
+
+TEST_F(OrientTest, OrientationReadsOnlyMinusOneAsInverted)
+{
+    ASSERT_TRUE(orient_);
+    const struct {
+        int stored;
+        int sign;
+    } cases[] = {{0, 1}, {5, 1}, {1, 1}, {-1, -1}, {-7, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        KVRPlatformTest::PlantInteger(feature_, "Orientation", c.stored);
+        int sign = 0;
+        EXPECT_EQ(orient_->GetOrientation(sign), S_OK);
+        EXPECT_EQ(sign, c.sign);
+    }
+    KVRPlatformTest::PlantUnvalued(feature_, "Orientation");
+    int sign = 0;
+    EXPECT_EQ(orient_->GetOrientation(sign), S_OK);
+    EXPECT_EQ(sign, 1);
+}
+
+TEST_F(OrientTest, SetOrientationWritesOnlyAChangeOfSign)
+{
+    KVRPlatformTest::PlantInteger(feature_, "Orientation", 0);
+    KVRPlatformTest::TraceStore(true);
+    EXPECT_EQ(orient_->SetOrientation(1), S_OK);
+    EXPECT_EQ(KVRPlatformTest::JournalCount("store.write"), 0) << "0 reads as +1 already";
+    EXPECT_EQ(orient_->SetOrientation(-1), S_OK);
+    EXPECT_EQ(KVRPlatformTest::Integer(feature_, "Orientation"), -1);
+    EXPECT_EQ(orient_->SetOrientation(3), S_OK);
+    EXPECT_EQ(KVRPlatformTest::Integer(feature_, "Orientation"), 3) << "any integer is written";
+
+    KVRPlatformTest::SetToolKitNameAbsent("Orientation", true);
+    EXPECT_EQ(orient_->SetOrientation(-1), E_FAIL) << "an unreadable sign refuses";
+}
+
+TEST_F(OrientTest, ByNameFeaturesAndRefPoint)
+{
+    KVRISpecObject_var element = Make("WFXLine"), point = Make("WFXPoint");
+    KVRIWFXDirection_var direction(Make("WFXDirection"));
+    EXPECT_EQ(orient_->SetToOrient(element), S_OK);
+    EXPECT_EQ(orient_->SetRefDir(direction), S_OK);
+    EXPECT_EQ(orient_->SetRefPoint(point), S_OK);
+    KVRISpecObject_var read;
+    orient_->GetToOrient(read);
+    EXPECT_TRUE(read == element);
+    KVRIWFXDirection_var dir;
+    orient_->GetRefDir(dir);
+    EXPECT_TRUE(dir == direction);
+    orient_->GetRefPoint(read);
+    EXPECT_TRUE(read == point);
+
+    EXPECT_EQ(orient_->SetRefPoint(KVRISpecObject_var()), S_OK);
+    EXPECT_EQ(KVRPlatformTest::StateOf(feature_, "RefPoint"), KVRPlatformTest::State::Unvalued);
+    EXPECT_EQ(orient_->GetRefPoint(read), E_FAIL) << "an unvalued feature reads as a failure by name";
+    EXPECT_FALSE(read);
+
+    KVRPlatformTest::SetFindKeyMisses(feature_, "RefPoint");
+    EXPECT_EQ(orient_->SetRefPoint(point), E_FAIL);
+}
+
+} // namespace
