@@ -3,7 +3,11 @@
 
 #include "KVRPylTransfoAdapter.h"
 
+#include "KVRBody.h"
+#include "KVRCellHashTable.h"
+#include "KVRConvertCoordinates.h"
 #include "KVRCurve.h"
+#include "KVREdge.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXRotate.h"
@@ -12,6 +16,7 @@
 #include "KVRIWFXTranslate.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRIYwGeom.h"
+#include "KVRIZRMCurveToCanonic.h"
 #include "KVRLine.h"
 #include "KVRMathConstants.h"
 #include "KVRMathPlane.h"
@@ -21,18 +26,13 @@
 #include "KVRPylTransfoMath.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
-#include "KVRConvertCoordinates.h"
 #include "KVRSoftwareConfiguration.h"
-#include "KVRYwAlgoConfigServices.h"
 #include "KVRSurface.h"
-#include "KVRBody.h"
-#include "KVRCellHashTable.h"
-#include "KVREdge.h"
 #include "KVRVertex.h"
-#include "KVRWire.h"
 #include "KVRWFXGeoServices.h"
 #include "KVRWFXUtilitiesBody.h"
-#include "KVRIZRMCurveToCanonic.h"
+#include "KVRWire.h"
+#include "KVRYwAlgoConfigServices.h"
 
 #include <optional>
 
@@ -124,7 +124,8 @@ Result Translate(const KVRIWFXTranslate_var& translate)
         translate->GetCoordY(y);
         translate->GetCoordZ(z);
         const KVRIParmAsStored_var sx(x), sy(y), sz(z);
-        if (sx && sy && sz) vector = KVRMathVector(sx->GetStoredValue(), sy->GetStoredValue(), sz->GetStoredValue());
+        if (sx && sy && sz)
+            vector = KVRMathVector(sx->GetStoredValue(), sy->GetStoredValue(), sz->GetStoredValue());
         KVRISpecObject_var refAxis;
         translate->GetRefAxis(refAxis);
         if (const KVRIYw3DAxisSystem_var axisSystem{refAxis}) {
@@ -139,7 +140,8 @@ Result Translate(const KVRIWFXTranslate_var& translate)
 }
 
 // The axis line of a rotation about an axis feature, from its body.
-KVRMathLine RotationAxis(const KVRBody_var& body, int level, const KVRGeoFactory_var& factory, Configuration& config)
+KVRMathLine RotationAxis(const KVRBody_var& body, int level, const KVRGeoFactory_var& factory,
+                         Configuration& config)
 {
     auto estimated = [&] {
         KVRMathPoint centre;
@@ -177,7 +179,8 @@ KVRMathLine RotationAxis(const KVRBody_var& body, int level, const KVRGeoFactory
     return axis;
 }
 
-Result Rotate(const KVRIWFXRotate_var& rotate, int level, const KVRGeoFactory_var& factory, Configuration& config)
+Result Rotate(const KVRIWFXRotate_var& rotate, int level, const KVRGeoFactory_var& factory,
+              Configuration& config)
 {
     double angle = 0.0;
     KVRMathLine axisLine;
@@ -191,15 +194,16 @@ Result Rotate(const KVRIWFXRotate_var& rotate, int level, const KVRGeoFactory_va
         if (!body) {
             // An axis without a body is a broken feature.
             config.Release();
-            KVRError::Throw(new KVRPylInternalError("KVRPylInternalError", "WFXMODELINTERNAL_ERR_5500"), __FILE__,
-                            __LINE__);
+            KVRError::Throw(new KVRPylInternalError("KVRPylInternalError", "WFXMODELINTERNAL_ERR_5500"),
+                            __FILE__, __LINE__);
         }
         axisLine = RotationAxis(body, level, factory, config);
         config.Release();
         if (type == 0) {
             KVRIKpvParm_var parameter;
             rotate->GetAngle(parameter);
-            if (const KVRIParmAsStored_var stored{parameter}) angle = stored->GetStoredValue() * KVRDegreeToRadian;
+            if (const KVRIParmAsStored_var stored{parameter})
+                angle = stored->GetStoredValue() * KVRDegreeToRadian;
         } else {
             KVRISpecObject_var element1, element2;
             rotate->GetElement1(element1);
@@ -209,8 +213,9 @@ Result Rotate(const KVRIWFXRotate_var& rotate, int level, const KVRGeoFactory_va
             rotate->GetOrientation1(orientation1);
             rotate->GetOrientation2(orientation2);
             KVRPylUtilitiesBodyPrivate::GetAngleForAxisTwoElementsMode(
-                angle, KVRPylUtilitiesBody::GetBodyFromSpec(element1), KVRPylUtilitiesBody::GetBodyFromSpec(element2),
-                axisLine, nullptr, orientation1, orientation2);
+                angle, KVRPylUtilitiesBody::GetBodyFromSpec(element1),
+                KVRPylUtilitiesBody::GetBodyFromSpec(element2), axisLine, nullptr, orientation1,
+                orientation2);
         }
     } else if (type == 2) {
         config.Release();

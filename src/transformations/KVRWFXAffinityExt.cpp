@@ -30,7 +30,10 @@ KVRPlane_var GeometricPlane(const KVRISpecObject_var& input)
 }
 } // namespace
 
-HRESULT Ext::GetElemToTransfo(KVRISpecObject_var& o) { return KVRPylTransfo::ForwardGetElemToTransfo(this, o); }
+HRESULT Ext::GetElemToTransfo(KVRISpecObject_var& o)
+{
+    return KVRPylTransfo::ForwardGetElemToTransfo(this, o);
+}
 HRESULT Ext::SetElemToTransfo(KVRISpecObject_var i) { return KVRPylTransfo::SetElemToTransfo(this, i); }
 
 // The three ratio parameters sit at list positions 1 to 3; each is read through a fresh access.
@@ -88,12 +91,19 @@ HRESULT Ext::SetRatios(KVRIKpvParm_var iX, KVRIKpvParm_var iY, KVRIKpvParm_var i
     const KVRISpecAttrSet_var set = AttrSet(this);
     if (!key || !set) return S_OK;
     set->ClearValue(key);
-    for (const KVRIKpvParm_var& ratio : {iX, iY, iZ}) set->SetSpecObject(key, KVRISpecObject_var(ratio), 0);
+    for (const KVRIKpvParm_var& ratio : {iX, iY, iZ})
+        set->SetSpecObject(key, KVRISpecObject_var(ratio), 0);
     return S_OK;
 }
 
-HRESULT Ext::GetAxisOrigin(KVRISpecObject_var& o) { return GetFeature(this, WFX_KEY(Affinity, AxisOrigin), o, Keeps()); }
-HRESULT Ext::GetAxisPlane(KVRISpecObject_var& o) { return GetFeature(this, WFX_KEY(Affinity, AxisPlane), o, Keeps()); }
+HRESULT Ext::GetAxisOrigin(KVRISpecObject_var& o)
+{
+    return GetFeature(this, WFX_KEY(Affinity, AxisOrigin), o, Keeps());
+}
+HRESULT Ext::GetAxisPlane(KVRISpecObject_var& o)
+{
+    return GetFeature(this, WFX_KEY(Affinity, AxisPlane), o, Keeps());
+}
 HRESULT Ext::GetAxisFirstDirection(KVRISpecObject_var& o)
 {
     return GetFeature(this, WFX_KEY(Affinity, AxisFirstDirection), o, Keeps());
@@ -141,7 +151,10 @@ HRESULT Ext::GetAffinityAxis(KVRMathAxis& oAxis)
     return S_OK;
 }
 
-HRESULT Ext::SetAxisOrigin(KVRISpecObject_var i) { return SetFeature(this, WFX_KEY(Affinity, AxisOrigin), i); }
+HRESULT Ext::SetAxisOrigin(KVRISpecObject_var i)
+{
+    return SetFeature(this, WFX_KEY(Affinity, AxisOrigin), i);
+}
 HRESULT Ext::SetAxisPlane(KVRISpecObject_var i) { return SetFeature(this, WFX_KEY(Affinity, AxisPlane), i); }
 HRESULT Ext::SetAxisFirstDirection(KVRISpecObject_var i)
 {

@@ -1,11 +1,11 @@
 #include "KVRWFXOrientExt.h"
 
-#include "KVRPylAttr.h"
 #include "KVRBody.h"
+#include "KVRPylAttr.h"
 #include "KVRPylUtilitiesBody.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXOrientExt, KVRIWFXOrient, TypeOfClass_CodeExtension, KVRIWFXOrient::MetaObject(),
-                        "WFXOrient")
+KVRPYL_DEFINE_EXTENSION(KVRWFXOrientExt, KVRIWFXOrient, TypeOfClass_CodeExtension,
+                        KVRIWFXOrient::MetaObject(), "WFXOrient")
 KVRPYL_BOA_CREATOR(KVRIWFXOrient, KVRWFXOrientExt)
 
 using namespace KVRPylAttr;
@@ -23,7 +23,10 @@ HRESULT Ext::SetToOrient(const KVRISpecObject_var& iElement)
 }
 
 HRESULT Ext::GetToOrient(KVRISpecObject_var& o) { return GetFeatureByName(this, "ToOrient", o); }
-HRESULT Ext::SetRefDir(KVRIWFXDirection_var i) { return SetFeatureByName(this, "RefDir", KVRISpecObject_var(i)); }
+HRESULT Ext::SetRefDir(KVRIWFXDirection_var i)
+{
+    return SetFeatureByName(this, "RefDir", KVRISpecObject_var(i));
+}
 HRESULT Ext::GetRefDir(KVRIWFXDirection_var& o) { return GetFeatureByName(this, "RefDir", o); }
 
 // Only -1 reads as inverted; any other stored value, or none, is +1.

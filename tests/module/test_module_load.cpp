@@ -28,8 +28,12 @@ struct ExpectedRow {
 // A plain row: class kind 4, based on its interface, one late type, BOA creator.
 ExpectedRow Plain(int position, const char* className, const char* interfaceName, const char* lateType)
 {
-    return {position,      className,    TypeOfClass_CodeExtension,
-            interfaceName, {lateType},   interfaceName,
+    return {position,
+            className,
+            TypeOfClass_CodeExtension,
+            interfaceName,
+            {lateType},
+            interfaceName,
             std::string("CreateBOA") + interfaceName + className};
 }
 

@@ -1,11 +1,12 @@
 // The affinity's ratios and axis system, and the orient's by-name attributes.
 
+#include "KVRBody.h"
 #include "KVRIKpvParm.h"
 #include "KVRIWFXAffinity.h"
+#include "KVRIWFXFactory.h"
 #include "KVRIWFXOrient.h"
 #include "KVRModuleFixture.h"
 #include "KVRPylFactoryUtilities.h"
-#include "KVRIWFXFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +89,57 @@ TEST_F(AffinityTest, WithoutAccessRatiosKeepTheCallersHandles)
     EXPECT_TRUE(origin) << "keeps the caller's handle";
 }
 
+// An element given only by its body's direction.
+KVRISpecObject_var DirectionFeature(const KVRPlatformTest::Container_var& container,
+                                    const KVRMathVector& direction)
+{
+    KVRISpecObject_var element = KVRPlatformTest::CreateFeature(container, "WFXLine");
+    KVRBody_var body = KVRPlatformTest::MakeBody(container);
+    KVRPlatformTest::ScriptDirection(body, KVRMathDirection(direction));
+    KVRPlatformTest::ScriptFirstBody(element, body);
+    return element;
+}
+
+KVRISpecObject_var PlaneFeature(const KVRPlatformTest::Container_var& container, const KVRMathPlane& plane)
+{
+    KVRISpecObject_var element = KVRPlatformTest::CreateFeature(container, "WFXPlane");
+    KVRBody_var body = KVRPlatformTest::MakeBody(container);
+    KVRPlatformTest::ScriptGeometry(body, 2, KVRPlatformTest::MakePlane(container, plane, KVRSurLimits{}));
+    KVRPlatformTest::ScriptFirstBody(element, body);
+    return element;
+}
+
+TEST_F(AffinityTest, AxisFromThePlaneAndTheFirstDirection)
+{
+    using V = KVRMathVector;
+    const KVRMathPlane xy(KVRMathPoint(0, 0, 0), V(0, 1, 0), V(-1, 0, 0)); // normal (0, 0, 1)
+    const struct {
+        bool plane;
+        V direction;
+        V first, second, third;
+    } cases[] = {
+        {false, V(1, 0, 1), V(1, 0, 0), V(0, 1, 0), V(0, 0, 1)},
+        {true, V(2, 0, 0), V(1, 0, 0), V(0, 1, 0), V(0, 0, 1)},
+        {true, V(0, 0, 1), V(0, 1, 0), V(-1, 0, 0), V(0, 0, 1)}, // along the normal: the plane's own
+        {false, V(0, 0, 1), V(1, 0, 0), V(0, 1, 0), V(0, 0, 1)}, // no plane to fall back on: absolute
+    };
+    for (const auto& c : cases) {
+        KVRISpecObject_var f = Make("WFXAffinity");
+        KVRIWFXAffinity_var affinity(f);
+        if (c.plane) affinity->SetAxisPlane(PlaneFeature(container_, xy));
+        affinity->SetAxisFirstDirection(DirectionFeature(container_, c.direction));
+        KVRMathAxis axis;
+        EXPECT_EQ(affinity->GetAffinityAxis(axis), S_OK);
+        EXPECT_TRUE(axis.GetFirstDirection().IsEqual(c.first, 1e-12));
+        EXPECT_TRUE(axis.GetSecondDirection().IsEqual(c.second, 1e-12));
+        EXPECT_TRUE(axis.GetThirdDirection().IsEqual(c.third, 1e-12));
+    }
+}
+
 TEST_F(AffinityTest, AbsoluteAxisWithoutInputs)
 {
-    KVRMathAxis axis(KVRMathPoint(5, 5, 5), KVRMathVector(0, 1, 0), KVRMathVector(1, 0, 0), KVRMathVector(0, 0, -1));
+    KVRMathAxis axis(KVRMathPoint(5, 5, 5), KVRMathVector(0, 1, 0), KVRMathVector(1, 0, 0),
+                     KVRMathVector(0, 0, -1));
     EXPECT_EQ(affinity_->GetAffinityAxis(axis), S_OK);
     EXPECT_EQ(axis, KVRMathOIJK);
 }
@@ -171,6 +220,23 @@ TEST_F(OrientTest, ByNameFeaturesAndRefPoint)
 
     KVRPlatformTest::SetFindKeyMisses(feature_, "RefPoint");
     EXPECT_EQ(orient_->SetRefPoint(point), E_FAIL);
+}
+
+TEST_F(OrientTest, AnElementOfSeveralDomainsDropsTheReferencePoint)
+{
+    for (int domains : {1, 2}) {
+        SCOPED_TRACE(domains);
+        KVRPlatformTest::PlantObject(feature_, "RefPoint", Make("WFXPoint"));
+        KVRISpecObject_var element = Make("WFXLine");
+        std::vector<KVRDomain_var> parts;
+        for (int i = 0; i < domains; ++i)
+            parts.push_back(KVRPlatformTest::MakeDomain(1, {}));
+        KVRPlatformTest::ScriptBodyFromSpec(element, KVRPlatformTest::MakeBody(container_, parts));
+        EXPECT_EQ(orient_->SetToOrient(element), S_OK);
+        EXPECT_TRUE(KVRPlatformTest::Object(feature_, "ToOrient") == element);
+        EXPECT_EQ(KVRPlatformTest::StateOf(feature_, "RefPoint"),
+                  domains > 1 ? KVRPlatformTest::State::Unvalued : KVRPlatformTest::State::Valued);
+    }
 }
 
 } // namespace

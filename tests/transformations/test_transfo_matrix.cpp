@@ -53,10 +53,10 @@ protected:
     {
         for (const auto& [from, to] : images) {
             const P got = t * from;
-            EXPECT_TRUE(got.IsEqual(to, 1e-9)) << "(" << from.GetX() << ", " << from.GetY() << ", " << from.GetZ()
-                                                << ") -> (" << got.GetX() << ", " << got.GetY() << ", "
-                                                << got.GetZ() << "), expected (" << to.GetX() << ", " << to.GetY()
-                                                << ", " << to.GetZ() << ")";
+            EXPECT_TRUE(got.IsEqual(to, 1e-9))
+                << "(" << from.GetX() << ", " << from.GetY() << ", " << from.GetZ() << ") -> (" << got.GetX()
+                << ", " << got.GetY() << ", " << got.GetZ() << "), expected (" << to.GetX() << ", "
+                << to.GetY() << ", " << to.GetZ() << ")";
         }
     }
     // The call fails and leaves the caller's transformation as it was.
@@ -70,7 +70,8 @@ protected:
 
     KVRIKpvParm_var Literal(double value, bool length = true)
     {
-        auto factory = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(container_.get()));
+        auto factory =
+            KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(container_.get()));
         return length ? factory->CreateLengthLiteral(value, "L") : factory->CreateRealLiteral(value, "R");
     }
     KVRIKpvParm_var Angle(double degrees)
@@ -114,7 +115,8 @@ protected:
     KVRIWFXDirection_var Direction(double x, double y, double z, bool byComponents = true)
     {
         KVRISpecObject_var f = Make("WFXDirection");
-        for (double c : {x, y, z}) PlantReal(f, "Components", c, 0);
+        for (double c : {x, y, z})
+            PlantReal(f, "Components", c, 0);
         PlantBoolean(f, "ByComponents", byComponents);
         if (!byComponents) PlantObject(f, "Element", Make("WFXLine"));
         return KVRIWFXDirection_var(f);
@@ -138,7 +140,8 @@ TEST_F(TransfoMatrixTest, TranslateByDirectionAndDistance)
     for (const auto& c : cases) {
         KVRISpecObject_var f = Make("WFXTranslate");
         KVRIWFXTranslate_var translate(f);
-        translate->SetDirection(Direction(c.direction.GetX(), c.direction.GetY(), c.direction.GetZ(), c.byComponents));
+        translate->SetDirection(
+            Direction(c.direction.GetX(), c.direction.GetY(), c.direction.GetZ(), c.byComponents));
         translate->SetDistance(Literal(10.0));
         ExpectImages(Matrix(f), {{P(1, 2, 3), P(1, 2, 3) + c.vector}});
     }
@@ -224,7 +227,8 @@ TEST_F(RotateMatrixTest, ByAxisAndAngleAtBothLevels)
         rotate->SetRotationType(0);
         rotate->SetAxis(Axis(P(1, 1, 0), V(0, 0, 1)));
         rotate->SetAngle(Angle(90));
-        ExpectImages(Matrix(f), {{P(2, 1, 0), P(1, 2, 0)}, {P(1, 1, 5), P(1, 1, 5)}, {P(1, 0, 3), P(2, 1, 3)}});
+        ExpectImages(Matrix(f),
+                     {{P(2, 1, 0), P(1, 2, 0)}, {P(1, 1, 5), P(1, 1, 5)}, {P(1, 0, 3), P(2, 1, 3)}});
     }
 }
 
@@ -239,7 +243,8 @@ TEST_F(RotateMatrixTest, LevelOneTurnsAStraightCurveIntoItsLineAndDiscardsIt)
     rotate->SetAngle(Angle(180));
     ClearJournal();
     ExpectImages(Matrix(f), {{P(1, 0, 0), P(-1, 0, 0)}});
-    EXPECT_EQ(JournalCount("KVRGeoFactory::DiscardObject"), 1) << "the canonical line is the module's to discard";
+    EXPECT_EQ(JournalCount("KVRGeoFactory::DiscardObject"), 1)
+        << "the canonical line is the module's to discard";
 
     // When the operator gives nothing the axis stays the default line (through the origin along x).
     SetCanonicMakesNothing(true);
@@ -350,9 +355,11 @@ TEST_F(TransfoMatrixTest, ScalingAboutAPointAndAPlane)
         scale->SetRatio(Literal(ratio, false));
         return f;
     };
-    ExpectImages(Matrix(scaling(PointFeature(P(1, 0, 0)), 2.0)), {{P(2, 0, 0), P(3, 0, 0)}, {P(1, 0, 0), P(1, 0, 0)}});
+    ExpectImages(Matrix(scaling(PointFeature(P(1, 0, 0)), 2.0)),
+                 {{P(2, 0, 0), P(3, 0, 0)}, {P(1, 0, 0), P(1, 0, 0)}});
     const KVRMathPlane z1(P(0, 0, 1), V(1, 0, 0), V(0, 1, 0));
-    ExpectImages(Matrix(scaling(PlaneFeature(z1), 2.0)), {{P(0, 0, 3), P(0, 0, 5)}, {P(3, 4, 1), P(3, 4, 1)}});
+    ExpectImages(Matrix(scaling(PlaneFeature(z1), 2.0)),
+                 {{P(0, 0, 3), P(0, 0, 5)}, {P(3, 4, 1), P(3, 4, 1)}});
     ExpectImages(Matrix(scaling(PlaneFeature(z1), -1.0)), {{P(0, 0, 3), P(0, 0, -1)}});
 
     // About a curve there is nothing to compute.
@@ -386,7 +393,8 @@ TEST_F(TransfoMatrixTest, AffinityAlongItsAxisSystem)
 
     affinity->SetRatioValues(2.0, 1.0, 3.0);
     const P o(1, 0, 0);
-    ExpectImages(Matrix(f), {{o + V(h, h, 0), o + 2.0 * V(h, h, 0)}, {o + V(-h, h, 0), o + V(-h, h, 0)},
+    ExpectImages(Matrix(f), {{o + V(h, h, 0), o + 2.0 * V(h, h, 0)},
+                             {o + V(-h, h, 0), o + V(-h, h, 0)},
                              {o + V(0, 0, 1), o + V(0, 0, 3)}});
 
     // A missing ratio parameter counts as 1.
