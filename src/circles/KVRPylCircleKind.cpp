@@ -1,0 +1,96 @@
+#include "KVRPylCircleKind.h"
+
+namespace KVRPylCircleKind {
+
+namespace {
+// The accessor kinds act on the type object: it is its own implementation object.
+const KVRBaseUnknown* On(const KVRISpecObject_var& typeObject) { return typeObject.get(); }
+} // namespace
+
+KVRISpecObject_var TypeObject(const KVRBaseUnknown* ext)
+{
+    KVRISpecObject_var typeObject;
+    KVRPylAttr::GetFeature(ext, WFX_KEY(Circle, TypeObject), typeObject);
+    return typeObject;
+}
+
+HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var& out)
+{
+    return KVRPylAttr::GetFeature(On(TypeObject(ext)), key, out, KVRPylAttr::Keeps());
+}
+
+HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value)
+{
+    return KVRPylAttr::SetFeature(On(TypeObject(ext)), key, value);
+}
+
+HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out)
+{
+    return KVRPylAttr::GetParameter(On(TypeObject(ext)), key, out);
+}
+
+HRESULT SetParameter(const KVRBaseUnknown* ext, const Key& key, const KVRIKpvParm_var& value)
+{
+    return KVRPylAttr::SetParameter(On(TypeObject(ext)), key, value);
+}
+
+HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out)
+{
+    return KVRPylAttr::GetBoolean(On(TypeObject(ext)), key, out);
+}
+
+HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value)
+{
+    return KVRPylAttr::SetBoolean(On(TypeObject(ext)), key, value);
+}
+
+HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out)
+{
+    return KVRPylAttr::GetInteger(On(TypeObject(ext)), key, out);
+}
+
+HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value)
+{
+    return KVRPylAttr::SetInteger(On(TypeObject(ext)), key, value);
+}
+
+HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out)
+{
+    return KVRPylAttr::GetReal(On(TypeObject(ext)), key, out);
+}
+
+HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value)
+{
+    return KVRPylAttr::SetReal(On(TypeObject(ext)), key, value);
+}
+
+HRESULT GetOrientation(const KVRBaseUnknown* ext, const Key& key, int& out)
+{
+    unsigned char inverted = FALSE;
+    KVRPylCircleKind::GetBoolean(ext, key, inverted);
+    out = inverted ? -1 : 1;
+    return S_OK;
+}
+
+HRESULT SetOrientation(const KVRBaseUnknown* ext, const Key& key, int orientation)
+{
+    return KVRPylCircleKind::SetBoolean(ext, key, orientation == -1 ? TRUE : FALSE);
+}
+
+HRESULT InvertOrientation(const KVRBaseUnknown* ext, const Key& key)
+{
+    unsigned char inverted = FALSE;
+    KVRPylCircleKind::GetBoolean(ext, key, inverted);
+    return KVRPylCircleKind::SetBoolean(ext, key, inverted ? FALSE : TRUE);
+}
+
+void RenameSizeLiteral(const KVRIKpvParm_var& literal, bool diameter)
+{
+    if (!literal) return;
+    const int level = literal->GetAccessLevel();
+    literal->SetAccessLevel(4);
+    literal->ChangeName(diameter ? "Diameter" : "Radius");
+    literal->SetAccessLevel(level);
+}
+
+} // namespace KVRPylCircleKind

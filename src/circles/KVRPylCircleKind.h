@@ -1,0 +1,94 @@
+#pragma once
+// What the circle kind extensions share. A circle ("WFXCircle") keeps its kind's inputs on a type
+// object, a sub-feature stored in its "TypeObject"; every kind method reaches its attribute there.
+// The accessor kinds apply unchanged with the type object as the feature they act on, with the
+// circle kinds' own defaults: a feature getter keeps the caller's handle when nothing is read,
+// booleans read FALSE, integers 0, orientations +1. No kind check is made: a kind's key is applied to
+// whatever type object is stored.
+
+#include "KVRPylAttr.h"
+
+namespace KVRPylCircleKind {
+
+using KVRPylAttr::Key;
+
+// The circle's type object, read inside the exception frame; null without access or value.
+KVRISpecObject_var TypeObject(const KVRBaseUnknown* ext);
+
+HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var& out);
+template <class H>
+HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out)
+{
+    return KVRPylAttr::GetFeature(TypeObject(ext).get(), key, out, KVRPylAttr::Keeps());
+}
+HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value);
+HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out);
+HRESULT SetParameter(const KVRBaseUnknown* ext, const Key& key, const KVRIKpvParm_var& value);
+HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out);
+HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value);
+HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out);
+HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value);
+HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out);
+HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value);
+
+// The orientation is stored as a boolean: TRUE stands for -1; FALSE, or nothing stored, for +1.
+HRESULT GetOrientation(const KVRBaseUnknown* ext, const Key& key, int& out);
+// Stores TRUE exactly for -1.
+HRESULT SetOrientation(const KVRBaseUnknown* ext, const Key& key, int orientation);
+// +1 becomes -1 and back; an orientation never written becomes -1.
+HRESULT InvertOrientation(const KVRBaseUnknown* ext, const Key& key);
+
+// --- the size literal: one "Radius" attribute, read as a radius or a diameter by "DiameterMode" ---
+// The class's own GetDiameterMode, SetDiameterMode, GetRadius and GetDiameter are called through its
+// interface, so a kind that refines one of them is obeyed here too.
+
+template <class Ext>
+HRESULT GetRadius(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
+{
+    unsigned char diameter = FALSE;
+    ext->GetDiameterMode(diameter);
+    if (diameter) return E_FAIL;
+    return KVRPylCircleKind::GetParameter(ext, radius, out);
+}
+
+template <class Ext>
+HRESULT GetDiameter(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
+{
+    unsigned char diameter = FALSE;
+    ext->GetDiameterMode(diameter);
+    if (!diameter) return E_FAIL;
+    return KVRPylCircleKind::GetParameter(ext, radius, out);
+}
+
+template <class Ext>
+HRESULT SetRadius(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
+{
+    const HRESULT written = KVRPylCircleKind::SetParameter(ext, radius, value);
+    return FAILED(written) ? written : ext->SetDiameterMode(FALSE);
+}
+
+template <class Ext>
+HRESULT SetDiameter(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
+{
+    const HRESULT written = KVRPylCircleKind::SetParameter(ext, radius, value);
+    return FAILED(written) ? written : ext->SetDiameterMode(TRUE);
+}
+
+// Renames the literal after the mode ("Diameter" or "Radius") under access level 4, restoring its
+// level afterwards; on every call, also when the mode was already stored. The value is not touched.
+void RenameSizeLiteral(const KVRIKpvParm_var& literal, bool diameter);
+
+template <class Ext>
+HRESULT SetDiameterMode(Ext* ext, const Key& diameterMode, unsigned char mode)
+{
+    if (FAILED(KVRPylCircleKind::SetBoolean(ext, diameterMode, mode))) return E_FAIL;
+    KVRIKpvParm_var literal;
+    if (mode)
+        ext->GetDiameter(literal);
+    else
+        ext->GetRadius(literal);
+    RenameSizeLiteral(literal, mode != FALSE);
+    return S_OK;
+}
+
+} // namespace KVRPylCircleKind
