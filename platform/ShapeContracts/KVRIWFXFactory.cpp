@@ -90,6 +90,10 @@ public:
         SpecFeature_var point = Make("CreatePointCenter", circle, "WFXPoint");
         if (!point) return {};
         SpecFeature_var center = container->CreateFeature("WFXPointCenter");
+        if (!center) {
+            container->Remove(point.get()); // no half-made point is left behind
+            return {};
+        }
         Store(*center, "Curve", circle);
         Store(*point, "TypeObject", KVRISpecObject_var(center.get()));
         return KVRISpecObject_var(point.get());

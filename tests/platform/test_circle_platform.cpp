@@ -14,6 +14,7 @@
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRPylUtilitiesServicesPrivate.h"
+#include "KVRWFXGetAxis.h"
 
 #include <gtest/gtest.h>
 
@@ -438,6 +439,21 @@ TEST_F(CirclePlatformTest, DatumAndAppendAreJournaledWithTheSubjectGiven)
     const auto appends = EntriesOf("KVRPylUtilitiesServices::SendIAppend");
     ASSERT_EQ(appends.size(), 1u);
     EXPECT_EQ(appends[0].args, std::vector<std::string>{"Axis.1"});
+}
+
+TEST_F(CirclePlatformTest, SupportPlaneComesFromTheSupportsGeometricResult)
+{
+    const auto support = Make("WFXPlane", "Plane.1");
+    EXPECT_EQ(KVRWFXGetAxis(support, nullptr, 1, 0, nullptr), KVRMathPlane()) << "nothing scripted";
+
+    const KVRMathPlane yz(KVRMathPoint(1.0, 2.0, 3.0), KVRMathJ, KVRMathK);
+    KVRPlatformTest::ScriptGeometricResult(support, KVRPlatformTest::MakePlane(container_, yz));
+    KVRPlatformTest::TraceQueries(true);
+    EXPECT_EQ(KVRWFXGetAxis(support, circle_, 0, 1, nullptr), yz);
+    const auto calls = EntriesOf("KVRWFXGetAxis");
+    ASSERT_EQ(calls.size(), 1u) << "journaled only while queries are traced";
+    EXPECT_EQ(calls[0].subject, support.get());
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"Circle.1", "0", "1", "null"}));
 }
 
 // A centre-and-radius circle interface bound to a circle feature: records the first direction it
