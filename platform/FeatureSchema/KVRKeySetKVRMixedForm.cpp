@@ -74,6 +74,8 @@ KVRISpecAttrKey* KVRKeySetKVRMixedForm::GetCatalogKey(KVRISpecAttrKey** key, con
 
 KVRISpecAttrKey* KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(KVRISpecAttrAccess*)
 {
-    // The aggregation views arrive with the descendants services; nothing reads them yet.
-    return nullptr;
+    // Storage is by name, so this key reaches the "_FtrList" view of whatever feature it is used on.
+    static KVRISpecAttrKey* const key =
+        new kvr::AttrKey("", "_FtrList", kvr::schema::ValueClass::Object, true, false, true);
+    return key;
 }

@@ -533,8 +533,23 @@ HRESULT SpecFeature::Update()
     return S_OK;
 }
 
+bool IsAggregationListName(const std::string& name) { return name == "_FtrList" || name == "Component"; }
+
 Slot* SpecFeature::FindSlot(const std::string& name)
 {
+    if (IsAggregationListName(name)) {
+        Slot& view = views_[name];
+        view.name = name;
+        view.cls = ValueClass::Object;
+        view.list = true;
+        view.declared = true;
+        view.valued = true;
+        view.refuseWrites = true; // moves go through AddComponent, never through the list
+        view.values.clear();
+        for (const auto& child : children_)
+            if (child->ownerList_ == name) view.values.emplace_back(KVRISpecObject_var(child.get()));
+        return &view;
+    }
     if (const auto it = slots_.find(name); it != slots_.end()) return &it->second;
     const schema::AttrDecl* decl = schema::FindAttr(lateType_, name);
     if (!decl) return nullptr;
@@ -571,8 +586,11 @@ Slot* SpecFeature::SlotForKey(KVRISpecAttrKey* key, bool create)
 void SpecFeature::ClearAllSlots()
 {
     auto old = std::move(slots_);
+    auto oldViews = std::move(views_);
     slots_.clear();
+    views_.clear();
     old.clear();
+    oldViews.clear();
 }
 
 void SpecFeature::AttachTo(SpecFeature* owner, const std::string& listName)

@@ -129,10 +129,15 @@ private:
     std::string ownerList_;
     std::vector<SpecFeature_var> children_;
     std::map<std::string, Slot> slots_;
+    // Read-only views of the aggregation lists ("_FtrList", "Component"), refreshed on each lookup.
+    std::map<std::string, Slot> views_;
     bool deleted_ = false;
     std::unique_ptr<Access> access_;
     std::unique_ptr<Set> set_;
 };
+
+// The names of the aggregation lists a feature's children sit in; by name they read as lists.
+KVR_PLATFORM_API bool IsAggregationListName(const std::string& name);
 
 // Shorthand for platform code that receives an interface pointer of a store feature.
 KVR_PLATFORM_API SpecFeature* AsSpecFeature(const KVRBaseUnknown* object);

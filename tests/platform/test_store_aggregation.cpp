@@ -167,6 +167,33 @@ TEST_F(StoreAggregationTest, AddComponentMovesTheReceiverUnderItsNewOwner)
     EXPECT_EQ(Aggregating(second), NULL_var);
 }
 
+// The aggregation lists read by name as lists of the children they hold, in order, and refuse writes.
+TEST_F(StoreAggregationTest, AggregationListsReadByName)
+{
+    KVRISpecObject_var owner = Make("WFXTranslate");
+    KVRISpecObject_var a = Make("WFXPoint"), b = Make("WFXPoint"), c = Make("WFXPoint");
+    ASSERT_EQ(a->AddComponent("", owner.get(), "Component"), S_OK);
+    ASSERT_EQ(b->AddComponent("", owner.get(), ""), S_OK);
+    ASSERT_EQ(c->AddComponent("", owner.get(), "Component"), S_OK);
+
+    KVRISpecAttrAccess_var access(owner);
+    KVRISpecAttrKey* component = access->FindKeyByName("Component");
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(access->GetValueCount(component), 2);
+    EXPECT_EQ(access->LocateSpecObject(component, c.get()), 2);
+    EXPECT_EQ(access->LocateSpecObject(component, b.get()), 0);
+    EXPECT_EQ(access->SetSpecObject(component, b.get()), E_FAIL) << "read-only";
+    component->Release();
+
+    KVRISpecAttrKey* list = KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get());
+    EXPECT_EQ(access->GetValueCount(list), 1);
+    EXPECT_EQ(access->LocateSpecObject(list, b.get()), 1);
+
+    // A move between lists shows at once.
+    ASSERT_EQ(b->AddComponent("_FtrList", owner.get(), "Component"), S_OK);
+    EXPECT_EQ(access->GetValueCount(list), 0);
+}
+
 TEST_F(StoreAggregationTest, RemoveComponentDetachesAndUnsetsTheHoldingAttribute)
 {
     const auto owner = Make(kOwner);
