@@ -14,22 +14,10 @@
 
 namespace {
 
-class AffinityTest : public KVRModuleFixture {
+class AffinityTest : public KVRFeatureFixture<KVRIWFXAffinity> {
 protected:
-    void SetUp() override
-    {
-        KVRModuleFixture::SetUp();
-        feature_ = Make("WFXAffinity");
-        affinity_ = KVRIWFXAffinity_var(feature_);
-    }
-    void TearDown() override
-    {
-        affinity_ = nullptr;
-        feature_ = nullptr;
-        KVRModuleFixture::TearDown();
-    }
-    KVRISpecObject_var feature_;
-    KVRIWFXAffinity_var affinity_;
+    AffinityTest() : KVRFeatureFixture("WFXAffinity") {}
+    KVRIWFXAffinity_var& affinity_ = interface_;
 };
 
 TEST_F(AffinityTest, RatioValuesRoundTripThroughNewParameters)
@@ -144,22 +132,10 @@ TEST_F(AffinityTest, AbsoluteAxisWithoutInputs)
     EXPECT_EQ(axis, KVRMathOIJK);
 }
 
-class OrientTest : public KVRModuleFixture {
+class OrientTest : public KVRFeatureFixture<KVRIWFXOrient> {
 protected:
-    void SetUp() override
-    {
-        KVRModuleFixture::SetUp();
-        feature_ = Make("WFXOrient");
-        orient_ = KVRIWFXOrient_var(feature_);
-    }
-    void TearDown() override
-    {
-        orient_ = nullptr;
-        feature_ = nullptr;
-        KVRModuleFixture::TearDown();
-    }
-    KVRISpecObject_var feature_;
-    KVRIWFXOrient_var orient_;
+    OrientTest() : KVRFeatureFixture("WFXOrient") {}
+    KVRIWFXOrient_var& orient_ = interface_;
 };
 
 TEST_F(OrientTest, OrientationReadsOnlyMinusOneAsInverted)

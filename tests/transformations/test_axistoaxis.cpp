@@ -7,24 +7,10 @@
 
 namespace {
 
-class AxisToAxisTest : public KVRModuleFixture {
+class AxisToAxisTest : public KVRFeatureFixture<KVRIWFXAxisToAxis> {
 protected:
-    void SetUp() override
-    {
-        KVRModuleFixture::SetUp();
-        feature_ = Make("WFXAxisToAxis");
-        axisToAxis_ = KVRIWFXAxisToAxis_var(feature_);
-        ASSERT_TRUE(axisToAxis_);
-    }
-    void TearDown() override
-    {
-        axisToAxis_ = nullptr;
-        feature_ = nullptr;
-        KVRModuleFixture::TearDown();
-    }
-
-    KVRISpecObject_var feature_;
-    KVRIWFXAxisToAxis_var axisToAxis_;
+    AxisToAxisTest() : KVRFeatureFixture("WFXAxisToAxis") {}
+    KVRIWFXAxisToAxis_var& axisToAxis_ = interface_;
 };
 
 TEST_F(AxisToAxisTest, ServedOnAxisToAxisOnly)

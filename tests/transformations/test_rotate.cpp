@@ -36,24 +36,10 @@ std::vector<std::string> StoreWrites()
     return writes;
 }
 
-class RotateTest : public KVRModuleFixture {
+class RotateTest : public KVRFeatureFixture<KVRIWFXRotate> {
 protected:
-    void SetUp() override
-    {
-        KVRModuleFixture::SetUp();
-        feature_ = Make("WFXRotate");
-        rotate_ = KVRIWFXRotate_var(feature_);
-        ASSERT_TRUE(rotate_);
-    }
-    void TearDown() override
-    {
-        rotate_ = nullptr;
-        feature_ = nullptr;
-        KVRModuleFixture::TearDown();
-    }
-
-    KVRISpecObject_var feature_;
-    KVRIWFXRotate_var rotate_;
+    RotateTest() : KVRFeatureFixture("WFXRotate") {}
+    KVRIWFXRotate_var& rotate_ = interface_;
 };
 
 TEST_F(RotateTest, ServedOnRotationsWithTheSharedTransformationAttributes)
