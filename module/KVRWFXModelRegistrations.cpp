@@ -8,6 +8,11 @@
 
 #include "KVRWFXAffinityExt.h"
 #include "KVRWFXAxisToAxisExt.h"
+#include "KVRWFXCircle2PointsRadExt.h"
+#include "KVRWFXCircle3PointsExt.h"
+#include "KVRWFXCircleCtrPtExt.h"
+#include "KVRWFXCircleCtrRadExt.h"
+#include "KVRWFXCircleExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXScalingExt.h"
@@ -27,6 +32,9 @@ namespace {
 
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
+WFX_BOA_ROW(18, KVRIWFXCircle2PointsRad, KVRWFXCircle2PointsRadExt)
+WFX_BOA_ROW(19, KVRIWFXCircle3Points, KVRWFXCircle3PointsExt)
+WFX_BOA_ROW(24, KVRIWFXCircleCtrPt, KVRWFXCircleCtrPtExt)
 
 // 25: the centre-and-radius circle's switch.
 const bool initializer25 = [] {
@@ -35,6 +43,8 @@ const bool initializer25 = [] {
     return true;
 }();
 
+WFX_BOA_ROW(26, KVRIWFXCircleCtrRad, KVRWFXCircleCtrRadExt)
+WFX_BOA_ROW(27, KVRIWFXCircle, KVRWFXCircleExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)

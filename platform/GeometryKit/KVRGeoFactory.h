@@ -5,6 +5,15 @@
 #include "KVR_var.h"
 
 KVR_INTERFACE_IID(KVRGeoFactory)
+// The tolerances a geometric factory works to.
+struct KVRTolerance {
+    bool valid = true;
+    double resolution = 0.001;          // the length resolution of the model
+    double lengthTolerance = 0.001;
+    double directionTolerance = 1e-6;
+    double GetResolution() const { return resolution; }
+};
+
 class KVR_PLATFORM_API KVRGeoFactory : public KVRBaseUnknown {
     KVR_DECLARE_INTERFACE(KVRGeoFactory)
 public:
@@ -14,6 +23,8 @@ public:
     // Kind 0 is the length resolution, kind 1 the angle resolution in radians; both are 0.001, and
     // so is any other kind.
     double GetModelResolution(int kind = 0) const;
+    // Its resolution is the model resolution.
+    KVRTolerance GetToleranceSet() const { return {true, GetModelResolution(0), GetModelResolution(0), 1e-6}; }
     // Journaled as "KVRGeoFactory::DiscardObject" with the object for subject and the mode; a null
     // object is ignored.
     void DiscardObject(KVRBaseUnknown* object, int mode = 0);

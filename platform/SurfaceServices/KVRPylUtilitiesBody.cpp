@@ -1,5 +1,7 @@
 #include "KVRPylUtilitiesBody.h"
 
+#include "KVRWFXGeoServices.h"
+
 #include "KVRGeometryScript.h"
 
 #include <memory>
@@ -50,4 +52,9 @@ HRESULT KVRPylUtilitiesBody::EstimateFirstCellCenter(const KVRBody_var& body, KV
     if (!body || !body->Script().cellCenter) return E_FAIL;
     center = *body->Script().cellCenter;
     return S_OK;
+}
+
+KVRGeoFactory_var KVRPylUtilitiesBody::GetGeoFactory(const KVRISpecObject_var& feature)
+{
+    return KVRWFXGetCurrentGeoFactory(feature);
 }

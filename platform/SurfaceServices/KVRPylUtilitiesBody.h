@@ -3,6 +3,7 @@
 // body answers from the body itself; each call is journaled while queries are traced.
 
 #include "KVRBody.h"
+#include "KVRGeoFactory.h"
 #include "KVRISpecObject.h"
 
 class KVR_PLATFORM_API KVRPylUtilitiesBody {
@@ -17,4 +18,6 @@ public:
     static int GetHigherDimFromBody(const KVRBody_var& body);
     // The planted centre of the body's first cell; E_FAIL, `center` untouched, without one.
     static HRESULT EstimateFirstCellCenter(const KVRBody_var& body, KVRMathPoint& center);
+    // The geometric factory the feature's geometry belongs to (its container's); null without one.
+    static KVRGeoFactory_var GetGeoFactory(const KVRISpecObject_var& feature);
 };

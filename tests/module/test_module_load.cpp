@@ -42,6 +42,11 @@ ExpectedRow Plain(int position, const char* className, const char* interfaceName
 const std::vector<ExpectedRow> kRows = {
     Plain(6, "KVRWFXAffinityExt", "KVRIWFXAffinity", "WFXAffinity"),
     Plain(9, "KVRWFXAxisToAxisExt", "KVRIWFXAxisToAxis", "WFXAxisToAxis"),
+    Plain(18, "KVRWFXCircle2PointsRadExt", "KVRIWFXCircle2PointsRad", "WFXCircle"),
+    Plain(19, "KVRWFXCircle3PointsExt", "KVRIWFXCircle3Points", "WFXCircle"),
+    Plain(24, "KVRWFXCircleCtrPtExt", "KVRIWFXCircleCtrPt", "WFXCircle"),
+    Plain(26, "KVRWFXCircleCtrRadExt", "KVRIWFXCircleCtrRad", "WFXCircle"),
+    Plain(27, "KVRWFXCircleExt", "KVRIWFXCircle", "WFXCircle"),
     Plain(94, "KVRWFXOrientExt", "KVRIWFXOrient", "WFXOrient"),
     Plain(104, "KVRWFXRotateExt", "KVRIWFXRotate", "WFXRotate"),
     Plain(106, "KVRWFXScalingExt", "KVRIWFXScaling", "WFXScaling"),

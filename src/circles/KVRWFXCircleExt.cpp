@@ -1,0 +1,418 @@
+#include "KVRWFXCircleExt.h"
+
+#include "KVRWFXNames.h"
+
+#include "KVRIPylInputManager.h"
+#include "KVRIReplace.h"
+#include "KVRIWFXFactory.h"
+#include "KVRPylAttr.h"
+#include "KVRPylDatumServices.h"
+#include "KVRPylFactoryUtilities.h"
+#include "KVRPylUtilitiesServices.h"
+
+#include <algorithm>
+#include <cmath>
+
+KVRPYL_DEFINE_EXTENSION(KVRWFXCircleExt, KVRIWFXCircle, TypeOfClass_CodeExtension,
+                        KVRIWFXCircle::MetaObject(), "WFXCircle")
+KVRPYL_BOA_CREATOR(KVRIWFXCircle, KVRWFXCircleExt)
+
+using namespace KVRPylAttr;
+using Ext = KVRWFXCircleExt;
+
+namespace {
+const Key kType = WFX_KEY(Circle, Type);
+const Key kTypeObject = WFX_KEY(Circle, TypeObject);
+const Key kCenterMath = WFX_KEY(Circle, CenterMath);
+const Key kLimits = WFX_KEY(Circle, Limits);
+const Key kAngle = WFX_KEY(Circle, Angle);
+const Key kAxisComputation = WFX_KEY(Circle, AxisComputation);
+const Key kCenterComputation = WFX_KEY(Circle, CenterComputation);
+const Key kDirection = WFX_KEY(Circle, Direction);
+const Key kAxes = WFX_KEY(Circle, Axes);
+const Key kComputedCenter = WFX_KEY(Circle, ComputedCenter);
+
+constexpr int kExplicit = 30;
+
+// The attribute set with the key resolved through the access: both there, or the pair is unusable.
+struct Writable {
+    KVRISpecAttrSet_var set;
+    KVRISpecAttrKey* key = nullptr;
+    explicit operator bool() const { return set && key; }
+};
+
+Writable WritableOf(const KVRBaseUnknown* ext, const Key& key)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return {};
+    return {AttrSet(ext), key.Resolve(access.get())};
+}
+
+HRESULT StoreAt(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int index)
+{
+    const Writable target = WritableOf(ext, key);
+    return target ? target.set->SetSpecObject(target.key, value, index) : E_FAIL;
+}
+
+// Values 1 to `count` of CenterMath, only when the list holds that many.
+bool ReadCenterMath(const KVRBaseUnknown* ext, int count, double* values)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return false;
+    KVRISpecAttrKey* key = kCenterMath.Resolve(access.get());
+    if (access->GetValueCount(key) < count) return false;
+    for (int i = 1; i <= count; ++i)
+        values[i - 1] = access->GetReal(key, i);
+    return true;
+}
+
+// An owned feature goes with its place in the circle: deleted once it left its attribute.
+HRESULT DeleteWhenRemoved(HRESULT removed, KVRISpecObject_var& owned)
+{
+    if (SUCCEEDED(removed) && owned) {
+        KVRPylUtilitiesServices::Remove(owned);
+        owned = nullptr;
+    }
+    return removed;
+}
+
+// --- the kind switch ---
+
+// The type object is in force for every kind but the explicit one. The kind's own flag is switched
+// off whenever the type object's flag changes, also when it is switched on.
+void SetKindActivity(KVRISpecAttrAccess* access, int kind)
+{
+    KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access);
+    const int wanted = kind == kExplicit ? 0 : 1;
+    if (access->GetAttrActivity(typeObjectKey) == wanted) return;
+    access->SetAttrActivity(typeObjectKey, wanted);
+    access->SetAttrActivity(kType.Resolve(access), 0);
+}
+
+bool AcceptsAt(const KVRIReplace_var& replace, const KVRISpecObject_var& typeObject, int position,
+               const KVRISpecObject_var& input)
+{
+    if (!replace) return false;
+    const KVRUnicodeString name =
+        KVRPylFactoryUtilities::GetIemeAttributeName(KVRBaseUnknown_var(typeObject), position);
+    KVRUnicodeString message;
+    int verdict = 0;
+    replace->IsReplacementValid(name, input, message, verdict, nullptr);
+    return verdict == 1;
+}
+
+// An input the old type object aggregated is aggregated by the new one, in the list of the same name.
+void MoveAggregation(const KVRISpecObject_var& oldObject, const KVRISpecObject_var& input,
+                     const KVRISpecObject_var& newObject)
+{
+    if (!oldObject) return;
+    const KVRISpecAttrAccess_var access = Access(oldObject.get());
+    if (!access) return;
+    for (const char* list : {strWFXCompo, "_FtrList"}) {
+        const KVRISpecAttrKey_var key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(list));
+        if (key && access->LocateSpecObject(key.get(), input.get()) > 0)
+            input->AddComponent(list, newObject.get(), list);
+    }
+}
+
+// Entry j - 1 of `positions` receives the index of the input that belongs at attribute position j
+// of the new type object. Only as many positions as there are inputs are tried, first come first
+// served; the caller stores the inputs.
+void PlaceInputs(const KVRListValKVRISpecObject_var& inputs, int* positions,
+                 const KVRISpecObject_var& oldObject, const KVRISpecObject_var& newObject)
+{
+    const int n = inputs.Size();
+    const KVRIReplace_var replace(newObject);
+    for (int i = 1; i <= n; ++i) {
+        const KVRISpecObject_var& input = inputs[i];
+        if (!input) continue;
+        for (int j = 1; j <= n; ++j) {
+            const bool accepted = AcceptsAt(replace, newObject, j, input);
+            if (!accepted || positions[j - 1] != 0) continue;
+            MoveAggregation(oldObject, input, newObject);
+            positions[j - 1] = i;
+            break;
+        }
+    }
+}
+
+// An explicit circle keeps no angles in force, no axis lines and no reference direction. Asked
+// through the circle's interface so that the setters' own rules on the owned lines apply.
+void ResetExplicitValues(const KVRBaseUnknown_var& feature)
+{
+    const KVRIWFXCircle_var circle(feature);
+    if (!circle) return;
+    KVRIKpvParm_var start, end;
+    circle->GetAngles(start, end);
+    for (const KVRIKpvParm_var* angle : {&start, &end})
+        if (*angle) (*angle)->SetEnabled(KVRKpv::False);
+    circle->SetAxisComputation(FALSE);
+    circle->SetDirection(nullptr);
+}
+
+// The new type object takes the old one's place; the old one goes to the feature's input manager,
+// not to the bin.
+void ReplaceTypeObject(KVRISpecAttrAccess* access, const KVRBaseUnknown_var& feature, int kind,
+                       const KVRISpecObject_var& newObject, const KVRListValKVRISpecObject_var* inputs,
+                       int* positions)
+{
+    KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access);
+    const bool hadObject = access->IsValuated(typeObjectKey) != FALSE;
+    const KVRISpecObject_var oldObject =
+        hadObject ? KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)) : nullptr;
+    SetKindActivity(access, kind);
+    if (inputs && inputs->Size() > 0) PlaceInputs(*inputs, positions, oldObject, newObject);
+    if (hadObject)
+        if (const KVRIPylInputManager_var manager{feature}) manager->TransferInputs(oldObject, typeObjectKey);
+    access->SetSpecObject(typeObjectKey, newObject.get(), 0);
+    access->SetInteger(kType.Resolve(access), kind, 0);
+}
+
+// Every real change makes a new type object, also when switching back to an earlier kind.
+HRESULT ChangeKind(const KVRBaseUnknown_var& feature, KVRISpecAttrAccess* access, int kind,
+                   const KVRListValKVRISpecObject_var* inputs, int* positions)
+{
+    KVRISpecAttrKey* const typeKey = kType.Resolve(access);
+    // An unvalued kind counts as a change, whatever is asked.
+    const int current = access->IsValuated(typeKey) ? access->GetInteger(typeKey, 0) : kind + 1;
+    if (current == kind) return S_OK;
+
+    KVRIWFXPrivateFactory_var factory;
+    HRESULT hr = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature, factory);
+    if (factory) {
+        // A factory that makes no type object leaves the circle in its old kind, inputs and all.
+        if (const KVRISpecObject_var made = factory->CreateCircleTypeObject(kind))
+            ReplaceTypeObject(access, feature, kind, made, inputs, positions);
+        else
+            hr = E_FAIL;
+    }
+    if (kind == kExplicit) ResetExplicitValues(feature);
+    return hr;
+}
+
+} // namespace
+
+HRESULT Ext::GetType(int& oType) { return GetInteger(this, kType, oType, Keeps()); }
+
+HRESULT Ext::SetType(int iType, KVRListValKVRISpecObject_var* iInputs, int* ioPositions)
+{
+    const int n = iInputs ? iInputs->Size() : 0;
+    // Without an array the placement would have nowhere to go.
+    if (n > 0 && !ioPositions) return E_INVALIDARG;
+    if (n > 0) std::fill_n(ioPositions, n, 0);
+
+    const KVRBaseUnknown_var feature(Feature(this));
+    HRESULT hr = S_OK;
+    if (const KVRISpecAttrAccess_var access = Access(this))
+        hr = ChangeKind(feature, access.get(), iType, iInputs, ioPositions);
+    // The datum state is set on every call, also when nothing else changed.
+    KVRPylDatumServices::SetDatum(feature, iType == kExplicit ? TRUE : FALSE);
+    return hr;
+}
+
+HRESULT Ext::GetCenterMath(double& oX, double& oY, double& oZ)
+{
+    double v[3];
+    if (!ReadCenterMath(this, 3, v)) return E_FAIL;
+    oX = v[0];
+    oY = v[1];
+    oZ = v[2];
+    return S_OK;
+}
+
+HRESULT Ext::GetCenterMathRadius(double& oRadius)
+{
+    double v[4];
+    if (!ReadCenterMath(this, 4, v)) return E_FAIL;
+    oRadius = v[3];
+    return S_OK;
+}
+
+// Values 5 to 7 made a unit vector; a zero normal reads as the x direction.
+HRESULT Ext::GetCenterMathNormal(double& oX, double& oY, double& oZ)
+{
+    double v[7];
+    if (!ReadCenterMath(this, 7, v)) return E_FAIL;
+    double x = v[4], y = v[5], z = v[6];
+    const double s = x * x + y * y + z * z;
+    if (s == 0.0) {
+        x = 1.0;
+    } else if (s != 1.0) {
+        const double inverse = 1.0 / std::sqrt(s);
+        x *= inverse;
+        y *= inverse;
+        z *= inverse;
+    }
+    oX = x;
+    oY = y;
+    oZ = z;
+    return S_OK;
+}
+
+// An explicit circle answers no limits mode; an unknown stored mode reads as 2.
+HRESULT Ext::GetLimits(int& oLimits)
+{
+    oLimits = 2;
+    int kind = -1;
+    GetType(kind);
+    if (kind == kExplicit) return E_FAIL;
+    int stored = 0;
+    GetInteger(this, kLimits, stored);
+    if (stored >= 0 && stored <= 3) oLimits = stored;
+    return S_OK;
+}
+
+HRESULT Ext::SetLimits(int iLimits)
+{
+    return SetInteger(this, kLimits, iLimits >= 1 && iLimits <= 3 ? iLimits : 0);
+}
+
+HRESULT Ext::GetAngles(KVRIKpvParm_var& oStart, KVRIKpvParm_var& oEnd)
+{
+    oStart = nullptr;
+    oEnd = nullptr;
+    int count = 0;
+    GetCount(this, kAngle, count);
+    if (count < 2) return S_OK;
+    KVRISpecObject_var start, end;
+    GetAt(this, kAngle, 1, start);
+    GetAt(this, kAngle, 2, end);
+    oStart = KVRIKpvParm_var(start);
+    oEnd = KVRIKpvParm_var(end);
+    return S_OK;
+}
+
+// The two angles go together: both given, or both cleared with nulls.
+HRESULT Ext::SetAngles(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd)
+{
+    if (!iStart != !iEnd) return E_FAIL;
+    StoreAt(this, kAngle, KVRISpecObject_var(iStart), 1);
+    StoreAt(this, kAngle, KVRISpecObject_var(iEnd), 2);
+    return S_OK;
+}
+
+// Axis 3 follows the flag alone; axes 1 and 2 also need a defined direction. Lines are removed from
+// the last position down, so that no removal shifts a position still to go.
+HRESULT Ext::SetAxisComputation(unsigned char iAxisComputation)
+{
+    KVRISpecObject_var axis1, axis2, axis3;
+    GetAxis(1, axis1);
+    GetAxis(2, axis2);
+    GetAxis(3, axis3);
+    HRESULT hr = S_OK;
+    if (!iAxisComputation) {
+        if (axis1 && FAILED(hr = RemoveAxis(3, axis1))) return hr;
+        if (axis2 && FAILED(hr = RemoveAxis(2, axis2))) return hr;
+        if (axis3 && FAILED(hr = RemoveAxis(1, axis3))) return hr;
+    } else {
+        if (!axis3 && FAILED(hr = CreateAxis(1, nullptr))) return hr;
+        KVRIWFXDirection_var direction;
+        GetDirection(direction);
+        if (direction && direction->IsDefined()) {
+            if (!axis2 && FAILED(hr = CreateAxis(2, nullptr))) return hr;
+            if (!axis1 && FAILED(hr = CreateAxis(3, nullptr))) return hr;
+        }
+    }
+    return SetBoolean(this, kAxisComputation, iAxisComputation);
+}
+
+HRESULT Ext::GetAxisComputation(unsigned char& o) { return GetBoolean(this, kAxisComputation, o); }
+
+HRESULT Ext::SetCenterComputation(unsigned char iCenterComputation)
+{
+    KVRISpecObject_var center;
+    GetComputedCenter(center);
+    HRESULT hr = S_OK;
+    if (!iCenterComputation && center && FAILED(hr = RemoveComputedCenter(center))) return hr;
+    if (iCenterComputation && !center && FAILED(hr = CreateComputedCenter())) return hr;
+    return SetBoolean(this, kCenterComputation, iCenterComputation);
+}
+
+HRESULT Ext::GetCenterComputation(unsigned char& o) { return GetBoolean(this, kCenterComputation, o); }
+HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeature(this, kDirection, o); }
+
+// The direction orients axes 1 and 2: they are made with it while axis computation is on, and go
+// whenever the direction does not define one. Axis 3 is not the direction's business.
+HRESULT Ext::SetDirection(KVRIWFXDirection_var iDirection)
+{
+    KVRISpecObject_var axis1, axis2;
+    GetAxis(1, axis1);
+    GetAxis(2, axis2);
+    unsigned char computed = FALSE;
+    if (iDirection && iDirection->IsDefined()) GetAxisComputation(computed);
+    HRESULT hr = S_OK;
+    if (computed) {
+        if (!axis2 && FAILED(hr = CreateAxis(2, iDirection))) return hr;
+        if (!axis1 && FAILED(hr = CreateAxis(3, iDirection))) return hr;
+    } else {
+        if (axis1 && FAILED(hr = RemoveAxis(3, axis1))) return hr;
+        if (axis2 && FAILED(hr = RemoveAxis(2, axis2))) return hr;
+    }
+    return SetFeature(this, kDirection, iDirection);
+}
+
+HRESULT Ext::GetAxis(int iIndex, KVRISpecObject_var& oAxis)
+{
+    if (iIndex < 1 || iIndex > 3) return E_FAIL;
+    oAxis = nullptr;
+    const Writable axes = WritableOf(this, kAxes);
+    if (!axes) return E_FAIL;
+    oAxis = axes.set->GetSpecObject(axes.key, 4 - iIndex);
+    return S_OK;
+}
+
+HRESULT Ext::GetComputedCenter(KVRISpecObject_var& oCenter)
+{
+    oCenter = nullptr;
+    if (!KVRIWFXCircle_var(KVRBaseUnknown_var(Feature(this)))) return E_FAIL;
+    return GetFeature(this, kComputedCenter, oCenter, EFailWithoutAccess());
+}
+
+// --- the owned features ---
+
+HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction)
+{
+    const KVRISpecObject_var circle(Feature(this));
+    const KVRIWFXFactory_var factory = circle ? KVRWFXGetCurrentFactory(KVRBaseUnknown_var(circle)) : nullptr;
+    if (!factory) return E_FAIL;
+    const int kind = position == 2 ? 2 : position == 3 ? 1 : 3;
+    const KVRISpecObject_var line = factory->CreateAxisLine(circle, kind, direction);
+    if (!line) return E_FAIL;
+    // A line the circle cannot hold would belong to no one.
+    if (FAILED(StoreAt(this, kAxes, line, position))) {
+        KVRPylUtilitiesServices::Remove(line);
+        return E_FAIL;
+    }
+    KVRPylUtilitiesServices::SendIAppend(KVRBaseUnknown_var(circle), KVRBaseUnknown_var(line));
+    return SUCCEEDED(SetActivity(line.get(), WFX_KEY(AxisLine, Element), 0)) ? S_OK : E_FAIL;
+}
+
+HRESULT Ext::CreateComputedCenter()
+{
+    const KVRISpecObject_var circle(Feature(this));
+    const KVRIWFXFactory_var factory = circle ? KVRWFXGetCurrentFactory(KVRBaseUnknown_var(circle)) : nullptr;
+    if (!factory) return E_FAIL;
+    const KVRISpecObject_var point = factory->CreatePointCenter(circle);
+    if (!point) return E_FAIL;
+    if (FAILED(StoreAt(this, kComputedCenter, point, 0))) {
+        KVRPylUtilitiesServices::Remove(point);
+        return E_FAIL;
+    }
+    KVRISpecObject_var typeObject;
+    GetFeature(point.get(), WFX_KEY(Point, TypeObject), typeObject);
+    if (!typeObject) return E_FAIL;
+    KVRPylUtilitiesServices::SendIAppend(KVRBaseUnknown_var(circle), KVRBaseUnknown_var(point));
+    return SUCCEEDED(SetActivity(typeObject.get(), WFX_KEY(PointCenter, Curve), 0)) ? S_OK : E_FAIL;
+}
+
+HRESULT Ext::RemoveAxis(int position, KVRISpecObject_var& ioAxis)
+{
+    const HRESULT removed = position == 0 ? RemoveAll(this, kAxes, WritesResult())
+                                          : RemoveAt(this, kAxes, position, WritesResult());
+    return DeleteWhenRemoved(removed, ioAxis);
+}
+
+HRESULT Ext::RemoveComputedCenter(KVRISpecObject_var& ioCenter)
+{
+    return DeleteWhenRemoved(RemoveAll(this, kComputedCenter, WritesResult()), ioCenter);
+}
