@@ -8,6 +8,7 @@
 #include "test_attr_support.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct TangentKind {
     const Group::Keys* keys;
     const Group::BitangentKeys* bitangent; // null: the kind has no trim
 };
+
+void PrintTo(const TangentKind& kind, std::ostream* os) { *os << kind.lateType; }
 
 const TangentKind kKinds[] = {
     {4, "WFXCircleBitangentRad", &Group::kBitangentRad, &Group::kBitangentRad},
