@@ -5,6 +5,7 @@
 #include "KVRIKpvParm.h"
 #include "KVRISpecObject.h"
 #include "KVRTie.h"
+#include "KVRWFXCircleMethodGroups.h"
 
 // clang-format off
 #define KVRIWFXCircle2PointsRad_METHODS(M)                                                                   \
@@ -17,12 +18,7 @@
     M(HRESULT, SetGeodesicOn, (), ())                                                                        \
     M(HRESULT, SetGeodesicOff, (), ())                                                                       \
     M(HRESULT, GetGeodesic, (unsigned char& oGeodesic), (oGeodesic))                                         \
-    M(HRESULT, GetRadius, (KVRIKpvParm_var& oRadius), (oRadius))                                             \
-    M(HRESULT, SetRadius, (KVRIKpvParm_var iRadius), (iRadius))                                              \
-    M(HRESULT, GetDiameter, (KVRIKpvParm_var& oDiameter), (oDiameter))                                       \
-    M(HRESULT, SetDiameter, (KVRIKpvParm_var iDiameter), (iDiameter))                                        \
-    M(HRESULT, GetDiameterMode, (unsigned char& oDiameterMode), (oDiameterMode))                             \
-    M(HRESULT, SetDiameterMode, (unsigned char iDiameterMode), (iDiameterMode))                              \
+    KVRWFXCircleSize_METHODS(M)                                                                              \
     M(HRESULT, GetOrientation, (int& oOrientation), (oOrientation))                                          \
     M(HRESULT, SetOrientation, (int iOrientation), (iOrientation))                                           \
     M(HRESULT, InvertOrientation, (), ())

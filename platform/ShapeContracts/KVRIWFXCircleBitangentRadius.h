@@ -6,6 +6,7 @@
 #include "KVRIKpvParm.h"
 #include "KVRISpecObject.h"
 #include "KVRTie.h"
+#include "KVRWFXCircleMethodGroups.h"
 
 // clang-format off
 #define KVRIWFXCircleBitangentRadius_METHODS(M)                                                              \
@@ -15,12 +16,7 @@
     M(HRESULT, SetElement2, (KVRISpecObject_var iElement), (iElement))                                       \
     M(HRESULT, GetSupport, (KVRISpecObject_var& oSupport), (oSupport))                                       \
     M(HRESULT, SetSupport, (KVRISpecObject_var iSupport), (iSupport))                                        \
-    M(HRESULT, GetRadius, (KVRIKpvParm_var& oRadius), (oRadius))                                             \
-    M(HRESULT, SetRadius, (KVRIKpvParm_var iRadius), (iRadius))                                              \
-    M(HRESULT, GetDiameter, (KVRIKpvParm_var& oDiameter), (oDiameter))                                       \
-    M(HRESULT, SetDiameter, (KVRIKpvParm_var iDiameter), (iDiameter))                                        \
-    M(HRESULT, GetDiameterMode, (unsigned char& oDiameterMode), (oDiameterMode))                             \
-    M(HRESULT, SetDiameterMode, (unsigned char iDiameterMode), (iDiameterMode))                              \
+    KVRWFXCircleSize_METHODS(M)                                                                              \
     M(HRESULT, GetOrientation, (int& oOrientation), (oOrientation))                                          \
     M(HRESULT, SetOrientation, (int iOrientation), (iOrientation))                                           \
     M(HRESULT, InvertOrientation, (), ())                                                                    \

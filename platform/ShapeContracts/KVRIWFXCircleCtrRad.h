@@ -8,6 +8,7 @@
 #include "KVRIWFXDirection.h"
 #include "KVRMathDirection.h"
 #include "KVRTie.h"
+#include "KVRWFXCircleMethodGroups.h"
 
 // clang-format off
 #define KVRIWFXCircleCtrRad_METHODS(M)                                                                       \
@@ -15,12 +16,7 @@
     M(HRESULT, SetCenter, (KVRISpecObject_var iCenter), (iCenter))                                           \
     M(HRESULT, GetSupport, (KVRISpecObject_var& oSupport), (oSupport))                                       \
     M(HRESULT, SetSupport, (KVRISpecObject_var iSupport), (iSupport))                                        \
-    M(HRESULT, GetRadius, (KVRIKpvParm_var& oRadius), (oRadius))                                             \
-    M(HRESULT, SetRadius, (KVRIKpvParm_var iRadius), (iRadius))                                              \
-    M(HRESULT, GetDiameter, (KVRIKpvParm_var& oDiameter), (oDiameter))                                       \
-    M(HRESULT, SetDiameter, (KVRIKpvParm_var iDiameter), (iDiameter))                                        \
-    M(HRESULT, GetDiameterMode, (unsigned char& oDiameterMode), (oDiameterMode))                             \
-    M(HRESULT, SetDiameterMode, (unsigned char iDiameterMode), (iDiameterMode))                              \
+    KVRWFXCircleSize_METHODS(M)                                                                              \
     M(HRESULT, SetGeodesicOn, (), ())                                                                        \
     M(HRESULT, SetGeodesicOff, (), ())                                                                       \
     M(HRESULT, GetGeodesic, (unsigned char& oGeodesic), (oGeodesic))                                         \

@@ -16,8 +16,7 @@ using KVRPylAttr::Key;
 KVRISpecObject_var TypeObject(const KVRBaseUnknown* ext);
 
 HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var& out);
-template <class H>
-HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out)
+template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out)
 {
     return KVRPylAttr::GetFeature(TypeObject(ext).get(), key, out, KVRPylAttr::Keeps());
 }
@@ -42,8 +41,7 @@ HRESULT InvertOrientation(const KVRBaseUnknown* ext, const Key& key);
 // The class's own GetDiameterMode, SetDiameterMode, GetRadius and GetDiameter are called through its
 // interface, so a kind that refines one of them is obeyed here too.
 
-template <class Ext>
-HRESULT GetRadius(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
+template <class Ext> HRESULT GetRadius(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
 {
     unsigned char diameter = FALSE;
     ext->GetDiameterMode(diameter);
@@ -51,8 +49,7 @@ HRESULT GetRadius(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
     return KVRPylCircleKind::GetParameter(ext, radius, out);
 }
 
-template <class Ext>
-HRESULT GetDiameter(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
+template <class Ext> HRESULT GetDiameter(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
 {
     unsigned char diameter = FALSE;
     ext->GetDiameterMode(diameter);
@@ -60,15 +57,13 @@ HRESULT GetDiameter(Ext* ext, const Key& radius, KVRIKpvParm_var& out)
     return KVRPylCircleKind::GetParameter(ext, radius, out);
 }
 
-template <class Ext>
-HRESULT SetRadius(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
+template <class Ext> HRESULT SetRadius(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
 {
     const HRESULT written = KVRPylCircleKind::SetParameter(ext, radius, value);
     return FAILED(written) ? written : ext->SetDiameterMode(FALSE);
 }
 
-template <class Ext>
-HRESULT SetDiameter(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
+template <class Ext> HRESULT SetDiameter(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
 {
     const HRESULT written = KVRPylCircleKind::SetParameter(ext, radius, value);
     return FAILED(written) ? written : ext->SetDiameterMode(TRUE);
@@ -78,8 +73,7 @@ HRESULT SetDiameter(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
 // level afterwards; on every call, also when the mode was already stored. The value is not touched.
 void RenameSizeLiteral(const KVRIKpvParm_var& literal, bool diameter);
 
-template <class Ext>
-HRESULT SetDiameterMode(Ext* ext, const Key& diameterMode, unsigned char mode)
+template <class Ext> HRESULT SetDiameterMode(Ext* ext, const Key& diameterMode, unsigned char mode)
 {
     if (FAILED(KVRPylCircleKind::SetBoolean(ext, diameterMode, mode))) return E_FAIL;
     KVRIKpvParm_var literal;
@@ -92,3 +86,45 @@ HRESULT SetDiameterMode(Ext* ext, const Key& diameterMode, unsigned char mode)
 }
 
 } // namespace KVRPylCircleKind
+
+// The common groups' methods of a kind class whose type object has the late type "WFX" + LateType,
+// written once: the size literal's six and the geodesic option's three.
+#define KVRPYL_CIRCLE_SIZE_METHODS(Class, LateType)                                                          \
+    HRESULT Class::GetRadius(KVRIKpvParm_var& o)                                                             \
+    {                                                                                                        \
+        return KVRPylCircleKind::GetRadius(this, WFX_KEY(LateType, Radius), o);                              \
+    }                                                                                                        \
+    HRESULT Class::SetRadius(KVRIKpvParm_var i)                                                              \
+    {                                                                                                        \
+        return KVRPylCircleKind::SetRadius(this, WFX_KEY(LateType, Radius), i);                              \
+    }                                                                                                        \
+    HRESULT Class::GetDiameter(KVRIKpvParm_var& o)                                                           \
+    {                                                                                                        \
+        return KVRPylCircleKind::GetDiameter(this, WFX_KEY(LateType, Radius), o);                            \
+    }                                                                                                        \
+    HRESULT Class::SetDiameter(KVRIKpvParm_var i)                                                            \
+    {                                                                                                        \
+        return KVRPylCircleKind::SetDiameter(this, WFX_KEY(LateType, Radius), i);                            \
+    }                                                                                                        \
+    HRESULT Class::GetDiameterMode(unsigned char& o)                                                         \
+    {                                                                                                        \
+        return KVRPylCircleKind::GetBoolean(this, WFX_KEY(LateType, DiameterMode), o);                       \
+    }                                                                                                        \
+    HRESULT Class::SetDiameterMode(unsigned char i)                                                          \
+    {                                                                                                        \
+        return KVRPylCircleKind::SetDiameterMode(this, WFX_KEY(LateType, DiameterMode), i);                  \
+    }
+
+#define KVRPYL_CIRCLE_GEODESIC_METHODS(Class, LateType)                                                      \
+    HRESULT Class::SetGeodesicOn()                                                                           \
+    {                                                                                                        \
+        return KVRPylCircleKind::SetBoolean(this, WFX_KEY(LateType, Geodesic), TRUE);                        \
+    }                                                                                                        \
+    HRESULT Class::SetGeodesicOff()                                                                          \
+    {                                                                                                        \
+        return KVRPylCircleKind::SetBoolean(this, WFX_KEY(LateType, Geodesic), FALSE);                       \
+    }                                                                                                        \
+    HRESULT Class::GetGeodesic(unsigned char& o)                                                             \
+    {                                                                                                        \
+        return KVRPylCircleKind::GetBoolean(this, WFX_KEY(LateType, Geodesic), o);                           \
+    }

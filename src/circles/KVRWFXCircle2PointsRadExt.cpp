@@ -10,9 +10,6 @@ namespace Kind = KVRPylCircleKind;
 using Ext = KVRWFXCircle2PointsRadExt;
 
 namespace {
-const KVRPylAttr::Key kRadius = WFX_KEY(Circle2PointsRad, Radius);
-const KVRPylAttr::Key kDiameterMode = WFX_KEY(Circle2PointsRad, DiameterMode);
-const KVRPylAttr::Key kGeodesic = WFX_KEY(Circle2PointsRad, Geodesic);
 const KVRPylAttr::Key kOrientation = WFX_KEY(Circle2PointsRad, Orientation);
 } // namespace
 
@@ -40,15 +37,8 @@ HRESULT Ext::SetSupport(KVRISpecObject_var i)
 {
     return Kind::SetFeature(this, WFX_KEY(Circle2PointsRad, Support), i);
 }
-HRESULT Ext::SetGeodesicOn() { return Kind::SetBoolean(this, kGeodesic, TRUE); }
-HRESULT Ext::SetGeodesicOff() { return Kind::SetBoolean(this, kGeodesic, FALSE); }
-HRESULT Ext::GetGeodesic(unsigned char& o) { return Kind::GetBoolean(this, kGeodesic, o); }
-HRESULT Ext::GetRadius(KVRIKpvParm_var& o) { return Kind::GetRadius(this, kRadius, o); }
-HRESULT Ext::SetRadius(KVRIKpvParm_var i) { return Kind::SetRadius(this, kRadius, i); }
-HRESULT Ext::GetDiameter(KVRIKpvParm_var& o) { return Kind::GetDiameter(this, kRadius, o); }
-HRESULT Ext::SetDiameter(KVRIKpvParm_var i) { return Kind::SetDiameter(this, kRadius, i); }
-HRESULT Ext::GetDiameterMode(unsigned char& o) { return Kind::GetBoolean(this, kDiameterMode, o); }
-HRESULT Ext::SetDiameterMode(unsigned char i) { return Kind::SetDiameterMode(this, kDiameterMode, i); }
+KVRPYL_CIRCLE_GEODESIC_METHODS(Ext, Circle2PointsRad)
+KVRPYL_CIRCLE_SIZE_METHODS(Ext, Circle2PointsRad)
 HRESULT Ext::GetOrientation(int& o) { return Kind::GetOrientation(this, kOrientation, o); }
 HRESULT Ext::SetOrientation(int i) { return Kind::SetOrientation(this, kOrientation, i); }
 HRESULT Ext::InvertOrientation() { return Kind::InvertOrientation(this, kOrientation); }

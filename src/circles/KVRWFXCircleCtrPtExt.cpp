@@ -9,10 +9,6 @@ KVRPYL_BOA_CREATOR(KVRIWFXCircleCtrPt, KVRWFXCircleCtrPtExt)
 namespace Kind = KVRPylCircleKind;
 using Ext = KVRWFXCircleCtrPtExt;
 
-namespace {
-const KVRPylAttr::Key kGeodesic = WFX_KEY(CircleCtrPt, Geodesic);
-} // namespace
-
 HRESULT Ext::GetCenter(KVRISpecObject_var& o)
 {
     return Kind::GetFeature(this, WFX_KEY(CircleCtrPt, Center), o);
@@ -37,6 +33,4 @@ HRESULT Ext::SetRefPoint(KVRISpecObject_var i)
 {
     return Kind::SetFeature(this, WFX_KEY(CircleCtrPt, RefPoint), i);
 }
-HRESULT Ext::SetGeodesicOn() { return Kind::SetBoolean(this, kGeodesic, TRUE); }
-HRESULT Ext::SetGeodesicOff() { return Kind::SetBoolean(this, kGeodesic, FALSE); }
-HRESULT Ext::GetGeodesic(unsigned char& o) { return Kind::GetBoolean(this, kGeodesic, o); }
+KVRPYL_CIRCLE_GEODESIC_METHODS(Ext, CircleCtrPt)

@@ -22,9 +22,6 @@ namespace Kind = KVRPylCircleKind;
 using Ext = KVRWFXCircleCtrRadExt;
 
 namespace {
-const KVRPylAttr::Key kRadius = WFX_KEY(CircleCtrRad, Radius);
-const KVRPylAttr::Key kDiameterMode = WFX_KEY(CircleCtrRad, DiameterMode);
-const KVRPylAttr::Key kGeodesic = WFX_KEY(CircleCtrRad, Geodesic);
 const KVRPylAttr::Key kFirstDirection = WFX_KEY(CircleCtrRad, FirstDirection);
 const KVRPylAttr::Key kSecondDirection = WFX_KEY(CircleCtrRad, SecondDirection);
 
@@ -89,15 +86,8 @@ HRESULT Ext::SetSupport(KVRISpecObject_var i)
     return stored;
 }
 
-HRESULT Ext::GetRadius(KVRIKpvParm_var& o) { return Kind::GetRadius(this, kRadius, o); }
-HRESULT Ext::SetRadius(KVRIKpvParm_var i) { return Kind::SetRadius(this, kRadius, i); }
-HRESULT Ext::GetDiameter(KVRIKpvParm_var& o) { return Kind::GetDiameter(this, kRadius, o); }
-HRESULT Ext::SetDiameter(KVRIKpvParm_var i) { return Kind::SetDiameter(this, kRadius, i); }
-HRESULT Ext::GetDiameterMode(unsigned char& o) { return Kind::GetBoolean(this, kDiameterMode, o); }
-HRESULT Ext::SetDiameterMode(unsigned char i) { return Kind::SetDiameterMode(this, kDiameterMode, i); }
-HRESULT Ext::SetGeodesicOn() { return Kind::SetBoolean(this, kGeodesic, TRUE); }
-HRESULT Ext::SetGeodesicOff() { return Kind::SetBoolean(this, kGeodesic, FALSE); }
-HRESULT Ext::GetGeodesic(unsigned char& o) { return Kind::GetBoolean(this, kGeodesic, o); }
+KVRPYL_CIRCLE_GEODESIC_METHODS(Ext, CircleCtrRad)
+KVRPYL_CIRCLE_SIZE_METHODS(Ext, CircleCtrRad)
 
 // The service stores what it derives through this interface; its verdict changes nothing here.
 void Ext::ComputeDefaultDirections()
