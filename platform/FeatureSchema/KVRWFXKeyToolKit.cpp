@@ -1,7 +1,7 @@
 #include "KVRWFXKeyToolKit.h"
 
 #include "KVRAttrKey.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 #include <set>
 #include <string>

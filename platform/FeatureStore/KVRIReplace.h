@@ -4,7 +4,7 @@
 // host kit fills and which goes with the container.
 
 #include "KVRISpecObject.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "KVRGeoFactory.h"
 
 #include "KVRMetaClass.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "KVRLive.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSchema.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 #include <numbers>
 #include <string>

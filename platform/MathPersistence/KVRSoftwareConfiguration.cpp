@@ -2,7 +2,7 @@
 
 #include "KVRGeometryScript.h"
 #include "KVRLive.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 #include "KVRYwAlgoConfigServices.h"
 
 namespace {

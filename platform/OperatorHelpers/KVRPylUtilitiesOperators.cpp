@@ -1,6 +1,6 @@
 #include "KVRPylUtilitiesOperators.h"
 
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 HRESULT DeleteLiteralIfUnused(const KVRIKpvParm_var& literal)
 {

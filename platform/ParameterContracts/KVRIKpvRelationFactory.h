@@ -2,7 +2,7 @@
 // Relations between knowledge parameters, made by the container's relation factory.
 
 #include "KVRIKpvParm.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 #include <memory>
 #include <string>

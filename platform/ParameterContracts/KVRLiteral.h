@@ -1,7 +1,7 @@
 #pragma once
 // Literals as store objects: what the private factory and the attribute set's value stores create.
 
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 #include <memory>
 #include <string>

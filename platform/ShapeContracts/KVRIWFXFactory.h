@@ -4,7 +4,7 @@
 
 #include "KVRIKpvParm.h"
 #include "KVRIWFXDirection.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 #include <set>
 #include <string>

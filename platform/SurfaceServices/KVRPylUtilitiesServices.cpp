@@ -1,6 +1,6 @@
 #include "KVRPylUtilitiesServices.h"
 
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 HRESULT KVRPylUtilitiesServices::Remove(const KVRISpecObject_var& feature)
 {

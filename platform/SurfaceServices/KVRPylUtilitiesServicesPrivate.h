@@ -3,7 +3,7 @@
 // centre-and-radius circle.
 
 #include "KVRIWFXCircleCtrRad.h"
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 class KVR_PLATFORM_API KVRPylUtilitiesServicesPrivate {
 public:

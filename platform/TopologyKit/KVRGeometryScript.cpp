@@ -1,6 +1,6 @@
 #include "KVRGeometryScript.h"
 
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 
 namespace kvr {
 namespace {

@@ -1,4 +1,4 @@
-#include "KVRSpecStore.h"
+#include "KVRStoreObjects.h"
 #include "KVRFacet.h"
 
 #include "KVRAttrKey.h"
