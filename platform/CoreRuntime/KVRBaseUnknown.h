@@ -86,7 +86,7 @@ public:                                                                         
     static const IID& ClassId() { return IID_##Name; }                                                       \
     static const char* InterfaceName() { return #Name; }                                                     \
     static KVRMetaClass* MetaObject();                                                                       \
-    /* Out of line, so the interface's vtable and type information live in the platform only. */           \
+    /* Out of line, so the interface's vtable and type information live in the platform only. */             \
     ~Name() override;                                                                                        \
                                                                                                              \
 private:

@@ -59,8 +59,8 @@ private:
         static KVRMetaClass* MetaObject();                                                                   \
         KVRMetaClass* GetMetaObject() const override { return MetaObject(); }                                \
         explicit Name(const char* catalog = #Name, const char* messageId = "") : Base(catalog, messageId) {} \
-        /* Out of line: the class's vtable and type information live in the platform only. */             \
-        ~Name() override;                                                                                  \
+        /* Out of line: the class's vtable and type information live in the platform only. */                \
+        ~Name() override;                                                                                    \
     };
 
 KVR_DECLARE_ERROR_CLASS(KVRNullVarError, KVRError)

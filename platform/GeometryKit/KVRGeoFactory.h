@@ -8,7 +8,7 @@ KVR_INTERFACE_IID(KVRGeoFactory)
 // The tolerances a geometric factory works to.
 struct KVRTolerance {
     bool valid = true;
-    double resolution = 0.001;          // the length resolution of the model
+    double resolution = 0.001; // the length resolution of the model
     double lengthTolerance = 0.001;
     double directionTolerance = 1e-6;
     double GetResolution() const { return resolution; }
@@ -24,7 +24,10 @@ public:
     // so is any other kind.
     double GetModelResolution(int kind = 0) const;
     // Its resolution is the model resolution.
-    KVRTolerance GetToleranceSet() const { return {true, GetModelResolution(0), GetModelResolution(0), 1e-6}; }
+    KVRTolerance GetToleranceSet() const
+    {
+        return {true, GetModelResolution(0), GetModelResolution(0), 1e-6};
+    }
     // Journaled as "KVRGeoFactory::DiscardObject" with the object for subject and the mode; a null
     // object is ignored.
     void DiscardObject(KVRBaseUnknown* object, int mode = 0);

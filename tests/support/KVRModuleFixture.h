@@ -14,8 +14,7 @@ protected:
 };
 
 // A feature of one late type and the module interface it is asked for, fresh for each test.
-template <class I>
-class KVRFeatureFixture : public KVRModuleFixture {
+template <class I> class KVRFeatureFixture : public KVRModuleFixture {
 protected:
     explicit KVRFeatureFixture(const char* lateType) : lateType_(lateType) {}
     void SetUp() override
@@ -36,4 +35,3 @@ protected:
     KVRISpecObject_var feature_;
     KVR_var<I> interface_;
 };
-
