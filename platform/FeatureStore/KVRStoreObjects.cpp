@@ -634,17 +634,32 @@ HRESULT SpecFeature::WriteSlot(Slot& s, Value v, int index)
     return S_OK;
 }
 
+bool SpecFeature::HasSlot(KVRISpecAttrKey* key)
+{
+    return key && (slots_.count(AsKey(key)->name) || FindSlot(AsKey(key)->name));
+}
+
+// A refused write through a key the feature neither declares nor holds leaves no empty attribute
+// behind: "refused" means no change.
+HRESULT SpecFeature::Kept(KVRISpecAttrKey* key, bool existed, HRESULT hr)
+{
+    if (FAILED(hr) && !existed && key) slots_.erase(AsKey(key)->name);
+    return hr;
+}
+
 HRESULT SpecFeature::Write(KVRISpecAttrKey* key, Value v, int index)
 {
+    const bool existed = HasSlot(key);
     Slot* s = SlotForKey(key, true);
-    return s ? WriteSlot(*s, std::move(v), index) : E_FAIL;
+    return Kept(key, existed, s ? WriteSlot(*s, std::move(v), index) : E_FAIL);
 }
 
 HRESULT SpecFeature::WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std::vector<Value> values)
 {
+    const bool existed = HasSlot(key);
     Slot* s = SlotForKey(key, true);
-    if (!s || s->refuseWrites || !AcceptsClass(*s, cls)) return E_FAIL;
-    if (!s->list && values.size() > 1) return E_FAIL;
+    if (!s || s->refuseWrites || !AcceptsClass(*s, cls)) return Kept(key, existed, E_FAIL);
+    if (!s->list && values.size() > 1) return Kept(key, existed, E_FAIL);
     s->values = std::move(values);
     s->valued = s->list || !s->values.empty();
     for (const Value& v : s->values)
@@ -655,12 +670,13 @@ HRESULT SpecFeature::WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std:
 
 HRESULT SpecFeature::Insert(KVRISpecAttrKey* key, const KVRISpecObject_var& v, int at, int given)
 {
+    const bool existed = HasSlot(key);
     Slot* s = SlotForKey(key, true);
     if (!s) return E_FAIL;
-    if (!s->list) return WriteSlot(*s, v, 0);
+    if (!s->list) return Kept(key, existed, WriteSlot(*s, v, 0));
     const int n = static_cast<int>(s->values.size());
-    if (given < 0 || at < 1 || at > n + 1) return E_FAIL;
-    if (s->refuseWrites || !AcceptsClass(*s, ValueClass::Object)) return E_FAIL;
+    if (given < 0 || at < 1 || at > n + 1) return Kept(key, existed, E_FAIL);
+    if (s->refuseWrites || !AcceptsClass(*s, ValueClass::Object)) return Kept(key, existed, E_FAIL);
     s->values.insert(s->values.begin() + (at - 1), Value(v));
     s->valued = true;
     Capture(*this, *s, s->values[static_cast<std::size_t>(at - 1)]);
@@ -755,21 +771,22 @@ int SpecFeature::Locate(KVRISpecAttrKey* key, const KVRBaseUnknown* identity)
 HRESULT SpecFeature::StoreValue(KVRISpecAttrKey* key, Magnitude magnitude, double value, int index,
                                 const char* name)
 {
+    const bool existed = HasSlot(key);
     Slot* s = SlotForKey(key, true);
-    if (!s || s->refuseWrites) return E_FAIL;
-    if (s->cls == ValueClass::Real) return WriteSlot(*s, value, index);
+    if (!s || s->refuseWrites) return Kept(key, existed, E_FAIL);
+    if (s->cls == ValueClass::Real) return Kept(key, existed, WriteSlot(*s, value, index));
     // A parameter already there takes the value, for every holder that shares it.
     if (!s->list || (index >= 1 && index <= static_cast<int>(s->values.size()))) {
         const KVRIKpvParm_var parm(ReadObject(s, s->list ? index : 0).get());
         if (parm) return parm->SetValue(value);
     }
-    if (WritePosition(*s, s->list ? index : 0) < 0) return E_FAIL;
+    if (WritePosition(*s, s->list ? index : 0) < 0) return Kept(key, existed, E_FAIL);
     // Refuse before making the literal, so a refused store leaves no stray literal in the container.
-    if (!AcceptsClass(*s, ValueClass::Object)) return E_FAIL;
+    if (!AcceptsClass(*s, ValueClass::Object)) return Kept(key, existed, E_FAIL);
     const std::string literalName = name && *name ? name : s->name;
     SpecFeature_var literal = MakeLiteral(container_, magnitude, value, literalName);
-    if (!literal) return E_FAIL;
-    return WriteSlot(*s, KVRISpecObject_var(literal.get()), index);
+    if (!literal) return Kept(key, existed, E_FAIL);
+    return Kept(key, existed, WriteSlot(*s, KVRISpecObject_var(literal.get()), index));
 }
 
 // ---------------------------------------------------------------------------------------------

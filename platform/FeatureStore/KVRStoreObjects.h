@@ -102,6 +102,8 @@ public:
 
     // Slot operations behind the access and the attribute set.
     Slot* SlotForKey(KVRISpecAttrKey* key, bool create);
+    bool HasSlot(KVRISpecAttrKey* key);
+    HRESULT Kept(KVRISpecAttrKey* key, bool existed, HRESULT hr);
     HRESULT WriteSlot(Slot& s, Value v, int index);
     HRESULT Write(KVRISpecAttrKey* key, Value v, int index);
     HRESULT WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std::vector<Value> values);

@@ -3,6 +3,7 @@
 
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRPlatformFixture.h"
+#include "KVRWFXKeyToolKit.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,21 @@ TEST_F(StoreKeysTest, ForeignKeysReachTheSlotOfTheSameName)
     EXPECT_EQ(numberAccess->SetInteger(textMixed, 7), S_OK);
     EXPECT_EQ(numberAccess->GetInteger(Catalog("TestStoreKeysNumber", "Mixed")), 7);
     EXPECT_EQ(numberAccess->GetString(textMixed).str(), "");
+}
+
+// A foreign key's write that is refused leaves nothing behind: no attribute of that name appears.
+TEST_F(StoreKeysTest, ARefusedForeignWriteCreatesNoAttribute)
+{
+    const auto translate = Make("WFXTranslate");
+    const KVRISpecAttrAccess_var access(translate);
+    const KVRISpecAttrSet_var set(translate);
+    KVRISpecAttrKey* ratios = Catalog("WFXAffinity", "Ratio"); // a list, undeclared on a translation
+    EXPECT_EQ(set->SetSpecObject(ratios, point_, 7), E_FAIL);
+    EXPECT_EQ(set->InsertValueBefore(ratios, point_, 3), E_FAIL);
+    EXPECT_EQ(access->SetString(Catalog("TestStoreKeysText", "Mixed"), "x", 4), S_OK) << "a single value";
+    EXPECT_EQ(access->FindKeyByName("Ratio"), nullptr);
+    EXPECT_EQ(KVRWFXKeyToolKit::SetAttrInteger(KVRBaseUnknown_var(translate), "Ratio", 1), E_FAIL)
+        << "still an absent name";
 }
 
 TEST_F(StoreKeysTest, IntegersAndBooleansShareOneNumericClass)
