@@ -1,6 +1,6 @@
 // The bare platform paths that extensions stand on, beside plain C++ baselines.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRPlatformTest.h"
 

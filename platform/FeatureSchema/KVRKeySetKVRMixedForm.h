@@ -2,7 +2,7 @@
 // The key set of the catalog "KVRMixedForm": one static key per late type and keyed attribute,
 // resolved on first use by GetCatalogKey. The keys belong to the key set; callers never release them.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRKeySetKVRMixedForm {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Access by name to attributes outside the key set. No exception frame of its own.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRWFXKeyToolKit {
 public:

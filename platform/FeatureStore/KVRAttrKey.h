@@ -2,7 +2,7 @@
 // The store's attribute keys: (declaring late type, attribute name, value class, multiplicity,
 // aggregating). Storage on a feature is by name, so any key reaches the same slot as a by-name access.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRSchema.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // answer it; the verdicts come from the replacement table of the feature's container, which the
 // host kit fills and which goes with the container.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRStoreObjects.h"
 
 #include <string>

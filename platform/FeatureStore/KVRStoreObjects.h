@@ -2,7 +2,7 @@
 // The feature store's own objects: containers, features and their attribute slots. Platform
 // libraries and the host kit build on these; the module sees only the interfaces.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRSchema.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "KVRBody.h"
 #include "KVRDictionary.h"
 #include "KVRGeometryFakes.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRLive.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSchema.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reaching the software configuration of a feature.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRSoftwareConfiguration.h"
 
 class KVR_PLATFORM_API KVRYwAlgoConfigServices {

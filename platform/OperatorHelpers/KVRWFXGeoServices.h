@@ -4,7 +4,7 @@
 // are traced.
 
 #include "KVRBody.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRMathDirection.h"
 
 // The default factory of the container holding `feature`; null for a null or orphaned feature and

@@ -1,7 +1,7 @@
 #pragma once
 // Knowledge parameters (literals): a value with an activity and a user-access level.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRKpv {
 public:

@@ -5,7 +5,7 @@
 
 #include "KVRCell.h"
 #include "KVRIBRepAccess.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRMathAxis.h"
 #include "KVRMathTransformation.h"
 #include "KVRTie.h"

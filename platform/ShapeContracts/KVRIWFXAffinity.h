@@ -4,7 +4,7 @@
 // axis system.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRMathAxis.h"
 #include "KVRTie.h"
 

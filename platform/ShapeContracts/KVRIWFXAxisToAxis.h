@@ -1,7 +1,7 @@
 #pragma once
 // The axis-to-axis feature ("WFXAxisToAxis"): moves the element from one axis system to another.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

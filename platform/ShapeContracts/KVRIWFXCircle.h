@@ -5,7 +5,7 @@
 // least as many entries; it fills the array, the caller stores the inputs.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
 #include "KVRTie.h"
 

@@ -3,7 +3,7 @@
 // orientation, +1 or -1, picks one of the two circles.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 #include "KVRWFXCircleMethodGroups.h"
 

@@ -2,7 +2,7 @@
 // The circle through three points (kind 3, type object "WFXCircle3Points"), with an optional
 // support that RemoveSupport takes away again.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

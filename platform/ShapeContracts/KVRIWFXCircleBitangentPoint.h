@@ -3,7 +3,7 @@
 // Orientations are +1 or -1; they, the solution index and the begin of circle pick one of the
 // solutions.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -4,7 +4,7 @@
 // solutions.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 #include "KVRWFXCircleMethodGroups.h"
 

@@ -4,7 +4,7 @@
 // no trim.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 #include "KVRWFXCircleMethodGroups.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The circle by centre and a point on it (kind 1, type object "WFXCircleCtrPt").
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -4,7 +4,7 @@
 // second kept as three reals.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
 #include "KVRMathDirection.h"
 #include "KVRTie.h"

@@ -4,7 +4,7 @@
 // stand-in platform answers it on features of late type "WFXDirection" from their attributes.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -5,7 +5,7 @@
 // other than 1 means the second list. KVRRawCollint pointers handed out are the caller's to delete;
 // GetInfoInit fills a list the caller supplies.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -4,7 +4,7 @@
 // the operations of a container are alike. The container handle is the container's own
 // KVRISpecObject_var, passed by reference.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -2,7 +2,7 @@
 // The orient feature ("WFXOrient"): an element to orient, a reference direction, an optional
 // reference point and an orientation sign (+1 or -1). Each setter comes before its getter.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
 #include "KVRTie.h"
 

@@ -3,7 +3,7 @@
 // by the angle between two elements (1), or through three points (2). Angles are in degrees.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

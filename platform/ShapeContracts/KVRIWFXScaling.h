@@ -2,7 +2,7 @@
 // The scaling feature ("WFXScaling"): scales by a ratio from a reference point or plane.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

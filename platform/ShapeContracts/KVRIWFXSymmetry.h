@@ -1,7 +1,7 @@
 #pragma once
 // The symmetry feature ("WFXSymmetry"): a mirror image about a point, a line or a plane.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -2,7 +2,7 @@
 // What every transformation feature offers through its common late type "WFXTransfo": the
 // element it transforms, the volume-result flag and the transformation of space it applies.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRMathTransformation.h"
 #include "KVRTie.h"
 

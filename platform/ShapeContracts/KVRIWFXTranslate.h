@@ -4,7 +4,7 @@
 // Setters take their handles by value, SetRefAxis alone by reference, as its callers pass them.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
 #include "KVRTie.h"
 

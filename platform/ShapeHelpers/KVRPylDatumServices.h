@@ -1,7 +1,7 @@
 #pragma once
 // The datum state of a feature: a datum keeps its result and forgets how it was built.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRPylDatumServices {
 public:

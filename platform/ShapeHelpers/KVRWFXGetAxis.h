@@ -2,7 +2,7 @@
 // The plane of a support element, as features that lie on a support derive their default
 // directions from it.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRMathPlane.h"
 #include "KVRSoftwareConfiguration.h"
 

@@ -2,7 +2,7 @@
 // The input manager of a feature: takes over the inputs of a sub-feature that is being replaced,
 // and lets contextual children go. Features answer it only when one is attached (host kit).
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 KVR_INTERFACE_IID(KVRIPylInputManager)
 

@@ -4,7 +4,7 @@
 
 #include "KVRBody.h"
 #include "KVRGeoFactory.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRPylUtilitiesBody {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Spec utilities of surface modelling.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRPylUtilitiesServices {
 public:

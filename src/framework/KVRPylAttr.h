@@ -12,7 +12,7 @@
 // access"), resolve the catalog key, read or write, release the access. Nothing is cached.
 
 #include "KVRIKpvParm.h"
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRKeySetKVRMixedForm.h"
 
 namespace KVRPylAttr {

@@ -1,7 +1,7 @@
 #pragma once
 // What the transformation extensions share: the creation mode and the element to transform.
 
-#include "KVRISpecObject.h"
+#include "KVRStoreInterfaces.h"
 
 namespace KVRPylTransfo {
 // TRUE when the creation mode is not stored.
