@@ -1,8 +1,8 @@
 // The bare platform paths that extensions stand on, beside plain C++ baselines.
 
-#include "KVRStoreInterfaces.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRPlatformTest.h"
+#include "KVRStoreInterfaces.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // The store's attribute keys: (declaring late type, attribute name, value class, multiplicity,
 // aggregating). Storage on a feature is by name, so any key reaches the same slot as a by-name access.
 
-#include "KVRStoreInterfaces.h"
 #include "KVRSchema.h"
+#include "KVRStoreInterfaces.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The feature store's own objects: containers, features and their attribute slots. Platform
 // libraries and the host kit build on these; the module sees only the interfaces.
 
-#include "KVRStoreInterfaces.h"
 #include "KVRSchema.h"
+#include "KVRStoreInterfaces.h"
 
 #include <functional>
 #include <map>

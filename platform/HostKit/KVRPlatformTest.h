@@ -6,10 +6,10 @@
 #include "KVRBody.h"
 #include "KVRDictionary.h"
 #include "KVRGeometryFakes.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRLive.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSchema.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRStoreObjects.h"
 
 #include <numbers>

@@ -1,8 +1,8 @@
 #pragma once
 // Reaching the software configuration of a feature.
 
-#include "KVRStoreInterfaces.h"
 #include "KVRSoftwareConfiguration.h"
+#include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRYwAlgoConfigServices {
 public:

@@ -4,8 +4,8 @@
 // are traced.
 
 #include "KVRBody.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRMathDirection.h"
+#include "KVRStoreInterfaces.h"
 
 // The default factory of the container holding `feature`; null for a null or orphaned feature and
 // under the "no geometric factory" switch.

@@ -5,9 +5,9 @@
 
 #include "KVRCell.h"
 #include "KVRIBRepAccess.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRMathAxis.h"
 #include "KVRMathTransformation.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 #include "KVRUnicodeString.h"
 

@@ -4,8 +4,8 @@
 // axis system.
 
 #include "KVRIKpvParm.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRMathAxis.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -5,8 +5,8 @@
 // least as many entries; it fills the array, the caller stores the inputs.
 
 #include "KVRIKpvParm.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

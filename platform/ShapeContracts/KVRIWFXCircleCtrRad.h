@@ -4,9 +4,9 @@
 // second kept as three reals.
 
 #include "KVRIKpvParm.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
 #include "KVRMathDirection.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 #include "KVRWFXCircleMethodGroups.h"
 

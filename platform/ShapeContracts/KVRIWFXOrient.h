@@ -2,8 +2,8 @@
 // The orient feature ("WFXOrient"): an element to orient, a reference direction, an optional
 // reference point and an orientation sign (+1 or -1). Each setter comes before its getter.
 
-#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

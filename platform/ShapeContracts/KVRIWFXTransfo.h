@@ -2,8 +2,8 @@
 // What every transformation feature offers through its common late type "WFXTransfo": the
 // element it transforms, the volume-result flag and the transformation of space it applies.
 
-#include "KVRStoreInterfaces.h"
 #include "KVRMathTransformation.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -4,8 +4,8 @@
 // Setters take their handles by value, SetRefAxis alone by reference, as its callers pass them.
 
 #include "KVRIKpvParm.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRIWFXDirection.h"
+#include "KVRStoreInterfaces.h"
 #include "KVRTie.h"
 
 // clang-format off

@@ -2,9 +2,9 @@
 // The plane of a support element, as features that lie on a support derive their default
 // directions from it.
 
-#include "KVRStoreInterfaces.h"
 #include "KVRMathPlane.h"
 #include "KVRSoftwareConfiguration.h"
+#include "KVRStoreInterfaces.h"
 
 // The plane of the support's geometric result when that is a plane (host kit:
 // ScriptGeometricResult with a plane), else the default plane (origin, I, J). `feature`, `mode`,

@@ -12,8 +12,8 @@
 // access"), resolve the catalog key, read or write, release the access. Nothing is cached.
 
 #include "KVRIKpvParm.h"
-#include "KVRStoreInterfaces.h"
 #include "KVRKeySetKVRMixedForm.h"
+#include "KVRStoreInterfaces.h"
 
 namespace KVRPylAttr {
 
