@@ -1,26 +1,6 @@
 #include "KVRMathPoint.h"
 
-KVRMathPoint::KVRMathPoint(const double coords[3]) : x_(coords[0]), y_(coords[1]), z_(coords[2]) {}
-
-KVRMathPoint::KVRMathPoint(const KVRMathVector& v) : x_(v.GetX()), y_(v.GetY()), z_(v.GetZ()) {}
-
-void KVRMathPoint::GetCoord(double& x, double& y, double& z) const
-{
-    x = x_;
-    y = y_;
-    z = z_;
-}
-
-void KVRMathPoint::GetCoord(double coords[3]) const { GetCoord(coords[0], coords[1], coords[2]); }
-
-void KVRMathPoint::SetCoord(double x, double y, double z)
-{
-    x_ = x;
-    y_ = y;
-    z_ = z;
-}
-
-void KVRMathPoint::SetCoord(const double coords[3]) { SetCoord(coords[0], coords[1], coords[2]); }
+KVRMathPoint::KVRMathPoint(const KVRMathVector& v) : KVRMathCoordinates(v.GetX(), v.GetY(), v.GetZ()) {}
 
 KVRMathPoint& KVRMathPoint::operator+=(const KVRMathVector& v)
 {

@@ -4,27 +4,7 @@
 
 #include <cmath>
 
-KVRMathVector::KVRMathVector(const double coords[3]) : x_(coords[0]), y_(coords[1]), z_(coords[2]) {}
-
-KVRMathVector::KVRMathVector(const KVRMathPoint& p) : x_(p.GetX()), y_(p.GetY()), z_(p.GetZ()) {}
-
-void KVRMathVector::GetCoord(double& x, double& y, double& z) const
-{
-    x = x_;
-    y = y_;
-    z = z_;
-}
-
-void KVRMathVector::GetCoord(double coords[3]) const { GetCoord(coords[0], coords[1], coords[2]); }
-
-void KVRMathVector::SetCoord(double x, double y, double z)
-{
-    x_ = x;
-    y_ = y;
-    z_ = z;
-}
-
-void KVRMathVector::SetCoord(const double coords[3]) { SetCoord(coords[0], coords[1], coords[2]); }
+KVRMathVector::KVRMathVector(const KVRMathPoint& p) : KVRMathCoordinates(p.GetX(), p.GetY(), p.GetZ()) {}
 
 KVRMathVector& KVRMathVector::operator+=(const KVRMathVector& v)
 {

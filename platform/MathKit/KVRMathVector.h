@@ -3,28 +3,18 @@
 // normalisation rule, and KVRMathDirection is the unit-length type.
 
 #include "KVRMathConstants.h"
+#include "KVRMathCoordinates.h"
 #include "KVRTypes.h"
 
 class KVRMathPoint;
 
-class KVR_PLATFORM_API KVRMathVector {
+class KVR_PLATFORM_API KVRMathVector : public KVRMathCoordinates {
 public:
     constexpr KVRMathVector() = default;
-    constexpr KVRMathVector(double x, double y, double z) : x_(x), y_(y), z_(z) {}
-    explicit KVRMathVector(const double coords[3]);
+    constexpr KVRMathVector(double x, double y, double z) : KVRMathCoordinates(x, y, z) {}
+    explicit KVRMathVector(const double coords[3]) : KVRMathCoordinates(coords) {}
     // The position vector of a point.
     explicit KVRMathVector(const KVRMathPoint& p);
-
-    constexpr double GetX() const { return x_; }
-    constexpr double GetY() const { return y_; }
-    constexpr double GetZ() const { return z_; }
-    void SetX(double x) { x_ = x; }
-    void SetY(double y) { y_ = y; }
-    void SetZ(double z) { z_ = z; }
-    void GetCoord(double& x, double& y, double& z) const;
-    void GetCoord(double coords[3]) const;
-    void SetCoord(double x, double y, double z);
-    void SetCoord(const double coords[3]);
 
     KVRMathVector& operator+=(const KVRMathVector& v);
     KVRMathVector& operator-=(const KVRMathVector& v);
@@ -52,12 +42,10 @@ public:
     // Within `tol` of `other` in length of the difference.
     bool IsEqual(const KVRMathVector& other, double tol = KVRMathDefaultTolerance) const;
     // Exact on purpose: the module compares doubles exactly where it means to.
-    friend constexpr bool operator==(const KVRMathVector&, const KVRMathVector&) = default;
-
-private:
-    double x_ = 0.0;
-    double y_ = 0.0;
-    double z_ = 0.0;
+    friend constexpr bool operator==(const KVRMathVector& a, const KVRMathVector& b)
+    {
+        return a.SameCoordinates(b);
+    }
 };
 
 KVR_PLATFORM_API KVRMathVector operator+(const KVRMathVector& a, const KVRMathVector& b);
