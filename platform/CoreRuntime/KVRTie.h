@@ -86,6 +86,10 @@ protected:
 #define KVR_TABLE_FORWARD_(R, name, params, args)                                                            \
     R name params override { return static_cast<Extension*>(this->Target(classContext))->name args; }
 
+#define KVR_TABLE_OVERRIDE_(R, name, params, args) R name params override;
+// In a class implementing an interface declared from a table: the overrides of all its methods.
+#define KVR_DECLARE_OVERRIDES(TABLE) TABLE(KVR_TABLE_OVERRIDE_)
+
 #define KVR_DECLARE_INTERFACE_FROM_TABLE(Name, Parent, TABLE)                                                \
     KVR_INTERFACE_IID(Name)                                                                                  \
     class KVR_PLATFORM_API Name : public Parent {                                                            \

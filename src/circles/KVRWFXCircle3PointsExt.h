@@ -8,15 +8,7 @@
 class KVRWFXCircle3PointsExt : public KVRIWFXCircle3Points {
     KVRPYL_DECLARE_EXTENSION(KVRWFXCircle3PointsExt)
 public:
-    HRESULT GetElement1(KVRISpecObject_var& oPoint) override;
-    HRESULT SetElement1(KVRISpecObject_var iPoint) override;
-    HRESULT GetElement2(KVRISpecObject_var& oPoint) override;
-    HRESULT SetElement2(KVRISpecObject_var iPoint) override;
-    HRESULT GetElement3(KVRISpecObject_var& oPoint) override;
-    HRESULT SetElement3(KVRISpecObject_var iPoint) override;
-    HRESULT GetSupport(KVRISpecObject_var& oSupport) override;
-    HRESULT SetSupport(KVRISpecObject_var iSupport) override;
-    HRESULT RemoveSupport() override;
+    KVR_DECLARE_OVERRIDES(KVRIWFXCircle3Points_METHODS)
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXCircle3Points, KVRWFXCircle3PointsExt)

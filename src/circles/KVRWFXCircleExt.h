@@ -10,23 +10,7 @@
 class KVRWFXCircleExt : public KVRIWFXCircle {
     KVRPYL_DECLARE_EXTENSION(KVRWFXCircleExt)
 public:
-    HRESULT GetType(int& oType) override;
-    HRESULT SetType(int iType, KVRListValKVRISpecObject_var* iInputs, int* ioPositions) override;
-    HRESULT GetCenterMath(double& oX, double& oY, double& oZ) override;
-    HRESULT GetCenterMathRadius(double& oRadius) override;
-    HRESULT GetCenterMathNormal(double& oX, double& oY, double& oZ) override;
-    HRESULT GetLimits(int& oLimits) override;
-    HRESULT SetLimits(int iLimits) override;
-    HRESULT GetAngles(KVRIKpvParm_var& oStart, KVRIKpvParm_var& oEnd) override;
-    HRESULT SetAngles(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd) override;
-    HRESULT SetAxisComputation(unsigned char iAxisComputation) override;
-    HRESULT GetAxisComputation(unsigned char& oAxisComputation) override;
-    HRESULT SetCenterComputation(unsigned char iCenterComputation) override;
-    HRESULT GetCenterComputation(unsigned char& oCenterComputation) override;
-    HRESULT GetDirection(KVRIWFXDirection_var& oDirection) override;
-    HRESULT SetDirection(KVRIWFXDirection_var iDirection) override;
-    HRESULT GetAxis(int iIndex, KVRISpecObject_var& oAxis) override;
-    HRESULT GetComputedCenter(KVRISpecObject_var& oCenter) override;
+    KVR_DECLARE_OVERRIDES(KVRIWFXCircle_METHODS)
 
 private:
     // The owned features. Axis i is made with axis kind code i and sits at Axes position 4 - i.

@@ -8,7 +8,7 @@
 //     class KVRWFXFooExt : public KVRIWFXFoo {
 //         KVRPYL_DECLARE_EXTENSION(KVRWFXFooExt)
 //     public:
-//         HRESULT GetBar(int& oBar) override;
+//         KVR_DECLARE_OVERRIDES(KVRIWFXFoo_METHODS) // every method of the interface's table
 //     };
 //
 //     // KVRWFXFooExt.cpp

@@ -8,14 +8,7 @@
 class KVRWFXAxisToAxisExt : public KVRIWFXAxisToAxis {
     KVRPYL_DECLARE_EXTENSION(KVRWFXAxisToAxisExt)
 public:
-    HRESULT GetElemToTransfo(KVRISpecObject_var& oElement) override;
-    HRESULT SetElemToTransfo(KVRISpecObject_var iElement) override;
-    HRESULT GetAxisOrigin(KVRISpecObject_var& oAxis) override;
-    HRESULT SetAxisOrigin(KVRISpecObject_var iAxis) override;
-    HRESULT GetAxis(KVRISpecObject_var& oAxis) override;
-    HRESULT SetAxis(KVRISpecObject_var iAxis) override;
-    HRESULT GetCreationMode(unsigned char& oCreationMode) override;
-    HRESULT SetCreationMode(unsigned char iCreationMode) override;
+    KVR_DECLARE_OVERRIDES(KVRIWFXAxisToAxis_METHODS)
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
