@@ -14,6 +14,7 @@
 #include "KVRWFXCircleCtrRadExt.h"
 #include "KVRWFXCircleExt.h"
 #include "KVRWFXOrientExt.h"
+#include "KVRWFXPositionTransfoExt.h"
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXScalingExt.h"
 #include "KVRWFXSymmetryExt.h"
@@ -46,6 +47,7 @@ const bool initializer25 = [] {
 WFX_BOA_ROW(26, KVRIWFXCircleCtrRad, KVRWFXCircleCtrRadExt)
 WFX_BOA_ROW(27, KVRIWFXCircle, KVRWFXCircleExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
+WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)

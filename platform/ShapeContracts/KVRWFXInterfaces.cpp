@@ -3,8 +3,10 @@
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
+#include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
+#include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
@@ -19,3 +21,5 @@ KVR_DEFINE_INTERFACE(KVRIWFXScaling, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXAffinity, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXAxisToAxis, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXOrient, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXPositionTransfo, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXSweepUnspec, KVRBaseUnknown)

@@ -241,6 +241,8 @@ Result Symmetry(const KVRIWFXSymmetry_var& symmetry)
     symmetry->GetReference(reference);
     if (!reference) return {};
     const KVRBody_var body = KVRPylUtilitiesBody::GetBodyFromSpec(reference);
+    // Without a body there is nothing to mirror in.
+    if (!body) return {};
     const int dimension = KVRPylUtilitiesBody::GetHigherDimFromBody(body);
     if (dimension == 0) return KVRMathTransformation(PointOfBody(body), -1.0);
     if (dimension == 1) {
@@ -271,8 +273,9 @@ Result Symmetry(const KVRIWFXSymmetry_var& symmetry)
         middle.SetParam(0.5, 0.5, limits);
         surface->EvalPoint(middle, point);
         surface->EvalNormal(middle, normal);
-    } else {
-        KVRWFXUtilitiesBody::GetFirstCellCenterAndNormal(body, point, normal);
+    } else if (FAILED(KVRWFXUtilitiesBody::GetFirstCellCenterAndNormal(body, point, normal))) {
+        // A plane that cannot be read is no plane to mirror in.
+        return {};
     }
     return KVRMathTransformation(point, normal);
 }

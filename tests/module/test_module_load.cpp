@@ -48,6 +48,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(26, "KVRWFXCircleCtrRadExt", "KVRIWFXCircleCtrRad", "WFXCircle"),
     Plain(27, "KVRWFXCircleExt", "KVRIWFXCircle", "WFXCircle"),
     Plain(94, "KVRWFXOrientExt", "KVRIWFXOrient", "WFXOrient"),
+    Plain(96, "KVRWFXPositionTransfoExt", "KVRIWFXPositionTransfo", "WFXPositionTransfo"),
     Plain(104, "KVRWFXRotateExt", "KVRIWFXRotate", "WFXRotate"),
     Plain(106, "KVRWFXScalingExt", "KVRIWFXScaling", "WFXScaling"),
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),

@@ -17,12 +17,15 @@
 #include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleCtrPt.h"
 #include "KVRIWFXCircleCtrRad.h"
+#include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
+#include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
+#include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
@@ -107,6 +110,9 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXAffinity, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXAxisToAxis, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXOrient, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXPositionTransfo, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSweepUnspec, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXDefaultPositioner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCircle, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCircleCtrRad, KVRBaseUnknown)
