@@ -53,7 +53,8 @@ private:
 
 } // namespace
 
-void PlantDefaultAxes(const KVRISpecObject_var& positioner, const KVRMathAxis& first, const KVRMathAxis& second)
+void PlantDefaultAxes(const KVRISpecObject_var& positioner, const KVRMathAxis& first,
+                      const KVRMathAxis& second)
 {
     kvr::PlantDefaultAxes(positioner.get(), first, second);
 }

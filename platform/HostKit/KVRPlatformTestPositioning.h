@@ -8,7 +8,8 @@
 namespace KVRPlatformTest {
 
 // The two reference axes the positioner answers on `positioner`; until planted, both calls fail.
-void PlantDefaultAxes(const KVRISpecObject_var& positioner, const KVRMathAxis& first, const KVRMathAxis& second);
+void PlantDefaultAxes(const KVRISpecObject_var& positioner, const KVRMathAxis& first,
+                      const KVRMathAxis& second);
 // Makes the call for axis `which` (1 or 2) fail.
 void FailDefaultAxis(const KVRISpecObject_var& positioner, int which, bool on = true);
 

@@ -54,7 +54,10 @@ public:
     const char* IsA() const override { return Meta()->ClassName(); }
     int IsAKindOf(const char* name) const override { return KVRMetaClass::IsAKindOf(Meta(), name); }
 
-    HRESULT GetFirstDefaultAxis(KVRMathAxis& oAxis) override { return Answer("GetFirstDefaultAxis", 0, oAxis); }
+    HRESULT GetFirstDefaultAxis(KVRMathAxis& oAxis) override
+    {
+        return Answer("GetFirstDefaultAxis", 0, oAxis);
+    }
     HRESULT GetSecondDefaultAxis(KVRMathAxis& oAxis) override
     {
         return Answer("GetSecondDefaultAxis", 1, oAxis);
@@ -70,7 +73,8 @@ private:
     HRESULT Answer(const char* method, int which, KVRMathAxis& oAxis) const
     {
         const KVRBaseUnknown* feature = GetImpl(0);
-        kvr::JournalRecord({std::string("KVRIWFXDefaultPositioner::") + method, KVRIdentity(feature), false, {}});
+        kvr::JournalRecord(
+            {std::string("KVRIWFXDefaultPositioner::") + method, KVRIdentity(feature), false, {}});
         const PlantedAxes* planted = FindPlanted(feature, false);
         if (!planted || !planted->planted || planted->fails[which]) return E_FAIL;
         oAxis = planted->axes[which];
@@ -85,7 +89,8 @@ KVRBaseUnknown* CreateDefaultPositionerRow(KVRBaseUnknown* object, KVRBaseUnknow
 }
 
 // A platform row, registered when the platform loads.
-const KVRFillDictionary defaultPositionerRow(DefaultPositionerRow::Meta(), KVRIWFXDefaultPositioner::MetaObject(),
+const KVRFillDictionary defaultPositionerRow(DefaultPositionerRow::Meta(),
+                                             KVRIWFXDefaultPositioner::MetaObject(),
                                              &CreateDefaultPositionerRow);
 
 } // namespace

@@ -19,8 +19,11 @@ class KVR_PLATFORM_API KVRIWFXDefaultPositioner : public KVRBaseUnknown {
 public:
     KVRIWFXDefaultPositioner_METHODS(KVR_TABLE_PURE_)
 
-    // The names the positioning's callers use for the two slots.
-    HRESULT GetFirstAxis(KVRMathAxis& oAxis) { return GetFirstDefaultAxis(oAxis); }
+        // The names the positioning's callers use for the two slots.
+        HRESULT GetFirstAxis(KVRMathAxis& oAxis)
+    {
+        return GetFirstDefaultAxis(oAxis);
+    }
     HRESULT GetSecondAxis(KVRMathAxis& oAxis) { return GetSecondDefaultAxis(oAxis); }
 };
 KVR_DECLARE_HANDLE(KVRIWFXDefaultPositioner)

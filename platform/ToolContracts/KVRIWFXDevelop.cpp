@@ -21,9 +21,9 @@ class DevelopRow final : public KVRIWFXDevelop {
 public:
     static KVRMetaClass* Meta()
     {
-        static KVRMetaClass* const meta =
-            fct_RetrieveMetaObject("KVRPlatformDevelopExt", TypeOfClass_CodeExtension, KVRIWFXDevelop::MetaObject(),
-                                   "WFXDevelop", "ToolContracts", sizeof(DevelopRow));
+        static KVRMetaClass* const meta = fct_RetrieveMetaObject(
+            "KVRPlatformDevelopExt", TypeOfClass_CodeExtension, KVRIWFXDevelop::MetaObject(), "WFXDevelop",
+            "ToolContracts", sizeof(DevelopRow));
         return meta;
     }
     static KVRBaseUnknown* Construct() { return new DevelopRow(); }

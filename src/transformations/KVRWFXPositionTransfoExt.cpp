@@ -57,7 +57,12 @@ struct OwnerRow {
 };
 
 const OwnerRow kOwners[] = {
-    {1, IID_KVRIWFXDevelop, {1, 2, 0, 0}, {1, 0}, &GetProfileOf<KVRIWFXDevelop>, &SetProfileOf<KVRIWFXDevelop>},
+    {1,
+     IID_KVRIWFXDevelop,
+     {1, 2, 0, 0},
+     {1, 0},
+     &GetProfileOf<KVRIWFXDevelop>,
+     &SetProfileOf<KVRIWFXDevelop>},
     {2,
      IID_KVRIWFXSweepUnspec,
      {0, 0, 1, 2},
@@ -226,27 +231,49 @@ int BitsOf(State state, const ElementRow& row)
 // the New cell.
 constexpr Step kTransitions[StateCount][2][ActionCount] = {
     // Empty
-    {{{Edit::None, 0, Empty}, {Edit::WriteAt, 1, FirstOnly}, {Edit::WriteAt, 1, FirstOnly},
+    {{{Edit::None, 0, Empty},
+      {Edit::WriteAt, 1, FirstOnly},
+      {Edit::WriteAt, 1, FirstOnly},
       {Edit::WriteAt, 1, FirstOnly}},
-     {{Edit::None, 0, Empty}, {Edit::Append, 0, SecondOnly}, {Edit::Append, 0, SecondOnly},
+     {{Edit::None, 0, Empty},
+      {Edit::Append, 0, SecondOnly},
+      {Edit::Append, 0, SecondOnly},
       {Edit::Append, 0, SecondOnly}}},
     // First only [E]
-    {{{Edit::RemoveAll, 0, Empty}, {Edit::Replace, 1, FirstOnly}, {Edit::None, 0, FirstOnly},
+    {{{Edit::RemoveAll, 0, Empty},
+      {Edit::Replace, 1, FirstOnly},
+      {Edit::None, 0, FirstOnly},
       {Edit::Replace, 1, FirstOnly}},
-     {{Edit::None, 0, FirstOnly}, {Edit::WriteAt, 2, Both}, {Edit::None, 0, Shared}, {Edit::WriteAt, 2, Both}}},
+     {{Edit::None, 0, FirstOnly},
+      {Edit::WriteAt, 2, Both},
+      {Edit::None, 0, Shared},
+      {Edit::WriteAt, 2, Both}}},
     // Second only [E]
-    {{{Edit::None, 0, SecondOnly}, {Edit::InsertBefore, 1, Both}, {Edit::None, 0, Shared},
+    {{{Edit::None, 0, SecondOnly},
+      {Edit::InsertBefore, 1, Both},
+      {Edit::None, 0, Shared},
       {Edit::InsertBefore, 1, Both}},
-     {{Edit::RemoveAll, 0, Empty}, {Edit::Replace, 1, SecondOnly}, {Edit::Replace, 1, SecondOnly},
+     {{Edit::RemoveAll, 0, Empty},
+      {Edit::Replace, 1, SecondOnly},
+      {Edit::Replace, 1, SecondOnly},
       {Edit::Replace, 1, SecondOnly}}},
     // Shared [E]
-    {{{Edit::None, 0, SecondOnly}, {Edit::InsertBefore, 1, Both}, {Edit::None, 0, Shared},
+    {{{Edit::None, 0, SecondOnly},
+      {Edit::InsertBefore, 1, Both},
+      {Edit::None, 0, Shared},
       {Edit::InsertBefore, 1, Both}},
-     {{Edit::None, 0, FirstOnly}, {Edit::WriteAt, 2, Both}, {Edit::None, 0, Shared}, {Edit::WriteAt, 2, Both}}},
+     {{Edit::None, 0, FirstOnly},
+      {Edit::WriteAt, 2, Both},
+      {Edit::None, 0, Shared},
+      {Edit::WriteAt, 2, Both}}},
     // Both [E1, E2]
-    {{{Edit::RemoveAt, 1, SecondOnly}, {Edit::Replace, 1, Both}, {Edit::None, 0, Both},
+    {{{Edit::RemoveAt, 1, SecondOnly},
+      {Edit::Replace, 1, Both},
+      {Edit::None, 0, Both},
       {Edit::RemoveAt, 1, Shared}},
-     {{Edit::RemoveAt, 2, FirstOnly}, {Edit::Replace, 2, Both}, {Edit::RemoveAt, 2, Shared},
+     {{Edit::RemoveAt, 2, FirstOnly},
+      {Edit::Replace, 2, Both},
+      {Edit::RemoveAt, 2, Shared},
       {Edit::None, 0, Both}}},
 };
 
@@ -327,7 +354,8 @@ HRESULT Ext::SetPosiElement(Element kind, const KVRISpecObject_var& element, int
     if (row.activityFollowsDefinition && element)
         KVRRunInFrame([&] {
             const KVRIWFXDirection_var direction(element);
-            if (direction && direction->IsDefined() && !IsActive(this, row.list)) SetActivity(this, row.list, 1);
+            if (direction && direction->IsDefined() && !IsActive(this, row.list))
+                SetActivity(this, row.list, 1);
         });
 
     // The list first: a refused edit sets no bits.
@@ -361,7 +389,8 @@ HRESULT Ext::ComputePositionedAxis(KVRMathAxis& oAxis, int index)
     KVRRunInFrame([&] { positioner = KVRIWFXDefaultPositioner_var(inputs); });
     if (!positioner) return E_FAIL;
     KVRMathAxis reference;
-    const HRESULT got = index == 1 ? positioner->GetFirstAxis(reference) : positioner->GetSecondAxis(reference);
+    const HRESULT got =
+        index == 1 ? positioner->GetFirstAxis(reference) : positioner->GetSecondAxis(reference);
     if (FAILED(got)) return E_FAIL;
 
     int mode = 0;
@@ -455,7 +484,7 @@ HRESULT Ext::SetProfile(KVRISpecObject_var iProfile)
 
 // The lengths and the angles: six methods each, alike but for the list, the index mapping and the
 // literal's magnitude. Append maps count + 1 as an index, so it follows the owner's mapping too.
-#define KVRPYL_POSITIONING_LIST_METHODS(Name, key, map, kind)                                               \
+#define KVRPYL_POSITIONING_LIST_METHODS(Name, key, map, kind)                                                \
     HRESULT Ext::Get##Name##Posi(KVRIKpvParm_var& o, int iIndex)                                             \
     {                                                                                                        \
         return GetListParameter(this, key, map(iIndex), o);                                                  \
