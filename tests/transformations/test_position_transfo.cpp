@@ -2,12 +2,7 @@
 // points and directions against the bits of Mode, the owner found at each call with the length and
 // angle positions it reaches, profile forwarding, the list, swap and initial-direction rules.
 
-#include "KVRIKpvParm.h"
-#include "KVRIWFXFactory.h"
-#include "KVRIWFXPositionTransfo.h"
-#include "KVRModuleFixture.h"
-#include "KVRPlatformTestPositioning.h"
-#include "KVRPylFactoryUtilities.h"
+#include "KVRPositioningFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,57 +13,8 @@
 namespace {
 
 using namespace KVRPlatformTest;
-using kvr::schema::LateTypeKind;
 
-constexpr const char* kSweep = "TestPositioningSweep";
-constexpr const char* kSweepType = "TestPositioningSweepType";
-
-class PositioningTest : public KVRFeatureFixture<KVRIWFXPositionTransfo> {
-protected:
-    PositioningTest() : KVRFeatureFixture("WFXPositionTransfo") {}
-
-    void SetUp() override
-    {
-        KVRPlatformTest::DeclareLateType(kSweep, "WFXGeom", {});
-        KVRPlatformTest::DeclareLateType(kSweepType, "", {}, LateTypeKind::SubFeature);
-        KVRFeatureFixture::SetUp();
-    }
-
-    // The positioning under a develop, which the call returns.
-    KVRISpecObject_var UnderDevelop(const KVRISpecObject_var& positioning)
-    {
-        KVRISpecObject_var develop = Make("WFXDevelop");
-        EXPECT_EQ(positioning->AddComponent("", develop.get(), ""), S_OK);
-        return develop;
-    }
-    // The positioning under the type object of a fake explicit sweep, which the call returns.
-    KVRISpecObject_var UnderSweep(const KVRISpecObject_var& positioning)
-    {
-        KVRISpecObject_var sweep = Make(kSweep);
-        KVRISpecObject_var typeObject = Make(kSweepType);
-        EXPECT_EQ(typeObject->AddComponent("", sweep.get(), ""), S_OK);
-        EXPECT_EQ(positioning->AddComponent("", typeObject.get(), ""), S_OK);
-        AttachSweepUnspec(sweep);
-        return sweep;
-    }
-
-    KVRIWFXPrivateFactory_var Factory()
-    {
-        return KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(container_.get()));
-    }
-    KVRIKpvParm_var Length(double value) { return Factory()->CreateLengthLiteral(value, "L"); }
-    KVRIKpvParm_var Angle(double degrees) { return Factory()->CreateAngleLiteral(degrees, "A"); }
-    KVRISpecObject_var Direction(double x, double y, double z)
-    {
-        KVRISpecObject_var f = Make("WFXDirection");
-        for (const double c : {x, y, z})
-            PlantReal(f, "Components", c);
-        PlantBoolean(f, "ByComponents", true);
-        return f;
-    }
-
-    KVRIWFXPositionTransfo_var& positioning_ = interface_;
-};
+class PositioningTest : public KVRPositioningFixture {};
 
 // --- the element state machine ---
 
@@ -82,26 +28,32 @@ struct Kind {
     std::function<HRESULT(KVRIWFXPositionTransfo*, KVRISpecObject_var&, int)> get;
 };
 
-const Kind kPoints{"points", "PointPosi", 8, 32,
-                   [](KVRIWFXPositionTransfo* p, const KVRISpecObject_var& e, int i) { return p->SetPointPosi(e, i); },
-                   [](KVRIWFXPositionTransfo* p, KVRISpecObject_var& o, int i) { return p->GetPointPosi(o, i); }};
-const Kind kDirections{
-    "directions", "DirectionPosi", 16, 64,
-    [](KVRIWFXPositionTransfo* p, const KVRISpecObject_var& e, int i) {
-        return p->SetDirectionPosi(KVRIWFXDirection_var(e), i);
-    },
-    [](KVRIWFXPositionTransfo* p, KVRISpecObject_var& o, int i) {
-        KVRIWFXDirection_var d;
-        const HRESULT hr = p->GetDirectionPosi(d, i);
-        o = KVRISpecObject_var(d);
-        return hr;
-    }};
+const Kind kPoints{
+    "points",
+    "PointPosi",
+    8,
+    32,
+    [](KVRIWFXPositionTransfo* p, const KVRISpecObject_var& e, int i) { return p->SetPointPosi(e, i); },
+    [](KVRIWFXPositionTransfo* p, KVRISpecObject_var& o, int i) { return p->GetPointPosi(o, i); }};
+const Kind kDirections{"directions",
+                       "DirectionPosi",
+                       16,
+                       64,
+                       [](KVRIWFXPositionTransfo* p, const KVRISpecObject_var& e, int i) {
+                           return p->SetDirectionPosi(KVRIWFXDirection_var(e), i);
+                       },
+                       [](KVRIWFXPositionTransfo* p, KVRISpecObject_var& o, int i) {
+                           KVRIWFXDirection_var d;
+                           const HRESULT hr = p->GetDirectionPosi(d, i);
+                           o = KVRISpecObject_var(d);
+                           return hr;
+                       }};
 
 enum class Bits { None, Swap, Shared };
 
 // Elements are named: 'a' and 'b' listed before the call, 'x' new, '-' none (null when set).
 struct Transition {
-    const char* from;  // the list before, as element names
+    const char* from; // the list before, as element names
     Bits fromBits;
     int index;
     char set;
@@ -338,7 +290,8 @@ TEST_F(PositioningTest, TheOwnerDecidesWhichPositionsLengthAndAngleIndexesReach)
             if (position) {
                 EXPECT_TRUE(read == Object(feature, list, position));
                 EXPECT_EQ(setValue(40.0 + index), S_OK);
-                EXPECT_EQ(KVRIParmAsStored_var(Object(feature, list, position))->GetStoredValue(), 40.0 + index);
+                EXPECT_EQ(KVRIParmAsStored_var(Object(feature, list, position))->GetStoredValue(),
+                          40.0 + index);
                 EXPECT_EQ(setParameter(replacement), S_OK);
                 EXPECT_TRUE(Object(feature, list, position) == replacement);
             } else {
@@ -404,7 +357,8 @@ TEST_F(PositioningTest, TheProfileIsTheOwnersAndRefusedWithoutOne)
     EXPECT_FALSE(read);
     EXPECT_EQ(loosePositioning->SetProfile(other), E_FAIL);
     EXPECT_TRUE(SweepProfile(sweepParent) == profile);
-    EXPECT_EQ(loosePositioning->SetLengthPosi(Length(1), 3), S_OK) << "without an owner index 3 reaches position 1";
+    EXPECT_EQ(loosePositioning->SetLengthPosi(Length(1), 3), S_OK)
+        << "without an owner index 3 reaches position 1";
 }
 
 // --- lists ---

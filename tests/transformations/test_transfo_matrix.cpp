@@ -346,6 +346,25 @@ TEST_F(TransfoMatrixTest, SymmetryAboutPointLineCurveAndPlane)
     ExpectRefused(Make("WFXSymmetry"));
 }
 
+// No mirror is better than the plane x = 0 taken for one.
+TEST_F(TransfoMatrixTest, ASymmetryWithNoMirrorToReadComputesNothing)
+{
+    auto symmetry = [&](const KVRISpecObject_var& reference) {
+        KVRISpecObject_var f = Make("WFXSymmetry");
+        KVRIWFXSymmetry_var(f)->SetReference(reference);
+        return f;
+    };
+    ExpectRefused(symmetry(Make("WFXPoint")));
+
+    KVRISpecObject_var surface = Make("WFXPlane");
+    KVRBody_var body = MakeBody(container_, {}, {MakeCell(2, nullptr)});
+    ScriptBodyFromSpec(surface, body);
+    KVRISpecObject_var f = symmetry(surface);
+    ExpectRefused(f);
+    ScriptFirstCellCenterAndNormal(body, P(0, 0, 2), V(0, 0, 1));
+    ExpectImages(Matrix(f), {{P(0, 0, 3), P(0, 0, 1)}});
+}
+
 TEST_F(TransfoMatrixTest, ScalingAboutAPointAndAPlane)
 {
     auto scaling = [&](const KVRISpecObject_var& reference, double ratio) {
