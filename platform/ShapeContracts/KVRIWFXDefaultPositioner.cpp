@@ -31,10 +31,12 @@ PlantedAxes* FindPlanted(const KVRBaseUnknown* feature, bool create)
 {
     kvr::SpecFeature* f = kvr::AsSpecFeature(feature);
     if (!f) return nullptr;
-    auto& facet = f->facets[IID_PlantedAxes];
-    if (!facet && create) facet = KVRBaseUnknown_var::Adopt(new PlantedAxes());
-    if (!facet) f->facets.erase(IID_PlantedAxes);
-    return static_cast<PlantedAxes*>(facet.get());
+    if (const auto it = f->facets.find(IID_PlantedAxes); it != f->facets.end())
+        return static_cast<PlantedAxes*>(it->second.get());
+    if (!create) return nullptr;
+    auto planted = KVRBaseUnknown_var::Adopt(new PlantedAxes());
+    f->facets[IID_PlantedAxes] = planted;
+    return static_cast<PlantedAxes*>(planted.get());
 }
 
 // The positioner of a "WFXSweepUnspecPosInputs" feature, answering from the planted axes.

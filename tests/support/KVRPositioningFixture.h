@@ -59,4 +59,3 @@ protected:
 
     KVRIWFXPositionTransfo_var& positioning_ = interface_;
 };
-

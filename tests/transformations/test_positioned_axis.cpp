@@ -77,7 +77,8 @@ protected:
     static HRESULT Positioned(const KVRISpecObject_var& f, int index, KVRMathAxis& axis)
     {
         const KVRIWFXPositionTransfo_var positioning(f);
-        return index == 1 ? positioning->GetFirstPositionedAxis(axis) : positioning->GetSecondPositionedAxis(axis);
+        return index == 1 ? positioning->GetFirstPositionedAxis(axis)
+                          : positioning->GetSecondPositionedAxis(axis);
     }
     // Fails and leaves the caller's axis as it was, for either index.
     static void ExpectUntouched(const KVRISpecObject_var& f, int index)
@@ -123,8 +124,8 @@ TEST_F(PositionedAxisTest, WorkedValues)
          },
          P(1, 2, 3), V(-1, 0, 0), V(0, -1, 0), 1},
         {"a defined zero direction reads (1, 0, 0)", OwnerKind::None, 1,
-         [&](const auto& f) { PlantObject(f, "DirectionPosi", ZeroDefinedDirection()); }, P(1, 2, 3), V(1, 0, 0),
-         V(0, 1, 0), 1},
+         [&](const auto& f) { PlantObject(f, "DirectionPosi", ZeroDefinedDirection()); }, P(1, 2, 3),
+         V(1, 0, 0), V(0, 1, 0), 1},
         {"a direction in the plane", OwnerKind::None, 1,
          [&](const auto& f) { PlantObject(f, "DirectionPosi", Direction(3, 4, 0)); }, P(1, 2, 3),
          V(0.6, 0.8, 0), V(-0.8, 0.6, 0), 1},
@@ -135,13 +136,15 @@ TEST_F(PositionedAxisTest, WorkedValues)
          [&](const auto& f) { PlantObject(f, "DirectionPosi", Direction(0, 0, 0)); }, P(1, 2, 3), V(0, 1, 0),
          V(-1, 0, 0), 1},
         {"an angle of 90 turns a quarter about K", OwnerKind::None, 1,
-         [&](const auto& f) { PlantObject(f, "AnglePosi", Angle(90)); }, P(1, 2, 3), V(-1, 0, 0), V(0, -1, 0), 1},
+         [&](const auto& f) { PlantObject(f, "AnglePosi", Angle(90)); }, P(1, 2, 3), V(-1, 0, 0), V(0, -1, 0),
+         1},
         {"an angle of 360 comes back", OwnerKind::None, 1,
-         [&](const auto& f) { PlantObject(f, "AnglePosi", Angle(360)); }, P(1, 2, 3), V(0, 1, 0), V(-1, 0, 0), 1},
-        {"inversion 1 inverts V", OwnerKind::None, 1, [](const auto& f) { PlantInteger(f, "SwapAxesPosi", 1); },
-         P(1, 2, 3), V(0, 1, 0), V(1, 0, 0), -1},
-        {"inversion 2 inverts U", OwnerKind::None, 1, [](const auto& f) { PlantInteger(f, "SwapAxesPosi", 2); },
-         P(1, 2, 3), V(0, -1, 0), V(-1, 0, 0), -1},
+         [&](const auto& f) { PlantObject(f, "AnglePosi", Angle(360)); }, P(1, 2, 3), V(0, 1, 0), V(-1, 0, 0),
+         1},
+        {"inversion 1 inverts V", OwnerKind::None, 1,
+         [](const auto& f) { PlantInteger(f, "SwapAxesPosi", 1); }, P(1, 2, 3), V(0, 1, 0), V(1, 0, 0), -1},
+        {"inversion 2 inverts U", OwnerKind::None, 1,
+         [](const auto& f) { PlantInteger(f, "SwapAxesPosi", 2); }, P(1, 2, 3), V(0, -1, 0), V(-1, 0, 0), -1},
         {"inversion 3 inverts both", OwnerKind::None, 1,
          [](const auto& f) { PlantInteger(f, "SwapAxesPosi", 3); }, P(1, 2, 3), V(0, -1, 0), V(1, 0, 0), 1},
         {"a develop's second axis reaches no length and no angle", OwnerKind::Develop, 2,
@@ -184,7 +187,8 @@ TEST_F(PositionedAxisTest, WorkedValues)
             << axis.GetFirstDirection().GetZ();
         EXPECT_TRUE(axis.GetSecondDirection().IsEqual(c.v, 1e-12));
         EXPECT_EQ(axis.GetThirdDirection(), reference.GetThirdDirection()) << "K is never recomputed";
-        const double handedness = (axis.GetFirstDirection() ^ axis.GetSecondDirection()) * axis.GetThirdDirection();
+        const double handedness =
+            (axis.GetFirstDirection() ^ axis.GetSecondDirection()) * axis.GetThirdDirection();
         EXPECT_EQ(handedness > 0 ? 1 : -1, c.handedness);
     }
 }
