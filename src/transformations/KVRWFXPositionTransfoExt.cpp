@@ -607,6 +607,7 @@ HRESULT Ext::GetInitialDirCompMode(int& oMode)
 
 HRESULT Ext::SetInitialDirCompMode(int iMode)
 {
+    if (!Access(this)) return E_FAIL;
     int current = 0;
     GetInitialDirCompMode(current);
     if (current == iMode) return S_OK;

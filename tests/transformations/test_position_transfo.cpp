@@ -495,6 +495,8 @@ TEST_F(PositioningTest, TheInitialDirectionModeFollowsADefinedFirstDirection)
     EXPECT_EQ(withDirection->GetInitialDirCompMode(mode), S_OK);
     EXPECT_EQ(mode, 0);
     EXPECT_EQ(withDirection->SetInitialDirCompMode(1), E_FAIL);
+    EXPECT_EQ(withDirection->SetInitialDirCompMode(0), E_FAIL)
+        << "nothing read is nothing known to be stored";
 }
 
 TEST_F(PositioningTest, ADefinedDirectionPutsTheListInForceAndAFirstOneTheInitialMode)
