@@ -226,56 +226,26 @@ int BitsOf(State state, const ElementRow& row)
     return 0;
 }
 
-// From a state, setting index 1 or 2: the list edit, then the state the bits are written for. Cells
-// an action cannot reach (a listed element in an empty list, position 2 of a one-entry list) repeat
-// the New cell.
+// From a state (the list, with S the swap bit and F the shared bit), setting index 1 (a state's first
+// row) or index 2 (its second): the list edit, then the state the bits are written for. Cells an
+// action cannot reach (a listed element in an empty list, position 2 of a one-entry list) repeat the
+// New cell.
+using E = Edit;
+// clang-format off
 constexpr Step kTransitions[StateCount][2][ActionCount] = {
-    // Empty
-    {{{Edit::None, 0, Empty},
-      {Edit::WriteAt, 1, FirstOnly},
-      {Edit::WriteAt, 1, FirstOnly},
-      {Edit::WriteAt, 1, FirstOnly}},
-     {{Edit::None, 0, Empty},
-      {Edit::Append, 0, SecondOnly},
-      {Edit::Append, 0, SecondOnly},
-      {Edit::Append, 0, SecondOnly}}},
-    // First only [E]
-    {{{Edit::RemoveAll, 0, Empty},
-      {Edit::Replace, 1, FirstOnly},
-      {Edit::None, 0, FirstOnly},
-      {Edit::Replace, 1, FirstOnly}},
-     {{Edit::None, 0, FirstOnly},
-      {Edit::WriteAt, 2, Both},
-      {Edit::None, 0, Shared},
-      {Edit::WriteAt, 2, Both}}},
-    // Second only [E]
-    {{{Edit::None, 0, SecondOnly},
-      {Edit::InsertBefore, 1, Both},
-      {Edit::None, 0, Shared},
-      {Edit::InsertBefore, 1, Both}},
-     {{Edit::RemoveAll, 0, Empty},
-      {Edit::Replace, 1, SecondOnly},
-      {Edit::Replace, 1, SecondOnly},
-      {Edit::Replace, 1, SecondOnly}}},
-    // Shared [E]
-    {{{Edit::None, 0, SecondOnly},
-      {Edit::InsertBefore, 1, Both},
-      {Edit::None, 0, Shared},
-      {Edit::InsertBefore, 1, Both}},
-     {{Edit::None, 0, FirstOnly},
-      {Edit::WriteAt, 2, Both},
-      {Edit::None, 0, Shared},
-      {Edit::WriteAt, 2, Both}}},
-    // Both [E1, E2]
-    {{{Edit::RemoveAt, 1, SecondOnly},
-      {Edit::Replace, 1, Both},
-      {Edit::None, 0, Both},
-      {Edit::RemoveAt, 1, Shared}},
-     {{Edit::RemoveAt, 2, FirstOnly},
-      {Edit::Replace, 2, Both},
-      {Edit::RemoveAt, 2, Shared},
-      {Edit::None, 0, Both}}},
+    //            Null                          New                             ListedAt1                       ListedAt2
+    /* Empty */  {{{E::None, 0, Empty},         {E::WriteAt, 1, FirstOnly},     {E::WriteAt, 1, FirstOnly},     {E::WriteAt, 1, FirstOnly}},
+                  {{E::None, 0, Empty},         {E::Append, 0, SecondOnly},     {E::Append, 0, SecondOnly},     {E::Append, 0, SecondOnly}}},
+    /* [E] */    {{{E::RemoveAll, 0, Empty},    {E::Replace, 1, FirstOnly},     {E::None, 0, FirstOnly},        {E::Replace, 1, FirstOnly}},
+                  {{E::None, 0, FirstOnly},     {E::WriteAt, 2, Both},          {E::None, 0, Shared},           {E::WriteAt, 2, Both}}},
+    /* [E] S */  {{{E::None, 0, SecondOnly},    {E::InsertBefore, 1, Both},     {E::None, 0, Shared},           {E::InsertBefore, 1, Both}},
+                  {{E::RemoveAll, 0, Empty},    {E::Replace, 1, SecondOnly},    {E::Replace, 1, SecondOnly},    {E::Replace, 1, SecondOnly}}},
+    /* [E] F */  {{{E::None, 0, SecondOnly},    {E::InsertBefore, 1, Both},     {E::None, 0, Shared},           {E::InsertBefore, 1, Both}},
+                  {{E::None, 0, FirstOnly},     {E::WriteAt, 2, Both},          {E::None, 0, Shared},           {E::WriteAt, 2, Both}}},
+    /* [E1, E2] */{{{E::RemoveAt, 1, SecondOnly}, {E::Replace, 1, Both},        {E::None, 0, Both},             {E::RemoveAt, 1, Shared}},
+                  {{E::RemoveAt, 2, FirstOnly}, {E::Replace, 2, Both},          {E::RemoveAt, 2, Shared},       {E::None, 0, Both}}},
 };
+// clang-format on
 
 HRESULT Apply(KVRISpecAttrSet* set, KVRISpecAttrKey* k, const Step& step, const KVRISpecObject_var& element)
 {
