@@ -8,6 +8,9 @@
 
 #include "KVRWFXAffinityExt.h"
 #include "KVRWFXAxisToAxisExt.h"
+#include "KVRWFXBodyMotionAxesExt.h"
+#include "KVRWFXBodyMotionCurveExt.h"
+#include "KVRWFXBodyMotionParameters1Ext.h"
 #include "KVRWFXCircle2PointsRadExt.h"
 #include "KVRWFXCircle3PointsExt.h"
 #include "KVRWFXCircleCtrPtExt.h"
@@ -18,6 +21,7 @@
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXScalingExt.h"
 #include "KVRWFXSymmetryExt.h"
+#include "KVRWFXToolPathExt.h"
 #include "KVRWFXTransfoExt.h"
 #include "KVRWFXTranslateExt.h"
 
@@ -33,6 +37,9 @@ namespace {
 
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
+WFX_BOA_ROW(13, KVRIWFXBodyMotion, KVRWFXBodyMotionAxesExt)
+WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
+WFX_BOA_ROW(15, KVRIWFXBodyMotion, KVRWFXBodyMotionParameters1Ext)
 WFX_BOA_ROW(18, KVRIWFXCircle2PointsRad, KVRWFXCircle2PointsRadExt)
 WFX_BOA_ROW(19, KVRIWFXCircle3Points, KVRWFXCircle3PointsExt)
 WFX_BOA_ROW(24, KVRIWFXCircleCtrPt, KVRWFXCircleCtrPtExt)
@@ -51,6 +58,7 @@ WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
+WFX_BOA_ROW(125, KVRIWFXToolPath, KVRWFXToolPathExt)
 WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
 WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
 

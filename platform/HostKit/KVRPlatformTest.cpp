@@ -3,6 +3,7 @@
 #include "KVRBaseUnknown.h"
 #include "KVRError.h"
 #include "KVRKeySetKVRMixedForm.h"
+#include "KVRKpvGlobalFunctions.h"
 #include "KVRTie.h"
 #include "KVRWFXKeyToolKit.h"
 
@@ -225,7 +226,10 @@ void ResetFaults()
     kvr::SetNoTieContext(false);
     kvr::SetTraceStore(false);
     ResetGeometryFaults();
+    kvr::SetReferenceParmType(nullptr);
 }
+
+void SetReferenceParmType(const char* token) { kvr::SetReferenceParmType(token); }
 
 const std::vector<kvr::JournalEntry>& Journal() { return kvr::Journal(); }
 void ClearJournal() { kvr::JournalClear(); }

@@ -146,6 +146,8 @@ void SetNoGeoFactory(bool on);
 void SetCanonicMakesNothing(bool on);
 // Journals the read-only body and geometry queries too.
 void TraceQueries(bool on);
+// The parameter dictionary's reference type (a GetParmType token); null again after ResetFaults.
+void SetReferenceParmType(const char* token);
 
 // --- journal and counts ---
 const std::vector<kvr::JournalEntry>& Journal();

@@ -160,6 +160,18 @@ public:
         if (!container || !lateType || MakesNone("CreateCircleTypeObject")) return {};
         return KVRISpecObject_var(container->CreateFeature(lateType).get());
     }
+    KVRISpecObject_var CreateBodyMotionParameters1() override
+    {
+        return CreateSubFeature("CreateBodyMotionParameters1", "WFXBodyMotionParameters1");
+    }
+    KVRISpecObject_var CreateBodyMotionAxes() override
+    {
+        return CreateSubFeature("CreateBodyMotionAxes", "WFXBodyMotionAxes");
+    }
+    KVRISpecObject_var CreateBodyMotionCurve() override
+    {
+        return CreateSubFeature("CreateBodyMotionCurve", "WFXBodyMotionCurve");
+    }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
@@ -168,6 +180,15 @@ protected:
     }
 
 private:
+    // A sub-feature without arguments: owned by the aggregating attribute it is first written to.
+    KVRISpecObject_var CreateSubFeature(const char* creator, const char* lateType)
+    {
+        JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
+                        std::string("KVRIWFXPrivateFactory::") + creator, {});
+        if (!container || MakesNone(creator)) return {};
+        return KVRISpecObject_var(container->CreateFeature(lateType).get());
+    }
+
     // The journal keeps the argument as the caller gave it; the literal holds stored units.
     KVRIKpvParm_var Create(const char* creator, Magnitude magnitude, double given, double stored,
                            const KVRUnicodeString& name)

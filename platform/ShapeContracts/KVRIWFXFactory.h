@@ -42,6 +42,11 @@ public:
     // The type object of a circle kind: 0..8 in kind order ("WFXCircleCtrRad" ... "WFXCircleCenterAxis"),
     // 30 "WFXCircleExplicit"; null for any other code.
     virtual KVRISpecObject_var CreateCircleTypeObject(int kind) = 0;
+    // The body motions of a tool path: "WFXBodyMotionParameters1", "WFXBodyMotionAxes",
+    // "WFXBodyMotionCurve", each new and empty.
+    virtual KVRISpecObject_var CreateBodyMotionParameters1() = 0;
+    virtual KVRISpecObject_var CreateBodyMotionAxes() = 0;
+    virtual KVRISpecObject_var CreateBodyMotionCurve() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

@@ -1,11 +1,15 @@
 #pragma once
 // How a body travels (through axis systems, along a curve or through parameter lists), as the
-// tool path's sub-features define it. Identity only until the body motions are built.
+// tool path's sub-features define it: the modeller's motion and the axis system of the start.
 
-#include "KVR_var.h"
+#include "KVRBodyMotion.h"
+#include "KVRMathAxis.h"
+#include "KVRTie.h"
 
-KVR_INTERFACE_IID(KVRIWFXBodyMotion)
-class KVR_PLATFORM_API KVRIWFXBodyMotion : public KVRBaseUnknown {
-    KVR_DECLARE_INTERFACE(KVRIWFXBodyMotion)
-};
-KVR_DECLARE_HANDLE(KVRIWFXBodyMotion)
+// clang-format off
+#define KVRIWFXBodyMotion_METHODS(M)                                                                         \
+    M(HRESULT, GetBodyMotion, (KVRBodyMotion& oMotion), (oMotion))                                           \
+    M(HRESULT, GetStartAxis, (KVRMathAxis& oAxis), (oAxis))
+// clang-format on
+
+KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIWFXBodyMotion, KVRBaseUnknown, KVRIWFXBodyMotion_METHODS)

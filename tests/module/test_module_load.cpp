@@ -42,6 +42,9 @@ ExpectedRow Plain(int position, const char* className, const char* interfaceName
 const std::vector<ExpectedRow> kRows = {
     Plain(6, "KVRWFXAffinityExt", "KVRIWFXAffinity", "WFXAffinity"),
     Plain(9, "KVRWFXAxisToAxisExt", "KVRIWFXAxisToAxis", "WFXAxisToAxis"),
+    Plain(13, "KVRWFXBodyMotionAxesExt", "KVRIWFXBodyMotion", "WFXBodyMotionAxes"),
+    Plain(14, "KVRWFXBodyMotionCurveExt", "KVRIWFXBodyMotion", "WFXBodyMotionCurve"),
+    Plain(15, "KVRWFXBodyMotionParameters1Ext", "KVRIWFXBodyMotion", "WFXBodyMotionParameters1"),
     Plain(18, "KVRWFXCircle2PointsRadExt", "KVRIWFXCircle2PointsRad", "WFXCircle"),
     Plain(19, "KVRWFXCircle3PointsExt", "KVRIWFXCircle3Points", "WFXCircle"),
     Plain(24, "KVRWFXCircleCtrPtExt", "KVRIWFXCircleCtrPt", "WFXCircle"),
@@ -52,6 +55,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(104, "KVRWFXRotateExt", "KVRIWFXRotate", "WFXRotate"),
     Plain(106, "KVRWFXScalingExt", "KVRIWFXScaling", "WFXScaling"),
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
+    Plain(125, "KVRWFXToolPathExt", "KVRIWFXToolPath", "WFXToolPath"),
     {127, "KVRWFXTransfoExt", TypeOfClass_CodeExtension, "KVRPylTransfoAdapter", {"WFXTransfo"}, "KVRIWFXTransfo",
      "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
     Plain(128, "KVRWFXTranslateExt", "KVRIWFXTranslate", "WFXTranslate"),

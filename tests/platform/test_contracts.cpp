@@ -27,6 +27,7 @@
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
 #include "KVRIYw3DAxisSystem.h"
@@ -114,6 +115,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXSweepUnspec, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXDefaultPositioner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXToolPath, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCircle, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCircleCtrRad, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCircleCtrPt, KVRBaseUnknown)
