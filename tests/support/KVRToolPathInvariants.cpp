@@ -18,17 +18,20 @@ bool Same(const KVRISpecObject_var& stored, const KVRIKpvParm_var& expected)
 
 } // namespace
 
-::testing::AssertionResult KVRMotionInvariantsHold(const KVRISpecObject_var& bm, const KVRMotionModel& expected)
+::testing::AssertionResult KVRMotionInvariantsHold(const KVRISpecObject_var& bm,
+                                                   const KVRMotionModel& expected)
 {
     using namespace KVRPlatformTest;
     const int n = static_cast<int>(expected.size());
     for (std::size_t l = 0; l < kPointLists.size(); ++l) {
         const char* list = kPointLists[l];
         if (Count(bm, list) != n)
-            return ::testing::AssertionFailure() << list << " holds " << Count(bm, list) << " points, not " << n;
+            return ::testing::AssertionFailure()
+                   << list << " holds " << Count(bm, list) << " points, not " << n;
         for (int i = 1; i <= n; ++i)
             if (!Same(Object(bm, list, i), expected[static_cast<std::size_t>(i - 1)].values[l]))
-                return ::testing::AssertionFailure() << list << " entry " << i << " is not point " << i << "'s";
+                return ::testing::AssertionFailure()
+                       << list << " entry " << i << " is not point " << i << "'s";
     }
 
     int corners = 0;
@@ -38,14 +41,16 @@ bool Same(const KVRISpecObject_var& stored, const KVRIKpvParm_var& expected)
         return ::testing::AssertionFailure() << "the model flags an end point";
 
     if (StateOf(bm, "CornerDef") == State::Unvalued) {
-        if (corners > 0) return ::testing::AssertionFailure() << "no flags, yet " << corners << " corners expected";
+        if (corners > 0)
+            return ::testing::AssertionFailure() << "no flags, yet " << corners << " corners expected";
     } else {
         if (Count(bm, "CornerDef") != n)
             return ::testing::AssertionFailure() << Count(bm, "CornerDef") << " flags for " << n << " points";
         for (int i = 1; i <= n; ++i) {
             const int flag = Integer(bm, "CornerDef", i);
             const int want = expected[static_cast<std::size_t>(i - 1)].corner ? 1 : 0;
-            if (flag != want) return ::testing::AssertionFailure() << "flag " << i << " is " << flag << ", not " << want;
+            if (flag != want)
+                return ::testing::AssertionFailure() << "flag " << i << " is " << flag << ", not " << want;
         }
     }
 
@@ -59,7 +64,8 @@ bool Same(const KVRISpecObject_var& stored, const KVRIKpvParm_var& expected)
             if (!point.corner) continue;
             ++rank;
             for (int v = 0; v < 2; ++v)
-                if (!Same(Object(bm, list, 2 * rank - 1 + v), (*point.corner)[2 * l + static_cast<std::size_t>(v)]))
+                if (!Same(Object(bm, list, 2 * rank - 1 + v),
+                          (*point.corner)[2 * l + static_cast<std::size_t>(v)]))
                     return ::testing::AssertionFailure()
                            << list << " entry " << 2 * rank - 1 + v << " is not corner " << rank << "'s";
         }
@@ -75,7 +81,8 @@ void KVRPlantMotionPoints(const KVRISpecObject_var& bodyMotion, const KVRMotionM
 }
 
 namespace {
-template <std::size_t N> std::array<KVRIKpvParm_var, N> Literals(const KVRISpecObject_var& feature, double first)
+template <std::size_t N>
+std::array<KVRIKpvParm_var, N> Literals(const KVRISpecObject_var& feature, double first)
 {
     const KVRIWFXPrivateFactory_var factory =
         KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(feature));

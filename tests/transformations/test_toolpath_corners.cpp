@@ -49,8 +49,8 @@ protected:
 
     HRESULT SetCorner(int position, const std::array<KVRIKpvParm_var, 12>& c)
     {
-        return interface_->SetCorner(position, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
-                                     c[11]);
+        return interface_->SetCorner(position, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
+                                     c[10], c[11]);
     }
     HRESULT Insert(int position, const KVRMotionPoint& p)
     {
@@ -250,8 +250,9 @@ TEST_F(ToolPathCornersTest, WithoutBodyMotion)
     const auto c = KVRMakeCorner(feature_);
     EXPECT_EQ(fresh->GetCorners(count, values, flags), E_FAIL);
     EXPECT_EQ(flags.Size(), 0);
-    EXPECT_EQ(fresh->InsertMotionParameters(1, p.values[0], p.values[1], p.values[2], p.values[3], p.values[4]),
-              E_FAIL);
+    EXPECT_EQ(
+        fresh->InsertMotionParameters(1, p.values[0], p.values[1], p.values[2], p.values[3], p.values[4]),
+        E_FAIL);
     EXPECT_EQ(fresh->RemoveMotionParameters(1), E_FAIL);
     EXPECT_EQ(fresh->SetCorner(2, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]),
               E_FAIL);
