@@ -61,10 +61,10 @@ TEST_F(ToolPathTest, MotionTypeStates)
     const char* const A = "WFXBodyMotionAxes";
     const char* const C = "WFXBodyMotionCurve";
     const std::vector<Case> cases = {
-        {0, 1, P, false, 1}, {0, 4, A, false, 4}, {0, 5, C, false, 5}, {1, 2, P, true, 2},  {2, 3, P, true, 3},
-        {3, 1, P, true, 1},  {1, 4, A, false, 4}, {4, 1, P, false, 1}, {4, 5, C, false, 5}, {5, 4, A, false, 4},
-        {1, 1, P, true, 1},  {4, 4, A, true, 4},  {1, 0, P, true, 0},  {1, 7, P, true, 0},  {7, 2, P, false, 2},
-        {5, -1, C, true, 0},
+        {0, 1, P, false, 1}, {0, 4, A, false, 4}, {0, 5, C, false, 5}, {1, 2, P, true, 2},
+        {2, 3, P, true, 3},  {3, 1, P, true, 1},  {1, 4, A, false, 4}, {4, 1, P, false, 1},
+        {4, 5, C, false, 5}, {5, 4, A, false, 4}, {1, 1, P, true, 1},  {4, 4, A, true, 4},
+        {1, 0, P, true, 0},  {1, 7, P, true, 0},  {7, 2, P, false, 2}, {5, -1, C, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
@@ -107,7 +107,8 @@ TEST_F(ToolPathTest, SwitchWithoutANewBodyMotionWritesNothing)
     const long before = KVRPlatformTest::LiveObjects(KVRLiveCategory::Feature);
     EXPECT_EQ(toolPath_->SetMotionType(4), E_FAIL);
     EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIWFXPrivateFactory::CreateBodyMotionAxes"), 2);
-    EXPECT_EQ(KVRPlatformTest::LiveObjects(KVRLiveCategory::Feature), before) << "the unstored one is removed";
+    EXPECT_EQ(KVRPlatformTest::LiveObjects(KVRLiveCategory::Feature), before)
+        << "the unstored one is removed";
     EXPECT_EQ(StateOf(feature_, "MotionType"), State::Unvalued);
     KVRPlatformTest::SetRefuseWrites(feature_, "BodyMotion", false);
 
