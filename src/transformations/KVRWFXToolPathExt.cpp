@@ -366,7 +366,8 @@ HRESULT Ext::GetCorners(int& oCount, KVRListValKVRBaseUnknown_var& oValues, KVRR
         if (const KVRISpecAttrKey_var key = FindKey(access.get(), kCornerDef)) {
             flagsExist = true;
             if (const std::unique_ptr<KVRRawCollint> flags{access->GetIntegerList(key.get())})
-                oFlags.Append(*flags);
+                for (const int flag : *flags)
+                    oFlags.Append(flag);
         }
         // Without flags every point reads as one without corner.
         if (oFlags.Size() == 0) {

@@ -66,10 +66,11 @@ protected:
     void AddPoint(double a, double b, double x, double y, double z)
     {
         const KVRIWFXPrivateFactory_var f = Factory();
-        ASSERT_EQ(toolPath_->InsertMotionParameters(std::max(points_, 1), f->CreateAngleLiteral(a, "A"),
-                                                    f->CreateAngleLiteral(b, "B"), f->CreateLengthLiteral(x, "X"),
-                                                    f->CreateLengthLiteral(y, "Y"), f->CreateLengthLiteral(z, "Z")),
-                  S_OK);
+        ASSERT_EQ(
+            toolPath_->InsertMotionParameters(std::max(points_, 1), f->CreateAngleLiteral(a, "A"),
+                                              f->CreateAngleLiteral(b, "B"), f->CreateLengthLiteral(x, "X"),
+                                              f->CreateLengthLiteral(y, "Y"), f->CreateLengthLiteral(z, "Z")),
+            S_OK);
         ++points_;
     }
     HRESULT AddCorner(int position, double first)
@@ -78,8 +79,8 @@ protected:
         std::array<KVRIKpvParm_var, 12> c;
         for (std::size_t i = 0; i < c.size(); ++i)
             c[i] = f->CreateLengthLiteral(first + static_cast<double>(i), "C");
-        return toolPath_->SetCorner(position, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
-                                    c[11]);
+        return toolPath_->SetCorner(position, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
+                                    c[10], c[11]);
     }
     KVRBodyMotion::Record Built(HRESULT expected = S_OK)
     {
@@ -109,7 +110,8 @@ void ExpectPoint(const KVRMathPoint& actual, const KVRMathPoint& expected)
 TEST_F(BodyMotionTest, AxesThroughTheListedAxisSystems)
 {
     const KVRMathAxis r1(KVRMathPoint(1, 0, 0), KVRMathI, KVRMathJ, KVRMathK),
-        r2(KVRMathPoint(2, 0, 0), KVRMathJ, KVRMathK, KVRMathI), r3(KVRMathPoint(3, 0, 0), KVRMathK, KVRMathI, KVRMathJ);
+        r2(KVRMathPoint(2, 0, 0), KVRMathJ, KVRMathK, KVRMathI),
+        r3(KVRMathPoint(3, 0, 0), KVRMathK, KVRMathI, KVRMathJ);
     for (const KVRISpecObject_var& entry : {AxisSystem(r1), Make("WFXLine"), AxisSystem(r2), AxisSystem(r3)})
         ASSERT_EQ(toolPath_->SetAxisSystem(entry, 0), S_OK);
     EXPECT_STREQ(Motion()->IsA(), "KVRWFXBodyMotionAxesExt");
@@ -294,7 +296,8 @@ TEST_F(BodyMotionTest, ConstructorChoiceAtLevel3)
         {1, true, Reference::Other, Constructor::CornersWithDegree},
         {3, true, Reference::Other, Constructor::CornersWithDegree},
     };
-    const KVRIKpvParm_var length = Factory()->CreateLengthLiteral(1, "L"), angle = Factory()->CreateAngleLiteral(1, "A");
+    const KVRIKpvParm_var length = Factory()->CreateLengthLiteral(1, "L"),
+                          angle = Factory()->CreateAngleLiteral(1, "A");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + (c.corner ? " with corner" : ""));
         NewToolPath(3);
