@@ -50,8 +50,8 @@ struct PointMotion {
     HRESULT SetCorner(int position)
     {
         const auto& c = corner;
-        return toolPath->SetCorner(position, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
-                                   c[11]);
+        return toolPath->SetCorner(position, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
+                                   c[10], c[11]);
     }
 };
 
@@ -83,7 +83,10 @@ void BM_ToolPath_InsertMotionParameters(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ToolPath_InsertMotionParameters)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+BENCHMARK(BM_ToolPath_InsertMotionParameters)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->Complexity(benchmark::oN);
 
 void BM_BodyMotion_GetBodyMotion(benchmark::State& state)
 {

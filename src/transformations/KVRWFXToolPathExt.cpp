@@ -272,10 +272,14 @@ HRESULT Ext::GetMotionParameters(KVRISpecObject_var& oAxis, int& oCount,
     const KVRISpecObject_var bodyMotion = BodyMotion();
     if (!bodyMotion) return E_FAIL;
 
-    HRESULT readHr = S_OK;
     bool found = false;
-    KVRISpecObject_var axis = ReadFeature(bodyMotion.get(), kAxis, readHr, {}, found);
-    if (found) oAxis = axis;
+    if (const KVRISpecAttrAccess_var access = Access(bodyMotion.get())) {
+        KVRISpecAttrKey* key = kAxis.Resolve(access.get());
+        if (access->IsValuated(key)) {
+            oAxis = KVRISpecObject_var::Adopt(access->GetSpecObject(key, 0));
+            found = true;
+        }
+    }
 
     std::array<KVRListValKVRISpecObject_var, 5> lists;
     for (std::size_t l = 0; l < lists.size(); ++l)
