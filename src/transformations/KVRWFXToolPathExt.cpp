@@ -175,14 +175,8 @@ HRESULT Ext::SetMotionType(const int& iType)
     else if (iType == 5)
         create = &KVRIWFXPrivateFactory::CreateBodyMotionCurve;
 
-    if (!create) {
-        // Among the point types, or to no motion type: the body motion stays as it is.
-        const KVRISpecAttrAccess_var access = Access(this);
-        if (!access) return E_FAIL;
-        KVRISpecAttrKey* key = kMotionType.Resolve(access.get());
-        if (access->IsValuated(key) && access->GetInteger(key, 0) == iType) return S_OK;
-        return access->SetInteger(key, iType, 0);
-    }
+    // Among the point types, or to no motion type: the body motion stays as it is.
+    if (!create) return SetInteger(this, kMotionType, iType, WritesResult());
 
     const KVRISpecObject_var toolPath(Feature(this));
     const KVRIWFXPrivateFactory_var factory =
@@ -200,7 +194,7 @@ HRESULT Ext::SetMotionType(const int& iType)
         KVRPylUtilitiesServices::Remove(made);
         return E_FAIL;
     }
-    return access->SetInteger(kMotionType.Resolve(access.get()), iType, 0);
+    return SetInteger(this, kMotionType, iType, WritesResult());
 }
 
 // --- axis-system motion ---

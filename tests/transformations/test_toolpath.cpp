@@ -121,6 +121,10 @@ TEST_F(ToolPathTest, SwitchWithoutANewBodyMotionWritesNothing)
     KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXPrivateFactory, true);
     EXPECT_EQ(toolPath_->SetMotionType(3), S_OK);
     EXPECT_EQ(MotionType(), 3);
+
+    KVRPlatformTest::SetRefuseWrites(feature_, "MotionType", true);
+    EXPECT_EQ(toolPath_->SetMotionType(1), E_FAIL) << "a refused write is no success";
+    EXPECT_EQ(MotionType(), 3);
 }
 
 TEST_F(ToolPathTest, AxisSystemsEnterTheAxisMotion)
