@@ -16,6 +16,7 @@
 #include "KVRWFXCircleCtrPtExt.h"
 #include "KVRWFXCircleCtrRadExt.h"
 #include "KVRWFXCircleExt.h"
+#include "KVRWFXMultiSelExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
 #include "KVRWFXRotateExt.h"
@@ -53,6 +54,7 @@ const bool initializer25 = [] {
 
 WFX_BOA_ROW(26, KVRIWFXCircleCtrRad, KVRWFXCircleCtrRadExt)
 WFX_BOA_ROW(27, KVRIWFXCircle, KVRWFXCircleExt)
+WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)

@@ -3,6 +3,7 @@
 #include "KVRMetaClass.h"
 
 KVR_DEFINE_INTERFACE(KVRISpecAttrKey, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRISpecAttribute, KVRISpecAttrKey)
 
 namespace kvr {
 
@@ -16,7 +17,7 @@ AttrKey::AttrKey(std::string lateType_, std::string name_, schema::ValueClass cl
 
 KVRBaseUnknown* AttrKey::FindOwnInterface(const IID& iid)
 {
-    if (iid == IID_KVRISpecAttrKey || iid == IID_KVRBaseUnknown) return this;
+    if (iid == IID_KVRISpecAttrKey || iid == IID_KVRISpecAttribute || iid == IID_KVRBaseUnknown) return this;
     return nullptr;
 }
 

@@ -2,14 +2,14 @@
 // The store's attribute keys: (declaring late type, attribute name, value class, multiplicity,
 // aggregating). Storage on a feature is by name, so any key reaches the same slot as a by-name access.
 
+#include "KVRISpecAttribute.h"
 #include "KVRSchema.h"
-#include "KVRStoreInterfaces.h"
 
 #include <string>
 
 namespace kvr {
 
-class KVR_PLATFORM_API AttrKey : public KVRISpecAttrKey {
+class KVR_PLATFORM_API AttrKey : public KVRISpecAttribute {
 public:
     AttrKey(std::string lateType, std::string name, schema::ValueClass cls, bool list, bool aggregating,
             bool immortal);

@@ -50,6 +50,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(24, "KVRWFXCircleCtrPtExt", "KVRIWFXCircleCtrPt", "WFXCircle"),
     Plain(26, "KVRWFXCircleCtrRadExt", "KVRIWFXCircleCtrRad", "WFXCircle"),
     Plain(27, "KVRWFXCircleExt", "KVRIWFXCircle", "WFXCircle"),
+    Plain(84, "KVRWFXMultiSelExt", "KVRIWFXMultiSel", "WFXMultiSel"),
     Plain(94, "KVRWFXOrientExt", "KVRIWFXOrient", "WFXOrient"),
     Plain(96, "KVRWFXPositionTransfoExt", "KVRIWFXPositionTransfo", "WFXPositionTransfo"),
     Plain(104, "KVRWFXRotateExt", "KVRIWFXRotate", "WFXRotate"),

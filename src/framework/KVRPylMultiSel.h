@@ -1,0 +1,81 @@
+#pragma once
+// What the container's methods share: the container's access and attribute set queried together,
+// its keys, owned reads of its lists, the walk over its aggregated features and the use count that
+// decides when a B-rep selection may go.
+
+#include "KVRPylAttr.h"
+#include "KVRSpecObjectListIterator.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#define WFX_MS_KEY(Attr) WFX_KEY(MultiSel, Attr)
+
+namespace KVRPylMultiSel {
+
+// Sets and maps keyed by identity. The module's own hasher keeps their code out of the module's
+// exports: a library template instantiated on a type of the module's takes the module's visibility.
+struct IdentityHash {
+    std::size_t operator()(const void* p) const noexcept { return std::hash<const void*>()(p); }
+};
+using IdentitySet = std::unordered_set<const void*, IdentityHash>;
+template <class V> using IdentityMap = std::unordered_map<const void*, V, IdentityHash>;
+
+// The container's attribute access, queried without the exception frame (a platform error raised
+// by the query passes to the caller), and its attribute set.
+struct Frame {
+    KVRISpecAttrAccess_var access;
+    KVRISpecAttrSet_var set;
+
+    explicit Frame(const KVRBaseUnknown* extension);
+    explicit operator bool() const { return access && set; }
+
+    KVRISpecAttrKey* Key(const KVRPylAttr::Key& key) const { return key.Resolve(access.get()); }
+    // Null when the attribute holds no integer list.
+    std::unique_ptr<KVRRawCollint> Ints(KVRISpecAttrKey* key) const
+    {
+        return std::unique_ptr<KVRRawCollint>(key ? access->GetIntegerList(key) : nullptr);
+    }
+    int Count(KVRISpecAttrKey* key) const { return set->GetValueCount(key); }
+    KVRISpecObject_var At(KVRISpecAttrKey* key, int position) const { return set->GetSpecObject(key, position); }
+    HRESULT Append(KVRISpecAttrKey* key, const KVRISpecObject_var& value) const
+    {
+        return set->SetSpecObject(key, value, 0);
+    }
+    HRESULT AppendInt(KVRISpecAttrKey* key, int value) const { return access->SetInteger(key, value, 0); }
+    // Appends one entry: its part-1 input, its part-2 input when `part2` is given, `status` and body
+    // index 0. The first refused write ends it with its result.
+    HRESULT AppendEntry(KVRISpecAttrKey* part1, const KVRISpecObject_var& input1, KVRISpecAttrKey* part2,
+                        const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey, KVRISpecAttrKey* bodyKey,
+                        int status) const;
+    // The container's aggregated features, from the first.
+    KVRSpecObjectListIterator Children() const;
+};
+
+// Every value of a feature list, null entries kept, read through `access`.
+std::vector<KVRISpecObject_var> Values(KVRISpecAttrAccess* access, KVRISpecAttrKey* key);
+
+inline int IntAt(const KVRRawCollint& list, int position, int otherwise = 0)
+{
+    return position >= 1 && position <= list.Size() ? list[position] : otherwise;
+}
+
+bool IsBRepSelection(const KVRISpecObject_var& feature);
+
+// How many values of the four selection and entry lists refer to each feature: a B-rep selection
+// leaves the store only with its last use.
+class UseCount {
+public:
+    explicit UseCount(const Frame& frame);
+    // One use fewer; true when `feature` is a B-rep selection nothing refers to any more.
+    bool Drop(const KVRISpecObject_var& feature);
+    // Removes the feature when it is a B-rep selection nothing refers to any more.
+    void RetireIfUnused(const KVRISpecObject_var& feature);
+
+private:
+    IdentityMap<int> uses_;
+};
+
+} // namespace KVRPylMultiSel
