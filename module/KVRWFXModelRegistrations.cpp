@@ -7,7 +7,9 @@
 #include "KVRWFXModuleState.h"
 
 #include "KVRWFXAffinityExt.h"
+#include "KVRWFXAffinityMS.h"
 #include "KVRWFXAxisToAxisExt.h"
+#include "KVRWFXAxisToAxisMS.h"
 #include "KVRWFXBodyMotionAxesExt.h"
 #include "KVRWFXBodyMotionCurveExt.h"
 #include "KVRWFXBodyMotionParameters1Ext.h"
@@ -20,11 +22,15 @@
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
 #include "KVRWFXRotateExt.h"
+#include "KVRWFXRotateMS.h"
 #include "KVRWFXScalingExt.h"
+#include "KVRWFXScalingMS.h"
 #include "KVRWFXSymmetryExt.h"
+#include "KVRWFXSymmetryMS.h"
 #include "KVRWFXToolPathExt.h"
 #include "KVRWFXTransfoExt.h"
 #include "KVRWFXTranslateExt.h"
+#include "KVRWFXTranslateMS.h"
 
 #define WFX_BOA_ROW(pos, Interface, Class)                                                                   \
     static KVRFillDictionary row##pos(Class::MetaObject(), Interface::MetaObject(),                          \
@@ -37,7 +43,9 @@ unsigned char circleCtrRadSwitch = 0;
 namespace {
 
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
+WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
+WFX_BOA_ROW(10, KVRIWFXMultiSelAccess, KVRWFXAxisToAxisMS)
 WFX_BOA_ROW(13, KVRIWFXBodyMotion, KVRWFXBodyMotionAxesExt)
 WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
 WFX_BOA_ROW(15, KVRIWFXBodyMotion, KVRWFXBodyMotionParameters1Ext)
@@ -58,11 +66,15 @@ WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
+WFX_BOA_ROW(105, KVRIWFXMultiSelAccess, KVRWFXRotateMS)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
+WFX_BOA_ROW(107, KVRIWFXMultiSelAccess, KVRWFXScalingMS)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
+WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
 WFX_BOA_ROW(125, KVRIWFXToolPath, KVRWFXToolPathExt)
 WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
 WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
+WFX_BOA_ROW(129, KVRIWFXMultiSelAccess, KVRWFXTranslateMS)
 
 } // namespace
 

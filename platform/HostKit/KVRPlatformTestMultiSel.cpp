@@ -66,7 +66,8 @@ public:
     }
     HRESULT SetContextualMode(int iMode) override
     {
-        kvr::JournalRecord({"KVRITqaContextualManager::SetContextualMode", feature_, false, {std::to_string(iMode)}});
+        kvr::JournalRecord(
+            {"KVRITqaContextualManager::SetContextualMode", feature_, false, {std::to_string(iMode)}});
         mode = iMode;
         return S_OK;
     }
@@ -155,8 +156,9 @@ void SetContextualChildren(const KVRISpecObject_var& feature, const std::vector<
 void AttachUseMultiSelAccess(const KVRISpecObject_var& feature, UseMultiSelScript script)
 {
     if (!feature) return;
-    AttachFacet(feature, IID_KVRIWFXUseMultiSelAccess,
-                KVRBaseUnknown_var::Adopt(new UseMultiSelFake(KVRIdentity(feature.get()), std::move(script))));
+    AttachFacet(
+        feature, IID_KVRIWFXUseMultiSelAccess,
+        KVRBaseUnknown_var::Adopt(new UseMultiSelFake(KVRIdentity(feature.get()), std::move(script))));
 }
 
 } // namespace KVRPlatformTest

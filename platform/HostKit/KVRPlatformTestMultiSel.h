@@ -19,7 +19,8 @@ void AttachContextualManager(const KVRISpecObject_var& feature);
 int ContextualMode(const KVRISpecObject_var& feature);
 
 // What KVRPylMecModServices::GetContextualChildren gives for the feature.
-void SetContextualChildren(const KVRISpecObject_var& feature, const std::vector<KVRISpecObject_var>& children);
+void SetContextualChildren(const KVRISpecObject_var& feature,
+                           const std::vector<KVRISpecObject_var>& children);
 
 // An operation answering KVRIWFXUseMultiSelAccess only.
 struct UseMultiSelScript {

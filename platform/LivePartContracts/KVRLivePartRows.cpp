@@ -40,7 +40,8 @@ protected:
     }
 };
 
-const KVRFillDictionary mechanicalFeatureRow(MechanicalFeatureRow::Meta(), KVRITqaMechanicalFeature::MetaObject(),
+const KVRFillDictionary mechanicalFeatureRow(MechanicalFeatureRow::Meta(),
+                                             KVRITqaMechanicalFeature::MetaObject(),
                                              &MechanicalFeatureRow::Create, nullptr);
 
 } // namespace

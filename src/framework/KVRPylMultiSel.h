@@ -15,13 +15,18 @@
 
 namespace KVRPylMultiSel {
 
-// Sets and maps keyed by identity. The module's own hasher keeps their code out of the module's
-// exports: a library template instantiated on a type of the module's takes the module's visibility.
-struct IdentityHash {
-    std::size_t operator()(const void* p) const noexcept { return std::hash<const void*>()(p); }
+// Sets and maps keyed by identity. The key is the module's own type, so the library code they
+// instantiate takes the module's visibility and stays out of its exports.
+struct Identity {
+    Identity(const void* object) : p(object) {}
+    const void* p;
+    friend bool operator==(Identity a, Identity b) { return a.p == b.p; }
 };
-using IdentitySet = std::unordered_set<const void*, IdentityHash>;
-template <class V> using IdentityMap = std::unordered_map<const void*, V, IdentityHash>;
+struct IdentityHash {
+    std::size_t operator()(Identity i) const noexcept { return std::hash<const void*>()(i.p); }
+};
+using IdentitySet = std::unordered_set<Identity, IdentityHash>;
+template <class V> using IdentityMap = std::unordered_map<Identity, V, IdentityHash>;
 
 // The container's attribute access, queried without the exception frame (a platform error raised
 // by the query passes to the caller), and its attribute set.
@@ -39,7 +44,10 @@ struct Frame {
         return std::unique_ptr<KVRRawCollint>(key ? access->GetIntegerList(key) : nullptr);
     }
     int Count(KVRISpecAttrKey* key) const { return set->GetValueCount(key); }
-    KVRISpecObject_var At(KVRISpecAttrKey* key, int position) const { return set->GetSpecObject(key, position); }
+    KVRISpecObject_var At(KVRISpecAttrKey* key, int position) const
+    {
+        return set->GetSpecObject(key, position);
+    }
     HRESULT Append(KVRISpecAttrKey* key, const KVRISpecObject_var& value) const
     {
         return set->SetSpecObject(key, value, 0);
@@ -48,8 +56,8 @@ struct Frame {
     // Appends one entry: its part-1 input, its part-2 input when `part2` is given, `status` and body
     // index 0. The first refused write ends it with its result.
     HRESULT AppendEntry(KVRISpecAttrKey* part1, const KVRISpecObject_var& input1, KVRISpecAttrKey* part2,
-                        const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey, KVRISpecAttrKey* bodyKey,
-                        int status) const;
+                        const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey,
+                        KVRISpecAttrKey* bodyKey, int status) const;
     // The container's aggregated features, from the first.
     KVRSpecObjectListIterator Children() const;
 };

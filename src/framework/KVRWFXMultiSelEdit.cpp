@@ -69,8 +69,8 @@ HRESULT Ext::AddPairedMultiSelElement(const KVRISpecObject_var& iElement, int iL
     return S_OK;
 }
 
-HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement, const KVRISpecObject_var& iNewElement,
-                                    int iListNumber)
+HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement,
+                                    const KVRISpecObject_var& iNewElement, int iListNumber)
 {
     const Frame frame(this);
     if (!frame) return E_FAIL;
@@ -86,9 +86,12 @@ HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement, const
     if (const HRESULT hr = frame.set->ReplaceValueAt(selection, iNewElement, position); FAILED(hr)) return hr;
 
     std::vector<KVRISpecObject_var> inputs;
-    if (const KVRISpecAttrAccess_var access = KVRPylAttr::Access(this)) inputs = Values(access.get(), entries);
+    if (const KVRISpecAttrAccess_var access = KVRPylAttr::Access(this))
+        inputs = Values(access.get(), entries);
     const int inputCount = static_cast<int>(inputs.size());
-    const auto usesOld = [&](int k) { return k <= inputCount && inputs[static_cast<std::size_t>(k - 1)] == iOldElement; };
+    const auto usesOld = [&](int k) {
+        return k <= inputCount && inputs[static_cast<std::size_t>(k - 1)] == iOldElement;
+    };
 
     int operations = 0;
     GetOperationCount(operations);
@@ -110,7 +113,8 @@ HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement, const
     }
     if (const HRESULT hr = frame.access->SetIntegerList(statusKey, status.get()); FAILED(hr)) return hr;
 
-    if (const KVRITqaContextualManager_var manager = KVRITqaContextualManager_var(iOldElement)) manager->SetContextualMode(2);
+    if (const KVRITqaContextualManager_var manager = KVRITqaContextualManager_var(iOldElement))
+        manager->SetContextualMode(2);
     // The old selection goes only when no list value refers to it any more.
     UseCount(frame).RetireIfUnused(iOldElement);
     return S_OK;
@@ -140,8 +144,8 @@ HRESULT Ext::RemoveMultiSelElement(const KVRISpecObject_var& iElement, int iList
 
 namespace {
 // Rewrites every status `from` accepts to `to`.
-template <class From> HRESULT RewriteStatuses(const Frame& frame, KVRISpecAttrKey* key, KVRRawCollint& status,
-                                              From from, int to)
+template <class From>
+HRESULT RewriteStatuses(const Frame& frame, KVRISpecAttrKey* key, KVRRawCollint& status, From from, int to)
 {
     for (int i = 1; i <= status.Size(); ++i)
         if (from(status[i])) status[i] = to;
@@ -161,7 +165,8 @@ HRESULT Ext::RemoveAllMultiSelElements(int iListNumber)
     if (!statusKey) return E_FAIL;
     const std::unique_ptr<KVRRawCollint> status = frame.Ints(statusKey);
     if (status)
-        if (const HRESULT hr = RewriteStatuses(frame, statusKey, *status, [](int s) { return s != 2; }, 2);
+        if (const HRESULT hr = RewriteStatuses(
+                frame, statusKey, *status, [](int s) { return s != 2; }, 2);
             FAILED(hr))
             return hr;
     if (const HRESULT hr = frame.set->RemoveAllValues(frame.Key(PartOf(iListNumber).selection)); FAILED(hr))
@@ -176,6 +181,7 @@ HRESULT Ext::SetAllEntriesToBuild()
     KVRISpecAttrKey* statusKey = frame.Key(WFX_MS_KEY(Status));
     const std::unique_ptr<KVRRawCollint> status = frame.Ints(statusKey);
     if (!status) return E_FAIL;
-    const HRESULT hr = RewriteStatuses(frame, statusKey, *status, [](int s) { return s != 2; }, 1);
+    const HRESULT hr = RewriteStatuses(
+        frame, statusKey, *status, [](int s) { return s != 2; }, 1);
     return FAILED(hr) ? hr : S_OK;
 }

@@ -52,8 +52,8 @@ void RemoveEntryAt(const Frame& frame, std::initializer_list<KVRISpecAttrKey*> k
 namespace {
 // The operations and pending inputs of status 1; part-2 inputs only for the pair form.
 template <class Ext>
-HRESULT EntriesToBuild(Ext* ext, KVRListValKVRISpecObject_var& oOperations, KVRListValKVRISpecObject_var& oPart1,
-                       KVRListValKVRISpecObject_var* oPart2)
+HRESULT EntriesToBuild(Ext* ext, KVRListValKVRISpecObject_var& oOperations,
+                       KVRListValKVRISpecObject_var& oPart1, KVRListValKVRISpecObject_var* oPart2)
 {
     const Entries e(ext);
     if (!e.Ready()) return E_FAIL;
@@ -79,7 +79,8 @@ HRESULT EntriesToBuild(Ext* ext, KVRListValKVRISpecObject_var& oOperations, KVRL
 }
 } // namespace
 
-HRESULT Ext::GetEntriesToBuild(KVRListValKVRISpecObject_var& oOperations, KVRListValKVRISpecObject_var& oPart1Inputs)
+HRESULT Ext::GetEntriesToBuild(KVRListValKVRISpecObject_var& oOperations,
+                               KVRListValKVRISpecObject_var& oPart1Inputs)
 {
     return EntriesToBuild(this, oOperations, oPart1Inputs, nullptr);
 }
@@ -181,8 +182,9 @@ HRESULT Ext::ClassifyOperations(KVRListValKVRISpecObject_var& oKept, KVRListValK
 
 HRESULT Ext::GetLiveOperations(KVRListValKVRISpecObject_var& oOperations)
 {
-    return ClassifyChildren(oOperations, nullptr,
-                            [](int s) { return s == 0 || s == 1 || s == 4 ? 1 : s == 3 ? -1 : 0; });
+    return ClassifyChildren(oOperations, nullptr, [](int s) {
+        return s == 0 || s == 1 || s == 4 ? 1 : s == 3 ? -1 : 0;
+    });
 }
 
 HRESULT Ext::GetOperationsToDelete(KVRListValKVRISpecObject_var& oOperations)
@@ -233,7 +235,8 @@ HRESULT Ext::GetFirstLiveEntry(KVRISpecObject_var& oOperation, int& oPosition)
     return S_FALSE;
 }
 
-HRESULT Ext::PurgePendingEntries(KVRListValKVRISpecObject_var& oPart1Inputs, KVRListValKVRISpecObject_var& oPart2Inputs)
+HRESULT Ext::PurgePendingEntries(KVRListValKVRISpecObject_var& oPart1Inputs,
+                                 KVRListValKVRISpecObject_var& oPart2Inputs)
 {
     const Entries e(this);
     if (!e.EntryKeys()) return E_FAIL;
@@ -291,8 +294,8 @@ HRESULT Ext::ExtractEntriesWithStatus(int s, KVRListValKVRISpecObject_var& oOper
             continue;
         }
         oOperations.Append(child);
-        RemoveEntryAt(e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey, k <= infoCount ? infoKey : nullptr},
-                      p);
+        RemoveEntryAt(
+            e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey, k <= infoCount ? infoKey : nullptr}, p);
         if (const KVRIPylInputManager_var manager = KVRIPylInputManager_var(child)) {
             KVRListValKVRISpecObject_var contextual;
             KVRPylMecModServices::GetContextualChildren(child, contextual, 0);

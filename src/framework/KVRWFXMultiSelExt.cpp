@@ -24,12 +24,13 @@ Frame::Frame(const KVRBaseUnknown* extension)
 
 KVRSpecObjectListIterator Frame::Children() const
 {
-    return KVRSpecObjectListIterator(access.get(), KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
+    return KVRSpecObjectListIterator(access.get(),
+                                     KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
 }
 
 HRESULT Frame::AppendEntry(KVRISpecAttrKey* part1, const KVRISpecObject_var& input1, KVRISpecAttrKey* part2,
-                           const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey, KVRISpecAttrKey* bodyKey,
-                           int status) const
+                           const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey,
+                           KVRISpecAttrKey* bodyKey, int status) const
 {
     if (const HRESULT hr = Append(part1, input1); FAILED(hr)) return hr;
     if (part2)
@@ -58,7 +59,7 @@ UseCount::UseCount(const Frame& frame)
     for (const KVRPylAttr::Key& key :
          {WFX_MS_KEY(Id_Part1), WFX_MS_KEY(Id_Part2), WFX_MS_KEY(MSList1), WFX_MS_KEY(MSList2)})
         for (const KVRISpecObject_var& value : Values(frame.access.get(), frame.Key(key)))
-            if (value) ++uses_[KVRIdentity(value.get())];
+            if (value) ++uses_.insert({KVRIdentity(value.get()), 0}).first->second;
 }
 
 bool UseCount::Drop(const KVRISpecObject_var& feature)
@@ -111,7 +112,8 @@ HRESULT Ext::GetMultiSelElements(KVRListValKVRISpecObject_var& oElements, int iL
     if (count == 0) return S_OK;
     const KVRISpecAttrAccess_var access = KVRPylAttr::Access(this);
     if (!access) return S_OK;
-    for (const KVRISpecObject_var& element : Values(access.get(), SelectionKey(iListNumber).Resolve(access.get())))
+    for (const KVRISpecObject_var& element :
+         Values(access.get(), SelectionKey(iListNumber).Resolve(access.get())))
         if (element) oElements.Append(element);
     return S_OK;
 }
@@ -129,7 +131,10 @@ HRESULT CopyIntegerList(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, K
 }
 } // namespace
 
-HRESULT Ext::GetStatusList(KVRRawCollint*& oStatuses) { return CopyIntegerList(this, WFX_MS_KEY(Status), oStatuses); }
+HRESULT Ext::GetStatusList(KVRRawCollint*& oStatuses)
+{
+    return CopyIntegerList(this, WFX_MS_KEY(Status), oStatuses);
+}
 
 HRESULT Ext::GetBodyIndexList(KVRRawCollint*& oBodyIndexes)
 {
@@ -265,7 +270,8 @@ HRESULT Ext::MarkToDelete(const KVRISpecObject_var& iFeature)
 {
     if (!iFeature) return E_FAIL;
     // The key is ours to release on every path.
-    const KVRISpecAttrKey_var key = KVRISpecAttrKey_var::Adopt(iFeature->AddAttribute("ToDelete", tk_integer, 0));
+    const KVRISpecAttrKey_var key =
+        KVRISpecAttrKey_var::Adopt(iFeature->AddAttribute("ToDelete", tk_integer, 0));
     const KVRISpecAttrAccess_var access(iFeature);
     if (!access) return E_FAIL;
     const HRESULT hr = access->SetBooleanByName("ToDelete", TRUE, 0);

@@ -46,9 +46,9 @@ HRESULT Ext::ClearMultiSelLists()
 {
     const Frame frame(this);
     if (!frame) return E_FAIL;
-    for (const KVRPylAttr::Key& key : {WFX_MS_KEY(Status), WFX_MS_KEY(Id_Part1), WFX_MS_KEY(Id_Part2),
-                                       WFX_MS_KEY(BodyIndex), WFX_MS_KEY(InfoInit), WFX_MS_KEY(MSList1),
-                                       WFX_MS_KEY(MSList2)}) {
+    for (const KVRPylAttr::Key& key :
+         {WFX_MS_KEY(Status), WFX_MS_KEY(Id_Part1), WFX_MS_KEY(Id_Part2), WFX_MS_KEY(BodyIndex),
+          WFX_MS_KEY(InfoInit), WFX_MS_KEY(MSList1), WFX_MS_KEY(MSList2)}) {
         KVRISpecAttrKey* k = frame.Key(key);
         const bool integers = key.slot == &KVRKeySetKVRMixedForm::_keyWFXMultiSelStatus ||
                               key.slot == &KVRKeySetKVRMixedForm::_keyWFXMultiSelBodyIndex ||
@@ -128,10 +128,15 @@ HRESULT Ext::RebuildMultiSelLists()
 }
 
 namespace {
+struct Pair {
+    const void* a;
+    const void* b;
+    friend bool operator==(const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }
+};
 struct PairHash {
-    std::size_t operator()(const std::pair<const void*, const void*>& p) const
+    std::size_t operator()(const Pair& p) const noexcept
     {
-        return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+        return std::hash<const void*>()(p.a) * 31u ^ std::hash<const void*>()(p.b);
     }
 };
 
@@ -155,12 +160,12 @@ HRESULT Ext::CompleteMultiSelPairs()
     KVRListValKVRISpecObject_var live;
     if (const HRESULT hr = GetLiveOperations(live); FAILED(hr)) return hr;
     // The pairs the live operations cover, looked up once per pair examined.
-    std::unordered_set<std::pair<const void*, const void*>, PairHash> covered;
+    std::unordered_set<Pair, PairHash> covered;
     std::vector<KVRISpecObject_var> held; // keeps the inputs alive while their identities are keys
     for (const KVRISpecObject_var& operation : live) {
         held.push_back(OperationInput(operation, 1));
         held.push_back(OperationInput(operation, 2));
-        covered.emplace(KVRIdentity(held[held.size() - 2].get()), KVRIdentity(held.back().get()));
+        covered.insert(Pair{KVRIdentity(held[held.size() - 2].get()), KVRIdentity(held.back().get())});
     }
     KVRListValKVRISpecObject_var list1, list2;
     if (const HRESULT hr = GetMultiSelElements(list1, 1); FAILED(hr)) return hr;
@@ -174,8 +179,9 @@ HRESULT Ext::CompleteMultiSelPairs()
     if (!status || !bodyIndex || !ids1 || !ids2) return E_FAIL;
     for (const KVRISpecObject_var& a : list1)
         for (const KVRISpecObject_var& b : list2) {
-            if (covered.count({KVRIdentity(a.get()), KVRIdentity(b.get())})) continue;
-            if (const HRESULT hr = frame.AppendEntry(ids1, a, ids2, b, status, bodyIndex, 4); FAILED(hr)) return hr;
+            if (covered.count(Pair{KVRIdentity(a.get()), KVRIdentity(b.get())})) continue;
+            if (const HRESULT hr = frame.AppendEntry(ids1, a, ids2, b, status, bodyIndex, 4); FAILED(hr))
+                return hr;
         }
     return S_OK;
 }

@@ -41,7 +41,9 @@ ExpectedRow Plain(int position, const char* className, const char* interfaceName
 // clang-format off
 const std::vector<ExpectedRow> kRows = {
     Plain(6, "KVRWFXAffinityExt", "KVRIWFXAffinity", "WFXAffinity"),
+    Plain(7, "KVRWFXAffinityMS", "KVRIWFXMultiSelAccess", "WFXAffinity"),
     Plain(9, "KVRWFXAxisToAxisExt", "KVRIWFXAxisToAxis", "WFXAxisToAxis"),
+    Plain(10, "KVRWFXAxisToAxisMS", "KVRIWFXMultiSelAccess", "WFXAxisToAxis"),
     Plain(13, "KVRWFXBodyMotionAxesExt", "KVRIWFXBodyMotion", "WFXBodyMotionAxes"),
     Plain(14, "KVRWFXBodyMotionCurveExt", "KVRIWFXBodyMotion", "WFXBodyMotionCurve"),
     Plain(15, "KVRWFXBodyMotionParameters1Ext", "KVRIWFXBodyMotion", "WFXBodyMotionParameters1"),
@@ -54,12 +56,16 @@ const std::vector<ExpectedRow> kRows = {
     Plain(94, "KVRWFXOrientExt", "KVRIWFXOrient", "WFXOrient"),
     Plain(96, "KVRWFXPositionTransfoExt", "KVRIWFXPositionTransfo", "WFXPositionTransfo"),
     Plain(104, "KVRWFXRotateExt", "KVRIWFXRotate", "WFXRotate"),
+    Plain(105, "KVRWFXRotateMS", "KVRIWFXMultiSelAccess", "WFXRotate"),
     Plain(106, "KVRWFXScalingExt", "KVRIWFXScaling", "WFXScaling"),
+    Plain(107, "KVRWFXScalingMS", "KVRIWFXMultiSelAccess", "WFXScaling"),
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
+    Plain(122, "KVRWFXSymmetryMS", "KVRIWFXMultiSelAccess", "WFXSymmetry"),
     Plain(125, "KVRWFXToolPathExt", "KVRIWFXToolPath", "WFXToolPath"),
     {127, "KVRWFXTransfoExt", TypeOfClass_CodeExtension, "KVRPylTransfoAdapter", {"WFXTransfo"}, "KVRIWFXTransfo",
      "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
     Plain(128, "KVRWFXTranslateExt", "KVRIWFXTranslate", "WFXTranslate"),
+    Plain(129, "KVRWFXTranslateMS", "KVRIWFXMultiSelAccess", "WFXTranslate"),
 };
 // clang-format on
 

@@ -174,7 +174,8 @@ TEST_F(MultiSelQueryTest, Classifications)
         {{-1, 5}, {}, {}, {}, S_OK, S_OK},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "statuses of size " << c.status.size() << " starting " << *c.status.begin());
+        SCOPED_TRACE(testing::Message()
+                     << "statuses of size " << c.status.size() << " starting " << *c.status.begin());
         for (const auto& op : ops_)
             KVRPlatformTest::Remove(op);
         ops_.clear();

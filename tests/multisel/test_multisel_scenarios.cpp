@@ -245,7 +245,8 @@ TEST_F(MultiSelScenarioTest, RebuildThatCannotCompleteChangesNothing)
     EXPECT_EQ(Ids("MSList2"), (Features{b1, b2}));
     MS_STEP(ms_->SetAllEntriesToBuild());
     SetInts("Status", {0, 0});
-    const auto before = std::tuple(Ids("Id_Part1"), Ids("Id_Part2"), Ints("Status"), Ints("InfoInit"), Ids("MSList2"));
+    const auto before =
+        std::tuple(Ids("Id_Part1"), Ids("Id_Part2"), Ints("Status"), Ints("InfoInit"), Ids("MSList2"));
 
     struct Case {
         const char* what;
@@ -254,17 +255,22 @@ TEST_F(MultiSelScenarioTest, RebuildThatCannotCompleteChangesNothing)
     };
     auto& second = Access(op2);
     const Case cases[] = {
-        {"second operation lacks the access", [&] { KVRPlatformTest::SetQueryFault(op2, IID_KVRIWFXMultiSelAccess, kvr::QueryFault::Null); },
-         [&] { KVRPlatformTest::SetQueryFault(op2, IID_KVRIWFXMultiSelAccess, kvr::QueryFault::None); }, E_FAIL},
-        {"second operation reports no part 2", [&] { second.reportsPart2 = false; }, [&] { second.reportsPart2 = true; }, E_FAIL},
-        {"second operation fails", [&] { second.partsResult = E_INVALIDARG; }, [&] { second.partsResult = S_OK; },
-         E_INVALIDARG},
+        {"second operation lacks the access",
+         [&] { KVRPlatformTest::SetQueryFault(op2, IID_KVRIWFXMultiSelAccess, kvr::QueryFault::Null); },
+         [&] { KVRPlatformTest::SetQueryFault(op2, IID_KVRIWFXMultiSelAccess, kvr::QueryFault::None); },
+         E_FAIL},
+        {"second operation reports no part 2", [&] { second.reportsPart2 = false; },
+         [&] { second.reportsPart2 = true; }, E_FAIL},
+        {"second operation fails", [&] { second.partsResult = E_INVALIDARG; },
+         [&] { second.partsResult = S_OK; }, E_INVALIDARG},
     };
     for (const Case& c : cases) {
         c.arm();
         EXPECT_EQ(ms_->RebuildMultiSelLists(), c.result) << c.what;
         c.disarm();
-        EXPECT_EQ(std::tuple(Ids("Id_Part1"), Ids("Id_Part2"), Ints("Status"), Ints("InfoInit"), Ids("MSList2")), before)
+        EXPECT_EQ(
+            std::tuple(Ids("Id_Part1"), Ids("Id_Part2"), Ints("Status"), Ints("InfoInit"), Ids("MSList2")),
+            before)
             << c.what << ": every list as before";
     }
     (void)op1;

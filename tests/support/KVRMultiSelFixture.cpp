@@ -78,7 +78,8 @@ KVRISpecObject_var KVRMultiSelFixture::AddOperation(std::vector<KVRISpecObject_v
                                                     const std::string& lateType)
 {
     KVRISpecObject_var operation = AddChild(lateType);
-    auto access = KVR_var<KVRTestMultiSelOperation>::Adopt(new KVRTestMultiSelOperation(std::move(inputs), inputCount));
+    auto access =
+        KVR_var<KVRTestMultiSelOperation>::Adopt(new KVRTestMultiSelOperation(std::move(inputs), inputCount));
     KVRPlatformTest::AttachFacet(operation, IID_KVRIWFXMultiSelAccess, KVRBaseUnknown_var(access));
     operations_.emplace_back(operation, access);
     return operation;
@@ -147,9 +148,9 @@ int KVRMultiSelFixture::OperationCount() const
     const std::size_t info = Ints("InfoInit").size();
     const int n = OperationCount();
     auto failure = [&](const char* what) {
-        return ::testing::AssertionFailure() << what << ": Id_Part1 " << ids1 << ", Id_Part2 " << ids2
-                                             << ", Status " << status << ", BodyIndex " << body << ", InfoInit "
-                                             << info << ", operations " << n;
+        return ::testing::AssertionFailure()
+               << what << ": Id_Part1 " << ids1 << ", Id_Part2 " << ids2 << ", Status " << status
+               << ", BodyIndex " << body << ", InfoInit " << info << ", operations " << n;
     };
     if (ids1 != status || status != body) return failure("entry lists out of step");
     if (ids2 != 0 && ids2 != ids1) return failure("Id_Part2 neither empty nor in step");
