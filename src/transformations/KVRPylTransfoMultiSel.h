@@ -17,8 +17,8 @@ namespace KVRPylTransfoMS {
 // How two input features of a definition are compared: the reference operation's first, the
 // compared operation's second.
 enum class Strength {
-    Full,          // B-rep selections by IsSameBRep, grid elements accepted, else identity
-    BRepIdentity,  // B-rep selections by IsSameBRep, else identity
+    Full,         // B-rep selections by IsSameBRep, grid elements accepted, else identity
+    BRepIdentity, // B-rep selections by IsSameBRep, else identity
     Identity,
 };
 bool SameReference(const KVRISpecObject_var& mine, const KVRISpecObject_var& theirs, Strength strength);

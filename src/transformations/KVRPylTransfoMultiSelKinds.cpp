@@ -75,8 +75,8 @@ void Translate::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
         f.GetCoordX(x);
         f.GetCoordY(y);
         f.GetCoordZ(z);
-        for (const KVRBaseUnknown_var& input : {KVRBaseUnknown_var(axis), KVRBaseUnknown_var(x),
-                                                KVRBaseUnknown_var(y), KVRBaseUnknown_var(z)})
+        for (const KVRBaseUnknown_var& input :
+             {KVRBaseUnknown_var(axis), KVRBaseUnknown_var(x), KVRBaseUnknown_var(y), KVRBaseUnknown_var(z)})
             AppendInput(inputs, input);
         break;
     }
@@ -191,9 +191,9 @@ void Affinity::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
     f.GetAxisPlane(plane);
     f.GetAxisFirstDirection(first);
     f.GetRatios(x, y, z);
-    for (const KVRBaseUnknown_var& input : {KVRBaseUnknown_var(origin), KVRBaseUnknown_var(plane),
-                                            KVRBaseUnknown_var(first), KVRBaseUnknown_var(x),
-                                            KVRBaseUnknown_var(y), KVRBaseUnknown_var(z)})
+    for (const KVRBaseUnknown_var& input :
+         {KVRBaseUnknown_var(origin), KVRBaseUnknown_var(plane), KVRBaseUnknown_var(first),
+          KVRBaseUnknown_var(x), KVRBaseUnknown_var(y), KVRBaseUnknown_var(z)})
         AppendInput(inputs, input);
 }
 

@@ -35,14 +35,20 @@ struct Rotate : NoModes {
     using Interface = KVRIWFXRotate;
     static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
     static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int version) { return version == 0 ? Strength::Full : Strength::BRepIdentity; }
+    static Strength StrengthFor(int version)
+    {
+        return version == 0 ? Strength::Full : Strength::BRepIdentity;
+    }
 };
 
 struct Symmetry : NoModes {
     using Interface = KVRIWFXSymmetry;
     static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
     static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int version) { return version == 0 ? Strength::Full : Strength::BRepIdentity; }
+    static Strength StrengthFor(int version)
+    {
+        return version == 0 ? Strength::Full : Strength::BRepIdentity;
+    }
 };
 
 struct Scaling : NoModes {

@@ -25,7 +25,7 @@ namespace {
 
 using Features = std::vector<KVRISpecObject_var>;
 
-constexpr const char* kKinds[] = {"WFXTranslate", "WFXRotate", "WFXSymmetry",
+constexpr const char* kKinds[] = {"WFXTranslate", "WFXRotate",   "WFXSymmetry",
                                   "WFXScaling",   "WFXAffinity", "WFXAxisToAxis"};
 
 Features ToVector(const KVRListValKVRISpecObject_var& list) { return Features(list.begin(), list.end()); }
@@ -62,7 +62,8 @@ protected:
     std::pair<HRESULT, unsigned char> Check(const KVRISpecObject_var& reference, KVRISpecObject_var container)
     {
         unsigned char consistent = 7;
-        const HRESULT hr = KVRIWFXMultiSelAccess_var(reference)->CheckMultiSelConsistency(container, consistent);
+        const HRESULT hr =
+            KVRIWFXMultiSelAccess_var(reference)->CheckMultiSelConsistency(container, consistent);
         return {hr, consistent};
     }
     KVRISpecObject_var container_ms_;
@@ -141,7 +142,9 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              t->SetDirection(KVRIWFXDirection_var(direction));
              t->SetDistanceValue(10);
          },
-         [&](const auto& f) { return Features{direction, KVRISpecObject_var(Parameter(f, "Distance"))}; }},
+         [&](const auto& f) {
+             return Features{direction, KVRISpecObject_var(Parameter(f, "Distance"))};
+         }},
         {"translate mode 1", "WFXTranslate",
          [&](const auto& f) {
              KVRIWFXTranslate_var t(f);
@@ -149,7 +152,9 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              t->SetFirstPoint(p1);
              t->SetSecondPoint(p2);
          },
-         [&](const auto&) { return Features{p1, p2}; }},
+         [&](const auto&) {
+             return Features{p1, p2};
+         }},
         {"translate mode 2 without axis", "WFXTranslate",
          [&](const auto& f) {
              KVRIWFXTranslate_var t(f);
@@ -159,10 +164,12 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              t->SetCoordZValue(3);
          },
          [&](const auto& f) {
-             return Features{KVRISpecObject_var(Parameter(f, "CoordX")), KVRISpecObject_var(Parameter(f, "CoordY")),
+             return Features{KVRISpecObject_var(Parameter(f, "CoordX")),
+                             KVRISpecObject_var(Parameter(f, "CoordY")),
                              KVRISpecObject_var(Parameter(f, "CoordZ"))};
          }},
-        {"translate mode 7", "WFXTranslate", [&](const auto& f) { KVRPlatformTest::PlantInteger(f, "Type", 7); },
+        {"translate mode 7", "WFXTranslate",
+         [&](const auto& f) { KVRPlatformTest::PlantInteger(f, "Type", 7); },
          [&](const auto&) { return Features{}; }},
         {"rotation set 0", "WFXRotate",
          [&](const auto& f) {
@@ -171,7 +178,9 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              r->SetAxis(axis);
              r->SetAngleValue(30);
          },
-         [&](const auto& f) { return Features{axis, KVRISpecObject_var(Parameter(f, "Angle"))}; }},
+         [&](const auto& f) {
+             return Features{axis, KVRISpecObject_var(Parameter(f, "Angle"))};
+         }},
         {"rotation set 1 lists no angle", "WFXRotate",
          [&](const auto& f) {
              KVRIWFXRotate_var r(f);
@@ -181,7 +190,9 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              r->SetElement1(p1);
              r->SetElement2(p2);
          },
-         [&](const auto&) { return Features{axis, p1, p2}; }},
+         [&](const auto&) {
+             return Features{axis, p1, p2};
+         }},
         {"rotation set 2", "WFXRotate",
          [&](const auto& f) {
              KVRIWFXRotate_var r(f);
@@ -190,7 +201,9 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              r->SetPoint2(p2);
              r->SetPoint3(p3);
          },
-         [&](const auto&) { return Features{p1, p2, p3}; }},
+         [&](const auto&) {
+             return Features{p1, p2, p3};
+         }},
         {"symmetry", "WFXSymmetry", [&](const auto& f) { KVRIWFXSymmetry_var(f)->SetReference(plane); },
          [&](const auto&) { return Features{plane}; }},
         {"scaling", "WFXScaling",
@@ -199,7 +212,9 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              s->SetReference(p1);
              s->SetRatioValue(2);
          },
-         [&](const auto& f) { return Features{p1, KVRISpecObject_var(Parameter(f, "Ratio"))}; }},
+         [&](const auto& f) {
+             return Features{p1, KVRISpecObject_var(Parameter(f, "Ratio"))};
+         }},
         {"affinity", "WFXAffinity",
          [&](const auto& f) {
              KVRIWFXAffinity_var a(f);
@@ -211,7 +226,8 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
          [&](const auto& f) {
              KVRIKpvParm_var x, y, z;
              KVRIWFXAffinity_var(f)->GetRatios(x, y, z);
-             return Features{p1, plane, axis, KVRISpecObject_var(x), KVRISpecObject_var(y), KVRISpecObject_var(z)};
+             return Features{
+                 p1, plane, axis, KVRISpecObject_var(x), KVRISpecObject_var(y), KVRISpecObject_var(z)};
          }},
         {"axis to axis", "WFXAxisToAxis",
          [&](const auto& f) {
@@ -219,7 +235,9 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
              a->SetAxisOrigin(frame);
              a->SetAxis(p3);
          },
-         [&](const auto&) { return Features{frame, p3}; }},
+         [&](const auto&) {
+             return Features{frame, p3};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,15 +256,14 @@ TEST_F(TransfoMultiSelTest, OtherInputsByMode)
 // A feature interface every method of which fails: a feature whose reads cannot be had.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define WFX_FAILING_METHOD(Ret, Name, Params, Args)                                                         \
+#define WFX_FAILING_METHOD(Ret, Name, Params, Args)                                                          \
     Ret Name Params override { return E_FAIL; }
 #define WFX_FAILING_FACET(Class, Interface)                                                                  \
     class Class final : public Interface {                                                                   \
     public:                                                                                                  \
         Class() { SetLiveCategory(KVRLiveCategory::Facet); }                                                 \
-        Interface##_METHODS(WFX_FAILING_METHOD)                                                              \
-    protected:                                                                                               \
-        KVRBaseUnknown* FindOwnInterface(const IID& iid) override                                            \
+        Interface##_METHODS(WFX_FAILING_METHOD) protected                                                    \
+            : KVRBaseUnknown* FindOwnInterface(const IID& iid) override                                      \
         {                                                                                                    \
             return iid == IID_##Interface || iid == IID_KVRBaseUnknown ? this : nullptr;                     \
         }                                                                                                    \
@@ -307,10 +324,15 @@ TEST_F(TransfoMultiSelTest, ConsistencyByVersionAndKind)
          },
          S_OK, FALSE},
         {"distinct directions by equal components, version 0", 0,
-         [&] { return Features{byDirection(Direction(0, 0, 1), 5), byDirection(Direction(0, 0, 1), 5)}; }, S_OK, TRUE},
+         [&] {
+             return Features{byDirection(Direction(0, 0, 1), 5), byDirection(Direction(0, 0, 1), 5)};
+         },
+         S_OK, TRUE},
         {"distinct directions by equal components, version 1", 1,
-         [&] { return Features{byDirection(Direction(0, 0, 1), 5), byDirection(Direction(0, 0, 1), 5)}; }, S_OK,
-         FALSE},
+         [&] {
+             return Features{byDirection(Direction(0, 0, 1), 5), byDirection(Direction(0, 0, 1), 5)};
+         },
+         S_OK, FALSE},
         {"mode 1 and mode 2", 0,
          [&] {
              return Features{translation(1, [](auto&) {}), translation(2, [](auto&) {})};
@@ -331,31 +353,56 @@ TEST_F(TransfoMultiSelTest, ConsistencyByVersionAndKind)
          },
          S_OK, FALSE},
         {"symmetry about a grid plane, version 0", 0,
-         [&] { return Features{withReference("WFXSymmetry", Make("WFXPlane")), withReference("WFXSymmetry", Make("WFXGridPlane"))}; },
+         [&] {
+             return Features{withReference("WFXSymmetry", Make("WFXPlane")),
+                             withReference("WFXSymmetry", Make("WFXGridPlane"))};
+         },
          S_OK, TRUE},
         {"symmetry about a B-rep selection of the same element", 0,
-         [&] { return Features{withReference("WFXSymmetry", brep(1)), withReference("WFXSymmetry", brep(1))}; }, S_OK,
-         TRUE},
-        {"symmetry about a B-rep selection of another element", 0,
-         [&] { return Features{withReference("WFXSymmetry", brep(1)), withReference("WFXSymmetry", brep(2))}; }, S_OK,
-         FALSE},
-        {"rotation about B-rep selections, version 1", 1,
-         [&] { return Features{withReference("WFXRotate", brep(1)), withReference("WFXRotate", brep(1))}; }, S_OK, TRUE},
-        {"scaling about B-rep selections, version 1: handles only", 1,
-         [&] { return Features{withReference("WFXScaling", brep(1)), withReference("WFXScaling", brep(1))}; }, S_OK,
-         FALSE},
-        {"axis to axis, same axes, version 0", 0, [&] { return Features{axes(axisA, axisB), axes(axisA, axisB)}; },
+         [&] {
+             return Features{withReference("WFXSymmetry", brep(1)), withReference("WFXSymmetry", brep(1))};
+         },
          S_OK, TRUE},
-        {"axis to axis, same axes, version 1", 1, [&] { return Features{axes(axisA, axisB), axes(axisA, axisB)}; },
+        {"symmetry about a B-rep selection of another element", 0,
+         [&] {
+             return Features{withReference("WFXSymmetry", brep(1)), withReference("WFXSymmetry", brep(2))};
+         },
+         S_OK, FALSE},
+        {"rotation about B-rep selections, version 1", 1,
+         [&] {
+             return Features{withReference("WFXRotate", brep(1)), withReference("WFXRotate", brep(1))};
+         },
+         S_OK, TRUE},
+        {"scaling about B-rep selections, version 1: handles only", 1,
+         [&] {
+             return Features{withReference("WFXScaling", brep(1)), withReference("WFXScaling", brep(1))};
+         },
+         S_OK, FALSE},
+        {"axis to axis, same axes, version 0", 0,
+         [&] {
+             return Features{axes(axisA, axisB), axes(axisA, axisB)};
+         },
+         S_OK, TRUE},
+        {"axis to axis, same axes, version 1", 1,
+         [&] {
+             return Features{axes(axisA, axisB), axes(axisA, axisB)};
+         },
          S_OK, TRUE},
         {"axis to axis, an equal but distinct axis", 0,
-         [&] { return Features{axes(axisA, axisB), axes(axisA, Make("WFXLine"))}; }, S_OK, FALSE},
+         [&] {
+             return Features{axes(axisA, axisB), axes(axisA, Make("WFXLine"))};
+         },
+         S_OK, FALSE},
         {"a translation then a rotation", 1,
-         [&] { return Features{byDirection(Direction(1, 0, 0), 1), Operation("WFXRotate")}; }, S_OK, FALSE},
+         [&] {
+             return Features{byDirection(Direction(1, 0, 0), 1), Operation("WFXRotate")};
+         },
+         S_OK, FALSE},
         {"an affinity whose reads fail", 0,
          [&] {
              const auto op = Operation("WFXAffinity");
-             KVRPlatformTest::AttachFacet(op, IID_KVRIWFXAffinity, KVRBaseUnknown_var::Adopt(new FailingAffinity()));
+             KVRPlatformTest::AttachFacet(op, IID_KVRIWFXAffinity,
+                                          KVRBaseUnknown_var::Adopt(new FailingAffinity()));
              return Features{op, Operation("WFXAffinity")};
          },
          E_FAIL, FALSE},
@@ -387,7 +434,8 @@ TEST_F(TransfoMultiSelTest, ConsistencyOutsideAContainerAndUnreadableDirections)
     for (const auto& child : KVRPlatformTest::Children(container_ms_))
         KVRPlatformTest::Remove(child);
     const auto first = Operation("WFXTranslate"), unreadable = Operation("WFXTranslate");
-    KVRPlatformTest::AttachFacet(unreadable, IID_KVRIWFXTranslate, KVRBaseUnknown_var::Adopt(new FailingTranslate()));
+    KVRPlatformTest::AttachFacet(unreadable, IID_KVRIWFXTranslate,
+                                 KVRBaseUnknown_var::Adopt(new FailingTranslate()));
     EXPECT_EQ(Check(first, container_ms_), std::pair(E_FAIL, static_cast<unsigned char>(FALSE)));
     EXPECT_EQ(Check(unreadable, container_ms_), std::pair(E_FAIL, static_cast<unsigned char>(FALSE)));
 }
