@@ -40,7 +40,8 @@ struct Selection {
         for (int i = 0; i < n; ++i) {
             elements.push_back(KVRPlatformTest::CreateFeature(container, "WFXPoint"));
             // Pair operations answer the twin only: a translation's own access refuses part 2.
-            KVRISpecObject_var op = KVRPlatformTest::CreateFeature(container, pairs ? "WFXPoint" : "WFXTranslate");
+            KVRISpecObject_var op =
+                KVRPlatformTest::CreateFeature(container, pairs ? "WFXPoint" : "WFXTranslate");
             op->AddComponent("", feature.get(), "");
             if (pairs)
                 KVRPlatformTest::AttachUseMultiSelAccess(op, {{a, elements.back()}, {a}, {elements.back()}});
@@ -109,7 +110,8 @@ void BM_MultiSel_AddPaired(benchmark::State& state)
 
 void BM_MultiSel_Remove(benchmark::State& state)
 {
-    Run(state, false, true, [](Selection& s) { return s.ms->RemoveMultiSelElement(s.elements[s.elements.size() / 2], 1); });
+    Run(state, false, true,
+        [](Selection& s) { return s.ms->RemoveMultiSelElement(s.elements[s.elements.size() / 2], 1); });
 }
 
 void BM_MultiSel_StoreEntryStatus(benchmark::State& state)

@@ -41,10 +41,13 @@ struct Entries : Frame {
     int operator[](int k) const { return IntAt(*status, k); }
 };
 
-void RemoveEntryAt(const Frame& frame, std::initializer_list<KVRISpecAttrKey*> keys, int position)
+// Removes the value at `position` from each list; a removal the store refuses ends it with its result.
+HRESULT RemoveEntryAt(const Frame& frame, std::initializer_list<KVRISpecAttrKey*> keys, int position)
 {
     for (KVRISpecAttrKey* key : keys)
-        if (key) frame.set->RemoveValueAt(key, position);
+        if (key)
+            if (const HRESULT hr = frame.set->RemoveValueAt(key, position); FAILED(hr)) return hr;
+    return S_OK;
 }
 
 } // namespace
@@ -249,7 +252,10 @@ HRESULT Ext::PurgePendingEntries(KVRListValKVRISpecObject_var& oPart1Inputs,
     int p = n + 1;
     for (int k = n + 1; k <= e.Size(); ++k) {
         if (e[k] == 2) {
-            RemoveEntryAt(e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey}, p);
+            if (const HRESULT hr =
+                    RemoveEntryAt(e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey}, p);
+                FAILED(hr))
+                return hr;
             continue;
         }
         oPart1Inputs.Append(e.At(part1, p));
@@ -294,8 +300,11 @@ HRESULT Ext::ExtractEntriesWithStatus(int s, KVRListValKVRISpecObject_var& oOper
             continue;
         }
         oOperations.Append(child);
-        RemoveEntryAt(
-            e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey, k <= infoCount ? infoKey : nullptr}, p);
+        if (const HRESULT hr = RemoveEntryAt(
+                e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey, k <= infoCount ? infoKey : nullptr},
+                p);
+            FAILED(hr))
+            return hr;
         if (const KVRIPylInputManager_var manager = KVRIPylInputManager_var(child)) {
             KVRListValKVRISpecObject_var contextual;
             KVRPylMecModServices::GetContextualChildren(child, contextual, 0);
@@ -327,7 +336,7 @@ HRESULT Ext::StoreEntryStatus(KVRRawCollint* iBodyIndexes, KVRRawCollint* iStatu
         for (KVRISpecAttrKey* key : {part1, pairs ? part2 : nullptr}) {
             if (!key) continue;
             const KVRISpecObject_var input = e.At(key, p);
-            e.set->RemoveValueAt(key, p);
+            if (const HRESULT hr = e.set->RemoveValueAt(key, p); FAILED(hr)) return hr;
             if (uses->Drop(input)) KVRPylUtilitiesServices::Remove(input);
         }
     }

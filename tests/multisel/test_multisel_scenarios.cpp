@@ -325,3 +325,41 @@ TEST_F(MultiSelScenarioTest, TwinAccessOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A write the store refuses is the method's failure, whatever step it comes at.
+TEST_F(MultiSelScenarioTest, RefusedWritesAreFailures)
+{
+    const auto e1 = Element("e1"), e2 = Element("e2");
+    struct Case {
+        const char* refused;
+        std::function<HRESULT()> call;
+    };
+    const Case cases[] = {
+        {"Id_Part1", [&] { return ms_->AddMultiSelElement(e1); }},
+        {"MSList1", [&] { return ms_->RemoveMultiSelElement(e1, 1); }},
+        {"Status", [&] { return ms_->SetAllEntriesToBuild(); }},
+        {"BodyIndex",
+         [&] {
+             KVRListValKVRISpecObject_var p1, p2;
+             return ms_->PurgePendingEntries(p1, p2);
+         }},
+        {"InfoInit", [&] { return ms_->RebuildMultiSelLists(); }},
+        {"Id_Part2", [&] { return ms_->CompleteMultiSelPairs(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        SetIds("MSList1", {e1});
+        SetIds("MSList2", {e2});
+        SetIds("Id_Part1", {e1});
+        SetIds("Id_Part2", {});
+        SetInts("Status", {2});
+        SetInts("BodyIndex", {0});
+        KVRPlatformTest::SetRefuseWrites(containerFeature_, c.refused, true);
+        EXPECT_EQ(c.call(), E_FAIL);
+        KVRPlatformTest::SetRefuseWrites(containerFeature_, c.refused, false);
+    }
+}
+
+} // namespace

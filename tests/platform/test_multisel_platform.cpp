@@ -1,11 +1,11 @@
 // The stand-in services a multi-selection calls: the list iterator's snapshot, keys as attributes,
 // B-rep selections, the mechanical-feature view and its list conversion, contextual children.
 
+#include "KVRIBRepAccess.h"
 #include "KVRISpecAttribute.h"
 #include "KVRITqaContextualManager.h"
 #include "KVRITqaMechanicalFeature.h"
 #include "KVRIYwBRep.h"
-#include "KVRIBRepAccess.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRPlatformFixture.h"
 #include "KVRPlatformTestMultiSel.h"
@@ -25,7 +25,8 @@ TEST_F(MultiSelPlatformTest, IteratorWalksOneSnapshot)
     for (const auto& child : {a, b})
         child->AddComponent("", owner.get(), "");
     const KVRISpecAttrAccess_var access(owner);
-    KVRSpecObjectListIterator it(access.get(), KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
+    KVRSpecObjectListIterator it(access.get(),
+                                 KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
     Make("WFXPoint")->AddComponent("", owner.get(), ""); // after the snapshot: not walked
     EXPECT_TRUE(it.Next() == a);
     EXPECT_TRUE(it.Next() == b);
