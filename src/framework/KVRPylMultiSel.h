@@ -3,6 +3,8 @@
 // its keys, owned reads of its lists, the walk over its aggregated features and the use count that
 // decides when a B-rep selection may go.
 
+#include "KVRIWFXMultiSelAccess.h"
+#include "KVRIWFXUseMultiSelAccess.h"
 #include "KVRPylAttr.h"
 #include "KVRSpecObjectListIterator.h"
 
@@ -71,6 +73,22 @@ inline int IntAt(const KVRRawCollint& list, int position, int otherwise = 0)
 }
 
 bool IsBRepSelection(const KVRISpecObject_var& feature);
+
+// Calls `direct` with the operation's multi-selection access, else `twin` with the mechanical-
+// feature twin; false when the operation offers neither.
+template <class Direct, class Twin>
+bool WithAccess(const KVRISpecObject_var& operation, Direct direct, Twin twin)
+{
+    if (const KVRIWFXMultiSelAccess_var access = KVRIWFXMultiSelAccess_var(operation)) {
+        direct(*access);
+        return true;
+    }
+    if (const KVRIWFXUseMultiSelAccess_var use = KVRIWFXUseMultiSelAccess_var(operation)) {
+        twin(*use);
+        return true;
+    }
+    return false;
+}
 
 // How many values of the four selection and entry lists refer to each feature: a B-rep selection
 // leaves the store only with its last use.

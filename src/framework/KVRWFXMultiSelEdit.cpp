@@ -4,8 +4,6 @@
 #include "KVRWFXMultiSelExt.h"
 
 #include "KVRITqaContextualManager.h"
-#include "KVRIWFXMultiSelAccess.h"
-#include "KVRIWFXUseMultiSelAccess.h"
 #include "KVRPylMultiSel.h"
 
 using namespace KVRPylMultiSel;
@@ -23,14 +21,14 @@ Part PartOf(int list)
     return {WFX_MS_KEY(MSList2), WFX_MS_KEY(Id_Part2), 2};
 }
 
-// Tells an operation its new input, through whichever access it offers.
+// Tells an operation its new input, through whichever access it offers; its result is not looked at.
 void SetOperationInput(const KVRISpecObject_var& operation, const KVRISpecObject_var& input, int index)
 {
-    if (const KVRIWFXMultiSelAccess_var access = KVRIWFXMultiSelAccess_var(operation)) {
-        access->SetMultiSelInput(input, index);
-    } else if (const KVRIWFXUseMultiSelAccess_var twin = KVRIWFXUseMultiSelAccess_var(operation)) {
-        twin->SetMultiSelInput(KVRITqaMechanicalFeature_var(input), index);
-    }
+    WithAccess(
+        operation, [&](KVRIWFXMultiSelAccess& access) { access.SetMultiSelInput(input, index); },
+        [&](KVRIWFXUseMultiSelAccess& twin) {
+            twin.SetMultiSelInput(KVRITqaMechanicalFeature_var(input), index);
+        });
 }
 } // namespace
 

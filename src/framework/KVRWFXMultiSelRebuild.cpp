@@ -3,8 +3,6 @@
 
 #include "KVRWFXMultiSelExt.h"
 
-#include "KVRIWFXMultiSelAccess.h"
-#include "KVRIWFXUseMultiSelAccess.h"
 #include "KVRPylMultiSel.h"
 #include "KVRWFXListConvertUtilities.h"
 
@@ -76,18 +74,20 @@ HRESULT Ext::RebuildMultiSelLists()
         const KVRISpecObject_var operation = children.Next();
         if (!operation) break;
         HRESULT hr = S_OK;
-        if (const KVRIWFXMultiSelAccess_var access = KVRIWFXMultiSelAccess_var(operation)) {
-            hr = access->GetMultiSelParts(container, part1, part2);
-        } else if (const KVRIWFXUseMultiSelAccess_var twin = KVRIWFXUseMultiSelAccess_var(operation)) {
-            KVRITqaMechanicalFeature_var mechanical(container);
-            KVRListValKVRITqaMechanicalFeature_var a, b;
-            hr = twin->GetMultiSelParts(mechanical, a, b);
-            // Converted per operation, so the entries keep the operations' order.
-            KVRWFXListConvertUtilities::ConvertList_From_KVRITqaMechanicalFeature_To_KVRISpecObject(a, part1);
-            KVRWFXListConvertUtilities::ConvertList_From_KVRITqaMechanicalFeature_To_KVRISpecObject(b, part2);
-        } else {
-            return E_FAIL;
-        }
+        const bool asked = WithAccess(
+            operation,
+            [&](KVRIWFXMultiSelAccess& access) { hr = access.GetMultiSelParts(container, part1, part2); },
+            [&](KVRIWFXUseMultiSelAccess& twin) {
+                KVRITqaMechanicalFeature_var mechanical(container);
+                KVRListValKVRITqaMechanicalFeature_var a, b;
+                hr = twin.GetMultiSelParts(mechanical, a, b);
+                // Converted per operation, so the entries keep the operations' order.
+                KVRWFXListConvertUtilities::ConvertList_From_KVRITqaMechanicalFeature_To_KVRISpecObject(
+                    a, part1);
+                KVRWFXListConvertUtilities::ConvertList_From_KVRITqaMechanicalFeature_To_KVRISpecObject(
+                    b, part2);
+            });
+        if (!asked) return E_FAIL;
         if (FAILED(hr)) return hr;
     }
 
@@ -144,13 +144,13 @@ struct PairHash {
 KVRISpecObject_var OperationInput(const KVRISpecObject_var& operation, int index)
 {
     KVRISpecObject_var input;
-    if (const KVRIWFXMultiSelAccess_var access = KVRIWFXMultiSelAccess_var(operation)) {
-        access->GetMultiSelInput(input, index);
-    } else if (const KVRIWFXUseMultiSelAccess_var twin = KVRIWFXUseMultiSelAccess_var(operation)) {
-        KVRITqaMechanicalFeature_var mechanical;
-        twin->GetMultiSelInput(mechanical, index);
-        input = KVRISpecObject_var(mechanical);
-    }
+    WithAccess(
+        operation, [&](KVRIWFXMultiSelAccess& access) { access.GetMultiSelInput(input, index); },
+        [&](KVRIWFXUseMultiSelAccess& twin) {
+            KVRITqaMechanicalFeature_var mechanical;
+            twin.GetMultiSelInput(mechanical, index);
+            input = KVRISpecObject_var(mechanical);
+        });
     return input;
 }
 } // namespace

@@ -30,6 +30,21 @@ HRESULT ReadValue(bool reference, Definition& definition, I& feature, HRESULT (I
     return Fails(reference, hr) ? E_FAIL : S_OK;
 }
 
+// Appends what each getter gives, in order, when it is not null; the getters' results are not
+// looked at.
+template <class I, class Out>
+void AppendRead(I& feature, KVRListValKVRISpecObject_var& inputs, HRESULT (I::*getter)(Out&))
+{
+    Out out;
+    (feature.*getter)(out);
+    AppendInput(inputs, KVRBaseUnknown_var(out));
+}
+template <class I, class... Outs>
+void AppendEach(I& feature, KVRListValKVRISpecObject_var& inputs, HRESULT (I::*... getters)(Outs&))
+{
+    (AppendRead(feature, inputs, getters), ...);
+}
+
 // Reads each getter in order; the first failure that counts ends the read.
 template <class... Reads> HRESULT ReadAll(Reads... reads)
 {
@@ -50,38 +65,16 @@ int Translate::Mode(Interface& feature)
 
 void Translate::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
 {
+    using I = Interface;
     switch (Mode(f)) {
-    case 0: {
-        KVRIWFXDirection_var direction;
-        KVRIKpvParm_var distance;
-        f.GetDirection(direction);
-        f.GetDistance(distance);
-        AppendInput(inputs, KVRBaseUnknown_var(direction));
-        AppendInput(inputs, KVRBaseUnknown_var(distance));
-        break;
-    }
-    case 1: {
-        KVRISpecObject_var first, second;
-        f.GetFirstPoint(first);
-        f.GetSecondPoint(second);
-        AppendInput(inputs, KVRBaseUnknown_var(first));
-        AppendInput(inputs, KVRBaseUnknown_var(second));
-        break;
-    }
-    case 2: {
-        KVRISpecObject_var axis;
-        KVRIKpvParm_var x, y, z;
-        f.GetRefAxis(axis);
-        f.GetCoordX(x);
-        f.GetCoordY(y);
-        f.GetCoordZ(z);
-        for (const KVRBaseUnknown_var& input :
-             {KVRBaseUnknown_var(axis), KVRBaseUnknown_var(x), KVRBaseUnknown_var(y), KVRBaseUnknown_var(z)})
-            AppendInput(inputs, input);
-        break;
-    }
+    case 0:
+        return AppendEach(f, inputs, &I::GetDirection, &I::GetDistance);
+    case 1:
+        return AppendEach(f, inputs, &I::GetFirstPoint, &I::GetSecondPoint);
+    case 2:
+        return AppendEach(f, inputs, &I::GetRefAxis, &I::GetCoordX, &I::GetCoordY, &I::GetCoordZ);
     default:
-        break;
+        return;
     }
 }
 
@@ -123,25 +116,18 @@ HRESULT Translate::Read(Interface& f, int version, bool reference, Definition& d
 
 void Rotate::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
 {
+    using I = Interface;
     int set = 0;
     f.GetRotationType(set);
-    using Getter = HRESULT (Interface::*)(KVRISpecObject_var&);
-    std::vector<Getter> getters;
-    if (set == 0) {
-        KVRISpecObject_var axis;
-        KVRIKpvParm_var angle;
-        f.GetAxis(axis);
-        f.GetAngle(angle);
-        AppendInput(inputs, KVRBaseUnknown_var(axis));
-        AppendInput(inputs, KVRBaseUnknown_var(angle));
+    switch (set) {
+    case 0:
+        return AppendEach(f, inputs, &I::GetAxis, &I::GetAngle);
+    case 1:
+        return AppendEach(f, inputs, &I::GetAxis, &I::GetElement1, &I::GetElement2);
+    case 2:
+        return AppendEach(f, inputs, &I::GetPoint1, &I::GetPoint2, &I::GetPoint3);
+    default:
         return;
-    }
-    if (set == 1) getters = {&Interface::GetAxis, &Interface::GetElement1, &Interface::GetElement2};
-    if (set == 2) getters = {&Interface::GetPoint1, &Interface::GetPoint2, &Interface::GetPoint3};
-    for (Getter getter : getters) {
-        KVRISpecObject_var input;
-        (f.*getter)(input);
-        AppendInput(inputs, KVRBaseUnknown_var(input));
     }
 }
 
@@ -155,9 +141,7 @@ HRESULT Rotate::Read(Interface& f, int, bool reference, Definition& d)
 
 void Symmetry::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
 {
-    KVRISpecObject_var reference;
-    f.GetReference(reference);
-    AppendInput(inputs, KVRBaseUnknown_var(reference));
+    AppendEach(f, inputs, &Interface::GetReference);
 }
 
 HRESULT Symmetry::Read(Interface& f, int, bool reference, Definition& d)
@@ -167,12 +151,7 @@ HRESULT Symmetry::Read(Interface& f, int, bool reference, Definition& d)
 
 void Scaling::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
 {
-    KVRISpecObject_var reference;
-    KVRIKpvParm_var ratio;
-    f.GetReference(reference);
-    f.GetRatio(ratio);
-    AppendInput(inputs, KVRBaseUnknown_var(reference));
-    AppendInput(inputs, KVRBaseUnknown_var(ratio));
+    AppendEach(f, inputs, &Interface::GetReference, &Interface::GetRatio);
 }
 
 HRESULT Scaling::Read(Interface& f, int, bool reference, Definition& d)
@@ -185,16 +164,13 @@ HRESULT Scaling::Read(Interface& f, int, bool reference, Definition& d)
 
 void Affinity::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
 {
-    KVRISpecObject_var origin, plane, first;
+    AppendEach(f, inputs, &Interface::GetAxisOrigin, &Interface::GetAxisPlane,
+               &Interface::GetAxisFirstDirection);
     KVRIKpvParm_var x, y, z;
-    f.GetAxisOrigin(origin);
-    f.GetAxisPlane(plane);
-    f.GetAxisFirstDirection(first);
     f.GetRatios(x, y, z);
-    for (const KVRBaseUnknown_var& input :
-         {KVRBaseUnknown_var(origin), KVRBaseUnknown_var(plane), KVRBaseUnknown_var(first),
-          KVRBaseUnknown_var(x), KVRBaseUnknown_var(y), KVRBaseUnknown_var(z)})
-        AppendInput(inputs, input);
+    for (const KVRBaseUnknown_var& ratio :
+         {KVRBaseUnknown_var(x), KVRBaseUnknown_var(y), KVRBaseUnknown_var(z)})
+        AppendInput(inputs, ratio);
 }
 
 HRESULT Affinity::Read(Interface& f, int, bool reference, Definition& d)
@@ -215,11 +191,7 @@ HRESULT Affinity::Read(Interface& f, int, bool reference, Definition& d)
 
 void AxisToAxis::AppendInputs(Interface& f, KVRListValKVRISpecObject_var& inputs)
 {
-    KVRISpecObject_var from, to;
-    f.GetAxisOrigin(from);
-    f.GetAxis(to);
-    AppendInput(inputs, KVRBaseUnknown_var(from));
-    AppendInput(inputs, KVRBaseUnknown_var(to));
+    AppendEach(f, inputs, &Interface::GetAxisOrigin, &Interface::GetAxis);
 }
 
 HRESULT AxisToAxis::Read(Interface& f, int, bool reference, Definition& d)

@@ -16,60 +16,40 @@ namespace KVRPylTransfoMSKind {
 using KVRPylTransfoMS::Definition;
 using KVRPylTransfoMS::Strength;
 
-// Kinds without modes compare every operation in mode 0.
-struct NoModes {
-    template <class I> static int Mode(I&) { return 0; }
+// A kind's feature interface and its reference strength in version 0 and in later versions.
+template <class I, Strength Version0, Strength Later> struct KindOf {
+    using Interface = I;
+    static Strength StrengthFor(int version) { return version == 0 ? Version0 : Later; }
+    // Kinds without modes compare every operation in mode 0.
+    static int Mode(Interface&) { return 0; }
 };
 
-// By GetType: 0 direction and distance, 1 two points, 2 coordinates in a reference axis system.
-struct Translate {
-    using Interface = KVRIWFXTranslate;
+// What every kind states: the inputs GetInputs appends, and the definition the check reads.
+#define KVRPYL_TRANSFO_MS_KIND_METHODS                                                                       \
+    static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);                      \
+    static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
+
+// Translate lists and compares by its mode (GetType): 0 direction and distance, 1 two points,
+// 2 coordinates in a reference axis system.
+struct Translate : KindOf<KVRIWFXTranslate, Strength::Full, Strength::Identity> {
     static int Mode(Interface& feature);
-    static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
-    static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int version) { return version == 0 ? Strength::Full : Strength::Identity; }
+    KVRPYL_TRANSFO_MS_KIND_METHODS
 };
-
-// The definition set is not compared: only the axis and the angle value.
-struct Rotate : NoModes {
-    using Interface = KVRIWFXRotate;
-    static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
-    static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int version)
-    {
-        return version == 0 ? Strength::Full : Strength::BRepIdentity;
-    }
+// Rotate lists by its definition set but compares only its axis and angle value.
+struct Rotate : KindOf<KVRIWFXRotate, Strength::Full, Strength::BRepIdentity> {
+    KVRPYL_TRANSFO_MS_KIND_METHODS
 };
-
-struct Symmetry : NoModes {
-    using Interface = KVRIWFXSymmetry;
-    static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
-    static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int version)
-    {
-        return version == 0 ? Strength::Full : Strength::BRepIdentity;
-    }
+struct Symmetry : KindOf<KVRIWFXSymmetry, Strength::Full, Strength::BRepIdentity> {
+    KVRPYL_TRANSFO_MS_KIND_METHODS
 };
-
-struct Scaling : NoModes {
-    using Interface = KVRIWFXScaling;
-    static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
-    static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int version) { return version == 0 ? Strength::Full : Strength::Identity; }
+struct Scaling : KindOf<KVRIWFXScaling, Strength::Full, Strength::Identity> {
+    KVRPYL_TRANSFO_MS_KIND_METHODS
 };
-
-struct Affinity : NoModes {
-    using Interface = KVRIWFXAffinity;
-    static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
-    static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int version) { return version == 0 ? Strength::Full : Strength::Identity; }
+struct Affinity : KindOf<KVRIWFXAffinity, Strength::Full, Strength::Identity> {
+    KVRPYL_TRANSFO_MS_KIND_METHODS
 };
-
-struct AxisToAxis : NoModes {
-    using Interface = KVRIWFXAxisToAxis;
-    static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
-    static HRESULT Read(Interface& feature, int version, bool reference, Definition& definition);
-    static Strength StrengthFor(int) { return Strength::Identity; }
+struct AxisToAxis : KindOf<KVRIWFXAxisToAxis, Strength::Identity, Strength::Identity> {
+    KVRPYL_TRANSFO_MS_KIND_METHODS
 };
 
 } // namespace KVRPylTransfoMSKind
