@@ -74,6 +74,8 @@ HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement,
     if (!frame) return E_FAIL;
     const Part part = PartOf(iListNumber);
     KVRISpecAttrKey* selection = frame.Key(part.selection);
+    // A list that cannot be reached is a failure, not an element found missing.
+    if (!selection) return E_FAIL;
     const int position = frame.set->LocateValue(selection, iOldElement);
     if (position == 0) return S_FALSE;
     // Everything the edit needs is checked before the first write, so a refusal changes nothing.
@@ -124,6 +126,7 @@ HRESULT Ext::RemoveMultiSelElement(const KVRISpecObject_var& iElement, int iList
     if (!frame) return E_FAIL;
     const Part part = PartOf(iListNumber);
     KVRISpecAttrKey* selection = frame.Key(part.selection);
+    if (!selection) return E_FAIL;
     const int position = frame.set->LocateValue(selection, iElement);
     if (position == 0) return S_FALSE;
     KVRISpecAttrKey* statusKey = frame.Key(WFX_MS_KEY(Status));

@@ -360,6 +360,11 @@ TEST_F(MultiSelScenarioTest, RefusedWritesAreFailures)
         EXPECT_EQ(c.call(), E_FAIL);
         KVRPlatformTest::SetRefuseWrites(containerFeature_, c.refused, false);
     }
+    // An unreachable selection list is no "element not selected".
+    KVRPlatformTest::SetKeyUnresolvable("WFXMultiSel", "MSList1", true);
+    EXPECT_EQ(ms_->RemoveMultiSelElement(e1, 1), E_FAIL);
+    EXPECT_EQ(ms_->ReplaceMultiSelElement(e1, e2, 1), E_FAIL);
+    KVRPlatformTest::SetKeyUnresolvable("WFXMultiSel", "MSList1", false);
 }
 
 } // namespace
