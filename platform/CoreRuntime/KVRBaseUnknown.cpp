@@ -61,14 +61,9 @@ HRESULT KVRBaseUnknown::QueryInterface(const IID& iid, void** out)
     return E_NOINTERFACE;
 }
 
-unsigned long KVRBaseUnknown::AddRef() { return ++refs_; }
+unsigned long KVRBaseUnknown::AddRef() { return CountUp(); }
 
-unsigned long KVRBaseUnknown::Release()
-{
-    const unsigned long left = --refs_;
-    if (left == 0) delete this;
-    return left;
-}
+unsigned long KVRBaseUnknown::Release() { return CountDown(); }
 
 HRESULT KVRBaseUnknown::GetTypeInfoCount(unsigned int*) { return E_NOTIMPL; }
 HRESULT KVRBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void**) { return E_NOTIMPL; }

@@ -53,6 +53,15 @@ public:
     static void operator delete(void* p) noexcept;
 
     unsigned long RefCount() const { return refs_; }
+    // Counting without dispatch, for objects that count on behalf of their owner (facets): the
+    // owner's own AddRef and Release are these unless it overrides them.
+    unsigned long CountUp() { return ++refs_; }
+    unsigned long CountDown()
+    {
+        const unsigned long left = --refs_;
+        if (left == 0) delete this;
+        return left;
+    }
 
 protected:
     // The interfaces that this very object answers; others go to the bound feature.

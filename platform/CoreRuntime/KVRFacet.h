@@ -12,8 +12,9 @@ public:
 
     using I::QueryInterface;
     HRESULT QueryInterface(const IID& iid, void** out) override { return owner_.QueryInterface(iid, out); }
-    unsigned long AddRef() override { return owner_.AddRef(); }
-    unsigned long Release() override { return owner_.Release(); }
+    // Owners of facets keep the base counting, so the facet counts on them directly.
+    unsigned long AddRef() override { return owner_.CountUp(); }
+    unsigned long Release() override { return owner_.CountDown(); }
     KVRBaseUnknown* GetImpl(int) const override { return &owner_; }
 
 protected:

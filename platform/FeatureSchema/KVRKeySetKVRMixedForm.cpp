@@ -28,6 +28,8 @@ std::set<Pair>& Unresolvable()
 
 namespace kvr {
 
+bool g_keyFaultsArmed = false;
+
 KVRISpecAttrKey* CatalogKey(const char* lateType, const char* attribute)
 {
     if (!lateType || !attribute) return nullptr;
@@ -50,18 +52,21 @@ void SetKeyUnresolvable(const char* lateType, const char* attribute, bool on)
         Unresolvable().insert({lateType, attribute});
     else
         Unresolvable().erase({lateType, attribute});
+    g_keyFaultsArmed = !Unresolvable().empty();
 }
 
-void ClearUnresolvableKeys() { Unresolvable().clear(); }
+void ClearUnresolvableKeys()
+{
+    Unresolvable().clear();
+    g_keyFaultsArmed = false;
+}
 
 } // namespace kvr
 
-KVRISpecAttrKey* KVRKeySetKVRMixedForm::GetCatalogKey(KVRISpecAttrKey** key, const char* catalog,
-                                                      const char* lateType, const char* attribute,
-                                                      KVRISpecAttrAccess*)
+KVRISpecAttrKey* KVRKeySetKVRMixedForm::ResolveCatalogKey(KVRISpecAttrKey** key, const char* catalog,
+                                                          const char* lateType, const char* attribute,
+                                                          KVRISpecAttrAccess*)
 {
-    // While no fault is armed a resolved key is a pointer test.
-    if (key && *key && Unresolvable().empty()) return *key;
     if (!catalog || std::strcmp(catalog, "KVRMixedForm") != 0) return nullptr;
     if (lateType && attribute && Unresolvable().count({lateType, attribute})) {
         if (key) *key = nullptr;

@@ -4,12 +4,24 @@
 
 #include "KVRStoreInterfaces.h"
 
+namespace kvr {
+// Set while some key is switched unresolvable: only then does a resolved key take the slow path.
+extern KVR_PLATFORM_API bool g_keyFaultsArmed;
+} // namespace kvr
+
 class KVR_PLATFORM_API KVRKeySetKVRMixedForm {
 public:
     // Resolves `*key` from the schema on first use and returns it; null for another catalog or an
     // unknown (late type, attribute) pair. `access` may be null.
     static KVRISpecAttrKey* GetCatalogKey(KVRISpecAttrKey** key, const char* catalog, const char* lateType,
-                                          const char* attribute, KVRISpecAttrAccess* access);
+                                          const char* attribute, KVRISpecAttrAccess* access)
+    {
+        if (key && *key && !kvr::g_keyFaultsArmed) return *key;
+        return ResolveCatalogKey(key, catalog, lateType, attribute, access);
+    }
+    static KVRISpecAttrKey* ResolveCatalogKey(KVRISpecAttrKey** key, const char* catalog,
+                                              const char* lateType, const char* attribute,
+                                              KVRISpecAttrAccess* access);
 
 #define WFX_LATE_TYPE(name, parent, kind)
 #define WFX_ATTR(lateType, attr, cls, mult, access, ...) WFX_KEY_STATIC_##access(lateType, attr)

@@ -2,7 +2,10 @@
 
 #include "KVRDictionary.h"
 
+#include <deque>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace kvr::schema {
 namespace {
@@ -11,6 +14,7 @@ struct Schema {
     std::vector<LateTypeDecl> lateTypes;
     std::map<std::string, std::size_t> byName;
     std::map<std::string, std::vector<std::string>> chains; // cache, cleared on change
+    unsigned generation = 0;
 };
 
 void Add(Schema& s, LateTypeDecl decl)
@@ -22,6 +26,7 @@ void Add(Schema& s, LateTypeDecl decl)
         s.lateTypes.push_back(std::move(decl));
     }
     s.chains.clear();
+    ++s.generation;
 }
 
 LateTypeDecl& Current(Schema& s, const char* lateType) { return s.lateTypes[s.byName.at(lateType)]; }
@@ -112,6 +117,38 @@ std::vector<const AttrDecl*> AllAttrs(const std::string& lateType)
 }
 
 const std::vector<LateTypeDecl>& LateTypes() { return TheSchema().lateTypes; }
+
+unsigned Generation() { return TheSchema().generation; }
+
+namespace {
+struct Names {
+    std::deque<std::string> byId; // a deque keeps the views of `ids` valid as it grows
+    std::unordered_map<std::string_view, int> ids;
+};
+Names& TheNames()
+{
+    static auto* names = new Names();
+    return *names;
+}
+} // namespace
+
+int NameId(const std::string& name)
+{
+    Names& n = TheNames();
+    if (const auto it = n.ids.find(name); it != n.ids.end()) return it->second;
+    const int id = static_cast<int>(n.byId.size());
+    n.ids.emplace(n.byId.emplace_back(name), id);
+    return id;
+}
+
+int FindNameId(const std::string& name)
+{
+    const Names& n = TheNames();
+    const auto it = n.ids.find(name);
+    return it == n.ids.end() ? -1 : it->second;
+}
+
+const std::string& NameOf(int id) { return TheNames().byId.at(static_cast<std::size_t>(id)); }
 
 void DeclareLateType(const std::string& name, const std::string& parent, std::vector<AttrDecl> attrs,
                      LateTypeKind kind)

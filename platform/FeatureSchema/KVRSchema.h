@@ -40,6 +40,15 @@ KVR_PLATFORM_API const AttrDecl* FindAttr(const std::string& lateType, const std
 // The declared attributes of the late type's chain, ancestors' first, each in catalog order.
 KVR_PLATFORM_API std::vector<const AttrDecl*> AllAttrs(const std::string& lateType);
 KVR_PLATFORM_API const std::vector<LateTypeDecl>& LateTypes();
+// Bumped by every declaration, so what is built from the schema knows when to build again.
+KVR_PLATFORM_API unsigned Generation();
+
+// Attribute names as dense ids: every key and slot of one name shares its id, so storage by name
+// costs an index instead of a string comparison. Ids are never reused.
+KVR_PLATFORM_API int NameId(const std::string& name);
+// The id of a name already seen, else -1 (nothing is added).
+KVR_PLATFORM_API int FindNameId(const std::string& name);
+KVR_PLATFORM_API const std::string& NameOf(int id);
 
 // Test late types. Redeclaring a name replaces it.
 KVR_PLATFORM_API void DeclareLateType(const std::string& name, const std::string& parent,

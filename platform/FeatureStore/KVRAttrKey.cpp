@@ -10,7 +10,7 @@ namespace kvr {
 AttrKey::AttrKey(std::string lateType_, std::string name_, schema::ValueClass cls_, bool list_,
                  bool aggregating_, bool immortal)
     : lateType(std::move(lateType_)), name(std::move(name_)), cls(cls_), list(list_),
-      aggregating(aggregating_)
+      aggregating(aggregating_), nameId(schema::NameId(name)), aggregationList(IsAggregationListName(name))
 {
     SetLiveCategory(immortal ? KVRLiveCategory::Immortal : KVRLiveCategory::Key);
 }
@@ -20,6 +20,8 @@ KVRBaseUnknown* AttrKey::FindOwnInterface(const IID& iid)
     if (iid == IID_KVRISpecAttrKey || iid == IID_KVRISpecAttribute || iid == IID_KVRBaseUnknown) return this;
     return nullptr;
 }
+
+bool IsAggregationListName(const std::string& name) { return name == "_FtrList" || name == "Component"; }
 
 KVRISpecAttrKey* MakeKey(const std::string& lateType, const std::string& name, schema::ValueClass cls,
                          bool list, bool aggregating)

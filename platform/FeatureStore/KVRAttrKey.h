@@ -22,10 +22,16 @@ public:
     const schema::ValueClass cls;
     const bool list;
     const bool aggregating;
+    // Fixed when the key is made, so a slot lookup neither hashes nor compares the name.
+    const int nameId;
+    const bool aggregationList; // "_FtrList" or "Component": reads the feature's children
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override;
 };
+
+// The names of the aggregation lists a feature's children sit in; by name they read as lists.
+KVR_PLATFORM_API bool IsAggregationListName(const std::string& name);
 
 inline const AttrKey* AsKey(const KVRISpecAttrKey* key) { return static_cast<const AttrKey*>(key); }
 

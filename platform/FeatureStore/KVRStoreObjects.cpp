@@ -21,9 +21,9 @@ using schema::ValueClass;
 
 bool g_traceStore = false;
 
-void Trace(const SpecFeature& f, const std::string& attr, const char* op)
+void Trace(const SpecFeature& f, const Slot& s, const char* op)
 {
-    if (g_traceStore) JournalRecord({"store.write", &f, false, {attr, op}});
+    if (g_traceStore) JournalRecord({"store.write", &f, false, {s.Name(), op}});
 }
 
 ValueClass ClassOf(const Value& v)
@@ -123,6 +123,11 @@ bool AcceptsClass(Slot& s, ValueClass vc)
     return true;
 }
 
+const KVRBaseUnknown* SameIdentity(const Value& v, const KVRBaseUnknown* identity)
+{
+    return v.index() == 3 && ObjectIdentity(v) == identity ? identity : nullptr;
+}
+
 void Capture(SpecFeature& owner, const Slot& s, const Value& v)
 {
     if (!s.aggregating) return;
@@ -142,7 +147,7 @@ public:
         if (std::find(f_.keyNamesMissed.begin(), f_.keyNamesMissed.end(), name) != f_.keyNamesMissed.end())
             return nullptr;
         const Slot* s = f_.FindSlot(name);
-        return s ? MakeKey(f_.lateType_, s->name, s->cls, s->list, s->aggregating) : nullptr;
+        return s ? MakeKey(f_.lateType_, s->Name(), s->cls, s->list, s->aggregating) : nullptr;
     }
     KVRBoolean IsValuated(KVRISpecAttrKey* key) override
     {
@@ -162,7 +167,7 @@ public:
         if (!s) return E_FAIL;
         s->activity = flag;
         ++s->activityWrites;
-        Trace(f_, s->name, "activity");
+        Trace(f_, *s, "activity");
         return S_OK;
     }
     HRESULT SetReal(KVRISpecAttrKey* key, double value, int index) override
@@ -384,7 +389,8 @@ private:
 
 SpecFeature::SpecFeature(Container* container, std::string lateType, std::string name)
     : container_(container), lateType_(std::move(lateType)), name_(std::move(name)),
-      access_(std::make_unique<Access>(*this)), set_(std::make_unique<Set>(*this))
+      layout_(LayoutOf(lateType_)), declared_(layout_->initial), access_(std::make_unique<Access>(*this)),
+      set_(std::make_unique<Set>(*this))
 {
     SetLiveCategory(KVRLiveCategory::Feature);
 }
@@ -402,11 +408,19 @@ KVRBaseUnknown* SpecFeature::FindNativeInterface(const IID&) { return nullptr; }
 HRESULT SpecFeature::QueryInterface(const IID& iid, void** out)
 {
     if (!out) return E_INVALIDARG;
+    // Attribute access is what nearly every query asks for.
+    if (!faultsArmed && iid == IID_KVRISpecAttrAccess) {
+        CountUp();
+        *out = static_cast<KVRBaseUnknown*>(access_.get());
+        return S_OK;
+    }
     *out = nullptr;
-    if (const auto fault = queryFaults.find(iid); fault != queryFaults.end()) {
-        if (fault->second == QueryFault::Null) return E_NOINTERFACE;
-        if (fault->second == QueryFault::Throw)
-            KVRError::Throw(new KVRError("KVRISpecObject", "QueryInterfaceFault"), __FILE__, __LINE__);
+    if (faultsArmed) {
+        if (const auto fault = queryFaults.find(iid); fault != queryFaults.end()) {
+            if (fault->second == QueryFault::Null) return E_NOINTERFACE;
+            if (fault->second == QueryFault::Throw)
+                KVRError::Throw(new KVRError("KVRISpecObject", "QueryInterfaceFault"), __FILE__, __LINE__);
+        }
     }
     KVRBaseUnknown* found = nullptr;
     if (iid == IID_KVRBaseUnknown || iid == IID_KVRISpecObject) {
@@ -470,17 +484,20 @@ HRESULT SpecFeature::RemoveComponent(KVRISpecObject* component, int)
     if (!child || child->owner_ != this) return E_FAIL;
     SpecFeature_var keep(child);
     child->Detach();
-    for (auto& [name, slot] : slots_) {
-        if (!slot.aggregating) continue;
+    ForEachSlot([&](Slot& slot) {
+        if (!slot.aggregating) return;
         if (!slot.list) {
-            if (!slot.values.empty() && ObjectIdentity(slot.values.front()) == child) {
-                slot.values.clear();
-                slot.valued = false;
-            }
-            continue;
+            if (!slot.values.empty() && ObjectIdentity(slot.values.front()) == child)
+                EditSlot(slot, [](Slot& s) {
+                    s.values.clear();
+                    s.valued = false;
+                });
+            return;
         }
-        std::erase_if(slot.values, [&](const Value& v) { return ObjectIdentity(v) == child; });
-    }
+        EditSlot(slot, [&](Slot& s) {
+            std::erase_if(s.values, [&](const Value& v) { return ObjectIdentity(v) == child; });
+        });
+    });
     return S_OK;
 }
 
@@ -489,12 +506,11 @@ KVRISpecAttrKey* SpecFeature::AddAttribute(const char* name, int type, int)
     if (!name || !*name) return nullptr;
     Slot* s = FindSlot(name);
     if (!s) {
-        s = &slots_[name];
-        s->name = name;
+        s = Dynamic(name, true);
         s->cls = ClassOfTypeCode(type);
         s->typeCode = type;
     }
-    return MakeKey(lateType_, s->name, s->cls, s->list, s->aggregating);
+    return MakeKey(lateType_, s->Name(), s->cls, s->list, s->aggregating);
 }
 
 KVRISpecAttrKey* SpecFeature::AddListAttribute(const char* name, int type, int elementType, int)
@@ -502,22 +518,22 @@ KVRISpecAttrKey* SpecFeature::AddListAttribute(const char* name, int type, int e
     if (!name || !*name) return nullptr;
     Slot* s = FindSlot(name);
     if (!s) {
-        s = &slots_[name];
-        s->name = name;
+        s = Dynamic(name, true);
         s->cls = ClassOfTypeCode(elementType);
         s->list = true;
         s->typeCode = type;
     }
-    return MakeKey(lateType_, s->name, s->cls, s->list, s->aggregating);
+    return MakeKey(lateType_, s->Name(), s->cls, s->list, s->aggregating);
 }
 
 HRESULT SpecFeature::RemoveAttribute(KVRISpecAttrKey* key)
 {
     if (!key) return E_FAIL;
-    const auto it = slots_.find(AsKey(key)->name);
-    if (it == slots_.end() || it->second.declared) return E_FAIL;
+    const auto it = dynamic_.find(AsKey(key)->name);
+    if (it == dynamic_.end()) return E_FAIL;
+    Track(it->second, -1);
     auto removed = std::move(it->second);
-    slots_.erase(it);
+    dynamic_.erase(it);
     return S_OK;
 }
 
@@ -533,34 +549,48 @@ HRESULT SpecFeature::Update()
     return S_OK;
 }
 
-bool IsAggregationListName(const std::string& name) { return name == "_FtrList" || name == "Component"; }
+Slot* SpecFeature::View(const std::string& name)
+{
+    Slot& view = views_[name];
+    view.nameId = schema::NameId(name);
+    view.cls = ValueClass::Object;
+    view.list = true;
+    view.declared = true;
+    view.valued = true;
+    view.refuseWrites = true; // moves go through AddComponent, never through the list
+    view.values.clear();
+    for (const auto& child : children_)
+        if (child->ownerList_ == name) view.values.emplace_back(KVRISpecObject_var(child.get()));
+    return &view;
+}
+
+Slot* SpecFeature::Dynamic(const std::string& name, bool create)
+{
+    if (const auto it = dynamic_.find(name); it != dynamic_.end()) return &it->second;
+    if (!create) return nullptr;
+    Slot& s = dynamic_[name];
+    s.nameId = schema::NameId(name);
+    return &s;
+}
 
 Slot* SpecFeature::FindSlot(const std::string& name)
 {
-    if (IsAggregationListName(name)) {
-        Slot& view = views_[name];
-        view.name = name;
-        view.cls = ValueClass::Object;
-        view.list = true;
-        view.declared = true;
-        view.valued = true;
-        view.refuseWrites = true; // moves go through AddComponent, never through the list
-        view.values.clear();
-        for (const auto& child : children_)
-            if (child->ownerList_ == name) view.values.emplace_back(KVRISpecObject_var(child.get()));
-        return &view;
-    }
-    if (const auto it = slots_.find(name); it != slots_.end()) return &it->second;
-    const schema::AttrDecl* decl = schema::FindAttr(lateType_, name);
-    if (!decl) return nullptr;
-    Slot& s = slots_[name];
-    s.name = name;
-    s.cls = schema::ValueClassOf(decl->cls);
-    s.list = decl->list;
-    s.aggregating = decl->cls == schema::AttrClass::Sub;
-    s.declared = true;
-    s.activity = decl->initialActivity;
-    return &s;
+    if (IsAggregationListName(name)) return View(name);
+    if (const int i = layout_->Find(schema::FindNameId(name)); i >= 0)
+        return &declared_[static_cast<std::size_t>(i)];
+    return Dynamic(name, false);
+}
+
+Slot* SpecFeature::SlotByName(const AttrKey& key, bool create)
+{
+    if (key.aggregationList) return View(key.name);
+    if (Slot* s = Dynamic(key.name, false)) return s;
+    if (!create) return nullptr;
+    Slot* s = Dynamic(key.name, true);
+    s->cls = key.cls;
+    s->list = key.list;
+    s->aggregating = key.aggregating;
+    return s;
 }
 
 Slot* SpecFeature::SlotFor(const std::string& name, schema::ValueClass cls, bool list, bool aggregating,
@@ -568,29 +598,78 @@ Slot* SpecFeature::SlotFor(const std::string& name, schema::ValueClass cls, bool
 {
     if (Slot* s = FindSlot(name)) return s;
     if (!create) return nullptr;
-    Slot& s = slots_[name];
-    s.name = name;
-    s.cls = cls;
-    s.list = list;
-    s.aggregating = aggregating;
-    return &s;
-}
-
-Slot* SpecFeature::SlotForKey(KVRISpecAttrKey* key, bool create)
-{
-    if (!key) return nullptr;
-    const AttrKey* k = AsKey(key);
-    return SlotFor(k->name, k->cls, k->list, k->aggregating, create);
+    Slot* s = Dynamic(name, true);
+    s->cls = cls;
+    s->list = list;
+    s->aggregating = aggregating;
+    return s;
 }
 
 void SpecFeature::ClearAllSlots()
 {
-    auto old = std::move(slots_);
+    ForEachSlot([&](const Slot& s) { Track(s, -1); });
+    std::vector<std::vector<Value>> old;
+    old.reserve(declared_.size());
+    for (Slot& s : declared_) {
+        old.push_back(std::move(s.values));
+        s.values.clear();
+        s.valued = false;
+    }
+    auto oldDynamic = std::move(dynamic_);
     auto oldViews = std::move(views_);
-    slots_.clear();
+    dynamic_.clear();
     views_.clear();
     old.clear();
+    oldDynamic.clear();
     oldViews.clear();
+}
+
+void SpecFeature::Track(const Value& v, int delta)
+{
+    if (!container_ || deleted_ || v.index() != 3) return;
+    if (const KVRBaseUnknown* target = ObjectIdentity(v)) container_->Track(target, this, delta);
+}
+
+void SpecFeature::Track(const Slot& s, int delta)
+{
+    if (!container_ || deleted_) return;
+    for (const Value& v : s.values)
+        Track(v, delta);
+}
+
+void SpecFeature::ReleaseReferences()
+{
+    ForEachSlot([&](Slot& slot) {
+        if (std::none_of(slot.values.begin(), slot.values.end(),
+                         [](const Value& v) { return v.index() == 3; }))
+            return;
+        Track(slot, -1);
+        auto old = std::move(slot.values);
+        slot.values.clear();
+        slot.valued = slot.list && slot.valued; // a list stays valued, and empty, as one cleared does
+    });
+}
+
+void SpecFeature::ClearReferencesTo(const KVRBaseUnknown* target)
+{
+    ForEachSlot([&](Slot& slot) {
+        if (!slot.valued) return;
+        if (!slot.list) {
+            if (!slot.values.empty() && SameIdentity(slot.values.front(), target)) {
+                Track(slot, -1);
+                auto old = std::move(slot.values);
+                slot.values.clear();
+                slot.valued = false;
+            }
+            return;
+        }
+        // Entries become null instead of going, so parallel lists keep their positions.
+        for (auto& v : slot.values)
+            if (SameIdentity(v, target)) {
+                Track(v, -1);
+                v = KVRISpecObject_var();
+            }
+    });
 }
 
 void SpecFeature::AttachTo(SpecFeature* owner, const std::string& listName)
@@ -618,40 +697,46 @@ void SpecFeature::Detach()
 HRESULT SpecFeature::WriteSlot(Slot& s, Value v, int index)
 {
     if (s.refuseWrites || !AcceptsClass(s, ClassOf(v))) return E_FAIL;
+    Value* at = nullptr;
     if (!s.list) {
-        s.values.assign(1, v);
+        if (s.values.size() == 1) {
+            at = &s.values.front();
+        } else {
+            EditSlot(s, [](Slot& e) { e.values.resize(1); });
+            at = &s.values.front();
+        }
     } else {
-        const int at = WritePosition(s, index);
-        if (at < 0) return E_FAIL;
-        if (at > static_cast<int>(s.values.size()))
-            s.values.push_back(v);
+        const int pos = WritePosition(s, index);
+        if (pos < 0) return E_FAIL;
+        if (pos > static_cast<int>(s.values.size()))
+            at = &s.values.emplace_back();
         else
-            s.values[static_cast<std::size_t>(at - 1)] = v;
+            at = &s.values[static_cast<std::size_t>(pos - 1)];
     }
+    Track(*at, -1);
+    *at = std::move(v);
+    Track(*at, +1);
     s.valued = true;
-    Capture(*this, s, v);
-    Trace(*this, s.name, "set");
+    Capture(*this, s, *at);
+    Trace(*this, s, "set");
     return S_OK;
 }
 
-bool SpecFeature::HasSlot(KVRISpecAttrKey* key)
-{
-    return key && (slots_.count(AsKey(key)->name) || FindSlot(AsKey(key)->name));
-}
+bool SpecFeature::HasSlot(KVRISpecAttrKey* key) { return SlotForKey(key, false) != nullptr; }
 
 // A refused write through a key the feature neither declares nor holds leaves no empty attribute
-// behind: "refused" means no change.
+// behind: "refused" means no change. Only a dynamic slot can have been made for the write.
 HRESULT SpecFeature::Kept(KVRISpecAttrKey* key, bool existed, HRESULT hr)
 {
-    if (FAILED(hr) && !existed && key) slots_.erase(AsKey(key)->name);
+    if (FAILED(hr) && !existed && key) dynamic_.erase(AsKey(key)->name);
     return hr;
 }
 
 HRESULT SpecFeature::Write(KVRISpecAttrKey* key, Value v, int index)
 {
-    const bool existed = HasSlot(key);
+    if (Slot* s = SlotForKey(key, false)) return WriteSlot(*s, std::move(v), index);
     Slot* s = SlotForKey(key, true);
-    return Kept(key, existed, s ? WriteSlot(*s, std::move(v), index) : E_FAIL);
+    return Kept(key, false, s ? WriteSlot(*s, std::move(v), index) : E_FAIL);
 }
 
 HRESULT SpecFeature::WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std::vector<Value> values)
@@ -660,11 +745,15 @@ HRESULT SpecFeature::WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std:
     Slot* s = SlotForKey(key, true);
     if (!s || s->refuseWrites || !AcceptsClass(*s, cls)) return Kept(key, existed, E_FAIL);
     if (!s->list && values.size() > 1) return Kept(key, existed, E_FAIL);
-    s->values = std::move(values);
-    s->valued = s->list || !s->values.empty();
+    std::vector<Value> old;
+    EditSlot(*s, [&](Slot& e) {
+        old = std::move(e.values);
+        e.values = std::move(values);
+        e.valued = e.list || !e.values.empty();
+    });
     for (const Value& v : s->values)
         Capture(*this, *s, v);
-    Trace(*this, s->name, "set list");
+    Trace(*this, *s, "set list");
     return S_OK;
 }
 
@@ -677,10 +766,11 @@ HRESULT SpecFeature::Insert(KVRISpecAttrKey* key, const KVRISpecObject_var& v, i
     const int n = static_cast<int>(s->values.size());
     if (given < 0 || at < 1 || at > n + 1) return Kept(key, existed, E_FAIL);
     if (s->refuseWrites || !AcceptsClass(*s, ValueClass::Object)) return Kept(key, existed, E_FAIL);
-    s->values.insert(s->values.begin() + (at - 1), Value(v));
+    const Value& inserted = *s->values.insert(s->values.begin() + (at - 1), Value(v));
+    Track(inserted, +1);
     s->valued = true;
-    Capture(*this, *s, s->values[static_cast<std::size_t>(at - 1)]);
-    Trace(*this, s->name, "insert");
+    Capture(*this, *s, inserted);
+    Trace(*this, *s, "insert");
     return S_OK;
 }
 
@@ -690,8 +780,11 @@ HRESULT SpecFeature::RemoveAt(KVRISpecAttrKey* key, int position)
     if (!s || !s->valued || s->refuseWrites) return E_FAIL;
     if (!s->list) return E_FAIL;
     if (position < 1 || position > static_cast<int>(s->values.size())) return E_FAIL;
-    s->values.erase(s->values.begin() + (position - 1));
-    Trace(*this, s->name, "remove");
+    const auto it = s->values.begin() + (position - 1);
+    Track(*it, -1);
+    Value old = std::move(*it);
+    s->values.erase(it);
+    Trace(*this, *s, "remove");
     return S_OK;
 }
 
@@ -703,9 +796,11 @@ HRESULT SpecFeature::RemoveObject(KVRISpecAttrKey* key, const KVRBaseUnknown* id
         return v.index() == 3 && ObjectIdentity(v) == identity;
     });
     if (it == s->values.end()) return E_FAIL;
+    Track(*it, -1);
+    Value old = std::move(*it);
     s->values.erase(it);
     if (!s->list) s->valued = false;
-    Trace(*this, s->name, "remove");
+    Trace(*this, *s, "remove");
     return S_OK;
 }
 
@@ -722,7 +817,7 @@ HRESULT SpecFeature::Place(KVRISpecAttrKey* key, const KVRBaseUnknown* identity,
     Value moved = std::move(*it);
     s->values.erase(it);
     s->values.insert(s->values.begin() + (position - 1), std::move(moved));
-    Trace(*this, s->name, "place");
+    Trace(*this, *s, "place");
     return S_OK;
 }
 
@@ -732,10 +827,13 @@ HRESULT SpecFeature::Unset(KVRISpecAttrKey* key)
     if (!key) return E_FAIL;
     if (!s) return S_OK;
     if (s->refuseWrites) return E_FAIL;
-    auto old = std::move(s->values);
-    s->values.clear();
-    s->valued = false;
-    Trace(*this, s->name, "unset");
+    std::vector<Value> old;
+    EditSlot(*s, [&](Slot& e) {
+        old = std::move(e.values);
+        e.values.clear();
+        e.valued = false;
+    });
+    Trace(*this, *s, "unset");
     return S_OK;
 }
 
@@ -745,10 +843,13 @@ HRESULT SpecFeature::Empty(KVRISpecAttrKey* key)
     if (!key) return E_FAIL;
     if (!s) return S_OK;
     if (s->refuseWrites) return E_FAIL;
-    auto old = std::move(s->values);
-    s->values.clear();
-    s->valued = s->list; // a list emptied is still valued; a single attribute goes unvalued
-    Trace(*this, s->name, "clear");
+    std::vector<Value> old;
+    EditSlot(*s, [&](Slot& e) {
+        old = std::move(e.values);
+        e.values.clear();
+        e.valued = e.list; // a list emptied is still valued; a single attribute goes unvalued
+    });
+    Trace(*this, *s, "clear");
     return S_OK;
 }
 
@@ -783,7 +884,7 @@ HRESULT SpecFeature::StoreValue(KVRISpecAttrKey* key, Magnitude magnitude, doubl
     if (WritePosition(*s, s->list ? index : 0) < 0) return Kept(key, existed, E_FAIL);
     // Refuse before making the literal, so a refused store leaves no stray literal in the container.
     if (!AcceptsClass(*s, ValueClass::Object)) return Kept(key, existed, E_FAIL);
-    const std::string literalName = name && *name ? name : s->name;
+    const std::string literalName = name && *name ? name : s->Name();
     SpecFeature_var literal = MakeLiteral(container_, magnitude, value, literalName);
     if (!literal) return Kept(key, existed, E_FAIL);
     return Kept(key, existed, WriteSlot(*s, KVRISpecObject_var(literal.get()), index));
@@ -815,12 +916,14 @@ Container::~Container()
 {
     // Attributes first: features referring to each other must not keep each other alive.
     for (auto& f : features_)
-        f->ClearAllSlots();
+        if (f) f->ClearAllSlots();
     for (auto& f : features_) {
+        if (!f) continue;
         f->Detach();
         f->ForgetContainer();
     }
     features_.clear();
+    inbound_.clear();
     for (auto& [iid, service] : services_)
         if (auto* bound = dynamic_cast<ContainerBound*>(service.get())) bound->container = nullptr;
     services_.clear();
@@ -837,7 +940,9 @@ HRESULT Container::QueryInterface(const IID& iid, void** out)
     }
     const auto it = services_.find(iid);
     if (it == services_.end()) return E_NOINTERFACE;
-    if (const auto off = serviceOff.find(iid); off != serviceOff.end() && off->second) return E_NOINTERFACE;
+    if (servicesArmed)
+        if (const auto off = serviceOff.find(iid); off != serviceOff.end() && off->second)
+            return E_NOINTERFACE;
     return it->second->QueryInterface(iid, out);
 }
 
@@ -856,46 +961,133 @@ SpecFeature_var Container::Adopt(SpecFeature* feature)
 {
     if (!feature) return {};
     auto handle = SpecFeature_var::Adopt(feature);
+    feature->serial_ = ++serials_;
+    feature->position_ = features_.size();
     features_.push_back(handle);
     return handle;
+}
+
+const std::vector<SpecFeature_var>& Container::Features() const
+{
+    if (removed_) Compact();
+    return features_;
+}
+
+void Container::Compact() const
+{
+    std::erase_if(features_, [](const SpecFeature_var& f) { return !f; });
+    for (std::size_t i = 0; i < features_.size(); ++i)
+        features_[i]->position_ = i;
+    removed_ = 0;
+}
+
+void Container::Track(const KVRBaseUnknown* target, SpecFeature* holder, int delta)
+{
+    auto& holders = inbound_[target];
+    const auto it =
+        std::find_if(holders.begin(), holders.end(), [&](const auto& h) { return h.first == holder; });
+    if (it == holders.end()) {
+        if (delta > 0) holders.emplace_back(holder, delta);
+    } else if ((it->second += delta) <= 0) {
+        *it = holders.back();
+        holders.pop_back();
+    }
+    if (holders.empty()) inbound_.erase(target);
 }
 
 void Container::Remove(SpecFeature* feature)
 {
     if (!feature || feature->IsDeleted() || feature->GetContainer() != this) return;
     SpecFeature_var keep(feature);
+    // What the removed feature holds goes with it, so nothing it refers to outlives the container.
+    feature->ReleaseReferences();
     feature->MarkDeleted();
     for (const auto& child : std::vector<SpecFeature_var>(feature->Children()))
         Remove(child.get());
     feature->Detach();
-    for (auto& f : features_) {
-        for (auto& [name, slot] : f->Slots()) {
-            if (!slot.valued) continue;
-            if (!slot.list) {
-                if (!slot.values.empty() && ObjectIdentity(slot.values.front()) == feature) {
-                    slot.values.clear();
-                    slot.valued = false;
-                }
-                continue;
-            }
-            // Entries become null instead of going, so parallel lists keep their positions.
-            for (auto& v : slot.values)
-                if (ObjectIdentity(v) == feature) v = KVRISpecObject_var();
-        }
+    if (const auto it = inbound_.find(feature); it != inbound_.end()) {
+        std::vector<SpecFeature_var> holders;
+        for (const auto& [holder, count] : it->second)
+            holders.emplace_back(holder);
+        for (const auto& holder : holders)
+            holder->ClearReferencesTo(feature);
     }
-    std::erase_if(features_, [&](const SpecFeature_var& f) { return f.get() == feature; });
+    if (feature->position_ < features_.size() && features_[feature->position_].get() == feature) {
+        features_[feature->position_] = nullptr;
+        if (++removed_ > features_.size() / 2) Compact();
+    }
 }
 
 bool Container::IsReferenced(const KVRBaseUnknown* target) const
 {
     const KVRBaseUnknown* identity = KVRIdentity(target);
+    const auto it = inbound_.find(identity);
+    if (it == inbound_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const auto& h) { return h.first != identity && h.second > 0; });
+}
+
+std::string Container::CheckIndex() const
+{
+    std::map<std::pair<const KVRBaseUnknown*, const SpecFeature*>, int> scanned;
     for (const auto& f : features_) {
-        if (f.get() == identity) continue;
-        for (const auto& [name, slot] : f->Slots())
-            for (const auto& v : slot.values)
-                if (ObjectIdentity(v) == identity) return true;
+        if (!f) continue;
+        f->ForEachSlot([&](const Slot& s) {
+            for (const Value& v : s.values)
+                if (const KVRBaseUnknown* target = v.index() == 3 ? ObjectIdentity(v) : nullptr)
+                    ++scanned[{target, f.get()}];
+        });
     }
-    return false;
+    std::map<std::pair<const KVRBaseUnknown*, const SpecFeature*>, int> indexed;
+    for (const auto& [target, holders] : inbound_)
+        for (const auto& [holder, count] : holders)
+            indexed[{target, holder}] += count;
+    if (scanned == indexed) return {};
+    std::string why;
+    for (const auto& [pair, count] : scanned)
+        if (indexed[pair] != count)
+            why += pair.second->GetFeatureName().str() + " holds " + std::to_string(count) + ", indexed " +
+                   std::to_string(indexed[pair]) + "; ";
+    for (const auto& [pair, count] : indexed)
+        if (!scanned.count(pair))
+            why += "indexed " + std::to_string(count) + " from " + pair.second->GetFeatureName().str() +
+                   " that holds none; ";
+    return why.empty() ? "index and scan differ" : why;
+}
+
+std::shared_ptr<const SlotLayout> LayoutOf(const std::string& lateType)
+{
+    static auto* layouts = new std::unordered_map<std::string, std::shared_ptr<const SlotLayout>>();
+    static unsigned generation = 0;
+    if (generation != schema::Generation()) {
+        layouts->clear(); // features keep the layout they were made with
+        generation = schema::Generation();
+    }
+    auto& layout = (*layouts)[lateType];
+    if (layout) return layout;
+    auto built = std::make_shared<SlotLayout>();
+    // Most derived first: the nearest declaration of a name wins, as FindAttr has it.
+    for (const auto& lt : schema::Chain(lateType)) {
+        const schema::LateTypeDecl* d = schema::FindLateType(lt);
+        if (!d) continue;
+        for (const auto& a : d->attrs) {
+            if (IsAggregationListName(a.name)) continue;
+            const int id = schema::NameId(a.name);
+            if (built->Find(id) >= 0) continue;
+            if (id >= static_cast<int>(built->slotOfName.size()))
+                built->slotOfName.resize(static_cast<std::size_t>(id) + 1, -1);
+            built->slotOfName[static_cast<std::size_t>(id)] = static_cast<int>(built->initial.size());
+            Slot& s = built->initial.emplace_back();
+            s.nameId = id;
+            s.cls = schema::ValueClassOf(a.cls);
+            s.list = a.list;
+            s.aggregating = a.cls == schema::AttrClass::Sub;
+            s.declared = true;
+            s.activity = a.initialActivity;
+        }
+    }
+    layout = std::move(built);
+    return layout;
 }
 
 } // namespace kvr

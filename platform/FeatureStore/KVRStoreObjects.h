@@ -2,13 +2,16 @@
 // The feature store's own objects: containers, features and their attribute slots. Platform
 // libraries and the host kit build on these; the module sees only the interfaces.
 
+#include "KVRAttrKey.h"
 #include "KVRSchema.h"
 #include "KVRStoreInterfaces.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -23,7 +26,8 @@ using Container_var = KVR_var<Container>;
 using Value = std::variant<long long, double, std::string, KVRISpecObject_var>;
 
 struct Slot {
-    std::string name;
+    int nameId = -1; // schema::NameId of the attribute's name
+    const std::string& Name() const { return schema::NameOf(nameId); }
     schema::ValueClass cls = schema::ValueClass::Numeric;
     bool list = false;
     bool aggregating = false;
@@ -38,6 +42,18 @@ struct Slot {
 };
 
 enum class Magnitude : int;
+
+// Where a late type keeps its declared attributes: one slot per name of its schema chain (the
+// nearest declaration wins), found by name id. Built once per late type and schema generation.
+struct SlotLayout {
+    std::vector<Slot> initial;   // the declared slots as a new feature has them
+    std::vector<int> slotOfName; // by name id: index into `initial`, -1 when not declared
+    int Find(int nameId) const
+    {
+        return nameId >= 0 && nameId < static_cast<int>(slotOfName.size()) ? slotOfName[nameId] : -1;
+    }
+};
+KVR_PLATFORM_API std::shared_ptr<const SlotLayout> LayoutOf(const std::string& lateType);
 
 // Per-feature fault switches on QueryInterface.
 enum class QueryFault { None, Null, Throw };
@@ -77,19 +93,38 @@ public:
     // Null when the name is neither declared nor dynamic and `create` is false.
     Slot* FindSlot(const std::string& name);
     Slot* SlotFor(const std::string& name, schema::ValueClass cls, bool list, bool aggregating, bool create);
-    std::map<std::string, Slot>& Slots() { return slots_; }
+    // Declared slots first (layout order), then the dynamic ones by name.
+    template <class F> void ForEachSlot(F&& f)
+    {
+        for (Slot& s : declared_)
+            f(s);
+        for (auto& [name, s] : dynamic_)
+            f(s);
+    }
     void ClearAllSlots();
+    // Any edit of a slot's values from outside the store's own operations goes through here, so the
+    // container's reference index follows it.
+    template <class F> void EditSlot(Slot& s, F&& edit)
+    {
+        Track(s, -1);
+        edit(s);
+        Track(s, +1);
+    }
 
     // Makes `owner` aggregate this feature in its list `listName`.
     void AttachTo(SpecFeature* owner, const std::string& listName);
     void Detach();
     void MarkDeleted() { deleted_ = true; }
     void ForgetContainer() { container_ = nullptr; }
+    // Creation order within the container.
+    std::uint64_t Serial() const { return serial_; }
     // Set on features a factory made as companions: writing them into an aggregating attribute
     // captures them like sub-features.
     bool factoryCompanion = false;
 
-    // Fault switches.
+    // Fault switches. Whoever sets one sets `faultsArmed` too: while it is clear, queries and key
+    // lookups skip every switch at the cost of one test.
+    bool faultsArmed = false;
     std::vector<std::string> keyNamesMissed; // FindKeyByName misses these
     bool noAttrAccess = false;
     bool attrAccessThrows = false;
@@ -101,7 +136,12 @@ public:
     std::map<IID, KVRBaseUnknown_var> facets;
 
     // Slot operations behind the access and the attribute set.
-    Slot* SlotForKey(KVRISpecAttrKey* key, bool create);
+    Slot* SlotForKey(KVRISpecAttrKey* key, bool create)
+    {
+        if (!key) return nullptr;
+        const int i = layout_->Find(AsKey(key)->nameId);
+        return i >= 0 ? &declared_[static_cast<std::size_t>(i)] : SlotByName(*AsKey(key), create);
+    }
     bool HasSlot(KVRISpecAttrKey* key);
     HRESULT Kept(KVRISpecAttrKey* key, bool existed, HRESULT hr);
     HRESULT WriteSlot(Slot& s, Value v, int index);
@@ -122,24 +162,37 @@ protected:
     virtual KVRBaseUnknown* FindNativeInterface(const IID& iid);
 
 private:
+    friend class Container;
     class Access;
     class Set;
+    Slot* SlotByName(const AttrKey& key, bool create);
+    Slot* View(const std::string& name);
+    Slot* Dynamic(const std::string& name, bool create);
+    // Counts the object values of `s` (or one value) into the container's reference index.
+    void Track(const Slot& s, int delta);
+    void Track(const Value& v, int delta);
+    // Removal: the index forgets what this feature holds, and the values go.
+    void ReleaseReferences();
+    // Removal of `target`: the references this feature holds to it read null.
+    void ClearReferencesTo(const KVRBaseUnknown* target);
+
     Container* container_;
     std::string lateType_;
     std::string name_;
     SpecFeature* owner_ = nullptr;
     std::string ownerList_;
     std::vector<SpecFeature_var> children_;
-    std::map<std::string, Slot> slots_;
+    std::shared_ptr<const SlotLayout> layout_;
+    std::vector<Slot> declared_;          // by the layout
+    std::map<std::string, Slot> dynamic_; // dynamic attributes and slots adopted from foreign keys
     // Read-only views of the aggregation lists ("_FtrList", "Component"), refreshed on each lookup.
     std::map<std::string, Slot> views_;
     bool deleted_ = false;
+    std::uint64_t serial_ = 0;
+    std::size_t position_ = 0; // in the container's feature list
     std::unique_ptr<Access> access_;
     std::unique_ptr<Set> set_;
 };
-
-// The names of the aggregation lists a feature's children sit in; by name they read as lists.
-KVR_PLATFORM_API bool IsAggregationListName(const std::string& name);
 
 // Shorthand for platform code that receives an interface pointer of a store feature.
 KVR_PLATFORM_API SpecFeature* AsSpecFeature(const KVRBaseUnknown* object);
@@ -171,19 +224,41 @@ public:
     // Takes a feature built by a platform library (a literal, a relation) into the container.
     SpecFeature_var Adopt(SpecFeature* feature);
     std::string NextName(const std::string& lateType);
-    const std::vector<SpecFeature_var>& Features() const { return features_; }
+    // The live features in creation order.
+    const std::vector<SpecFeature_var>& Features() const;
 
-    // Service switches: a switched-off service is not answered.
+    // Service switches: a switched-off service is not answered. Setting one sets `servicesArmed`.
     std::map<IID, bool> serviceOff;
+    bool servicesArmed = false;
 
     // Removes a feature: marks it deleted, detaches it, removes its aggregated sub-features too and
     // makes every reference to it read null (single values unvalued, list entries null entries).
     void Remove(SpecFeature* feature);
-    // True when some live attribute of the container refers to `target`.
+    // True when some live attribute of another feature of the container refers to `target`.
     bool IsReferenced(const KVRBaseUnknown* target) const;
+    // The live features whose attributes refer to `target`, each once, in no particular order.
+    template <class F> void ForEachHolder(const KVRBaseUnknown* target, F&& f) const
+    {
+        const auto it = inbound_.find(target);
+        if (it == inbound_.end()) return;
+        for (const auto& [holder, count] : it->second)
+            f(*holder);
+    }
+    // Checks the reference index against a full scan of the live features' attributes; empty when
+    // they agree, else what differs. For tests.
+    std::string CheckIndex() const;
 
 private:
-    std::vector<SpecFeature_var> features_;
+    friend class SpecFeature;
+    void Track(const KVRBaseUnknown* target, SpecFeature* holder, int delta);
+    void Compact() const;
+
+    // Creation order; a removed feature leaves a null entry until the next compaction.
+    mutable std::vector<SpecFeature_var> features_;
+    mutable std::size_t removed_ = 0;
+    std::uint64_t serials_ = 0;
+    // The reference index: target identity to the live features holding it, with how many values.
+    std::unordered_map<const KVRBaseUnknown*, std::vector<std::pair<SpecFeature*, int>>> inbound_;
     std::map<std::string, int> counters_;
     std::map<IID, KVRBaseUnknown_var> services_;
 };

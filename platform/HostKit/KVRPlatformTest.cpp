@@ -33,15 +33,16 @@ kvr::Slot& PlantSlot(const KVRISpecObject_var& feature, const std::string& attr,
 void Plant(const KVRISpecObject_var& feature, const std::string& attr, kvr::Value v,
            kvr::schema::ValueClass cls, int index)
 {
-    kvr::Slot& s = PlantSlot(feature, attr, cls);
-    if (!s.list) {
-        s.values.assign(1, std::move(v));
-    } else if (index == 0 || index > static_cast<int>(s.values.size())) {
-        s.values.push_back(std::move(v));
-    } else {
-        s.values[static_cast<std::size_t>(index - 1)] = std::move(v);
-    }
-    s.valued = true;
+    F(feature).EditSlot(PlantSlot(feature, attr, cls), [&](kvr::Slot& s) {
+        if (!s.list) {
+            s.values.assign(1, std::move(v));
+        } else if (index == 0 || index > static_cast<int>(s.values.size())) {
+            s.values.push_back(std::move(v));
+        } else {
+            s.values[static_cast<std::size_t>(index - 1)] = std::move(v);
+        }
+        s.valued = true;
+    });
 }
 
 const kvr::Value* Held(const KVRISpecObject_var& feature, const std::string& attr, int index)
@@ -115,16 +116,19 @@ void PlantObject(const KVRISpecObject_var& f, const std::string& attr, const KVR
 }
 void PlantUnvalued(const KVRISpecObject_var& f, const std::string& attr)
 {
-    if (kvr::Slot* s = F(f).FindSlot(attr)) {
-        s->values.clear();
-        s->valued = false;
-    }
+    if (kvr::Slot* s = F(f).FindSlot(attr))
+        F(f).EditSlot(*s, [](kvr::Slot& e) {
+            e.values.clear();
+            e.valued = false;
+        });
 }
 void PlantEmptyList(const KVRISpecObject_var& f, const std::string& attr)
 {
     kvr::Slot* s = F(f).SlotFor(attr, kvr::schema::ValueClass::Object, true, false, true);
-    s->values.clear();
-    s->valued = true;
+    F(f).EditSlot(*s, [](kvr::Slot& e) {
+        e.values.clear();
+        e.valued = true;
+    });
 }
 void PlantActivity(const KVRISpecObject_var& f, const std::string& attr, int flag)
 {
@@ -133,10 +137,11 @@ void PlantActivity(const KVRISpecObject_var& f, const std::string& attr, int fla
 void PlantDynamic(const KVRISpecObject_var& f, const std::string& name, kvr::schema::ValueClass cls,
                   int typeCode, const kvr::Value& value)
 {
-    kvr::Slot& s = PlantSlot(f, name, cls);
-    s.typeCode = typeCode;
-    s.values.assign(1, value);
-    s.valued = true;
+    F(f).EditSlot(PlantSlot(f, name, cls), [&](kvr::Slot& s) {
+        s.typeCode = typeCode;
+        s.values.assign(1, value);
+        s.valued = true;
+    });
 }
 
 State StateOf(const KVRISpecObject_var& f, const std::string& attr)
@@ -191,13 +196,20 @@ int ActivityWrites(const KVRISpecObject_var& f, const std::string& attr)
     return s ? s->activityWrites : 0;
 }
 
-void SetNoAttrAccess(const KVRISpecObject_var& f, bool on) { F(f).noAttrAccess = on; }
-void SetAttrAccessThrows(const KVRISpecObject_var& f, bool on) { F(f).attrAccessThrows = on; }
-void SetNoAttrSet(const KVRISpecObject_var& f, bool on) { F(f).noAttrSet = on; }
-void SetAttrSetThrows(const KVRISpecObject_var& f, bool on) { F(f).attrSetThrows = on; }
+// Every per-feature switch arms the feature's fault path; it stays armed, which costs nothing but speed.
+kvr::SpecFeature& Armed(const KVRISpecObject_var& f)
+{
+    kvr::SpecFeature& feature = F(f);
+    feature.faultsArmed = true;
+    return feature;
+}
+void SetNoAttrAccess(const KVRISpecObject_var& f, bool on) { Armed(f).noAttrAccess = on; }
+void SetAttrAccessThrows(const KVRISpecObject_var& f, bool on) { Armed(f).attrAccessThrows = on; }
+void SetNoAttrSet(const KVRISpecObject_var& f, bool on) { Armed(f).noAttrSet = on; }
+void SetAttrSetThrows(const KVRISpecObject_var& f, bool on) { Armed(f).attrSetThrows = on; }
 void SetQueryFault(const KVRISpecObject_var& f, const IID& iid, kvr::QueryFault fault)
 {
-    F(f).queryFaults[iid] = fault;
+    Armed(f).queryFaults[iid] = fault;
 }
 void SetRefuseWrites(const KVRISpecObject_var& f, const std::string& attr, bool on)
 {
@@ -205,7 +217,7 @@ void SetRefuseWrites(const KVRISpecObject_var& f, const std::string& attr, bool 
 }
 void SetFindKeyMisses(const KVRISpecObject_var& f, const std::string& name)
 {
-    F(f).keyNamesMissed.push_back(name);
+    Armed(f).keyNamesMissed.push_back(name);
 }
 void SetKeyUnresolvable(const std::string& lateType, const std::string& attr, bool on)
 {
@@ -214,7 +226,9 @@ void SetKeyUnresolvable(const std::string& lateType, const std::string& attr, bo
 void SetToolKitNameAbsent(const std::string& name, bool on) { kvr::SetToolKitNameAbsent(name.c_str(), on); }
 void SetServiceOff(const Container_var& container, const IID& iid, bool on)
 {
-    if (container) container->serviceOff[iid] = on;
+    if (!container) return;
+    container->servicesArmed = true;
+    container->serviceOff[iid] = on;
 }
 void FailNextAllocations(int count) { kvr::FailNextAllocations(count); }
 

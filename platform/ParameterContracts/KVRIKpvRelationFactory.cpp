@@ -4,6 +4,8 @@
 #include "KVRLiteral.h"
 #include "KVRMetaClass.h"
 
+#include <algorithm>
+
 KVR_DEFINE_INTERFACE(KVRIKpvRelationFactory, KVRBaseUnknown)
 
 namespace kvr {
@@ -156,28 +158,39 @@ LinearRelation* AsLinearRelation(const KVRBaseUnknown* object)
     return dynamic_cast<LinearRelation*>(AsSpecFeature(object));
 }
 
+namespace {
+// Relations hold their parameters in attributes, so the container's reference index lists, for a
+// parameter, exactly the relations that read or write it.
+template <class F> void ForEachRelationOf(const SpecFeature& parameter, F&& f)
+{
+    if (const Container* container = parameter.GetContainer())
+        container->ForEachHolder(&parameter, [&](SpecFeature& holder) {
+            if (auto* relation = dynamic_cast<LinearRelation*>(&holder); relation && relation->IsOn())
+                f(*relation);
+        });
+}
+} // namespace
+
 void DriveRelationsFrom(const SpecFeature& input)
 {
-    Container* container = input.GetContainer();
-    if (!container) return;
-    // A copy: driving may rename or remove nothing today, but must not see the list change under it.
-    const std::vector<SpecFeature_var> features = container->Features();
-    for (const auto& f : features) {
-        auto* relation = dynamic_cast<LinearRelation*>(f.get());
-        if (relation && relation->IsOn() && relation->InputIdentity() == &input) relation->Drive();
-    }
+    // Collected first (driving must not see the index change under it), then in creation order.
+    std::vector<KVR_var<LinearRelation>> driven;
+    ForEachRelationOf(input, [&](LinearRelation& relation) {
+        if (relation.InputIdentity() == &input) driven.emplace_back(&relation);
+    });
+    std::sort(driven.begin(), driven.end(),
+              [](const auto& a, const auto& b) { return a->Serial() < b->Serial(); });
+    for (const auto& relation : driven)
+        relation->Drive();
 }
 
 KVRIKpvRelation_var DrivingRelationOf(const SpecFeature& output)
 {
-    Container* container = output.GetContainer();
-    if (!container) return {};
     LinearRelation* latest = nullptr;
-    for (const auto& f : container->Features()) {
-        auto* relation = dynamic_cast<LinearRelation*>(f.get());
-        if (!relation || !relation->IsOn() || relation->OutputIdentity() != &output) continue;
-        if (!latest || relation->SwitchOnOrder() > latest->SwitchOnOrder()) latest = relation;
-    }
+    ForEachRelationOf(output, [&](LinearRelation& relation) {
+        if (relation.OutputIdentity() != &output) return;
+        if (!latest || relation.SwitchOnOrder() > latest->SwitchOnOrder()) latest = &relation;
+    });
     return latest ? KVRIKpvRelation_var(static_cast<KVRBaseUnknown*>(latest)) : KVRIKpvRelation_var();
 }
 
