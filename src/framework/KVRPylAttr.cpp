@@ -12,43 +12,6 @@ namespace {
 using Default = Marks::Default;
 using Result = Marks::Result;
 
-// What a getter returns when it could not deliver: `noAccess` tells why.
-HRESULT NotRead(const Marks& marks, bool noAccess)
-{
-    if (marks.result == Result::EFailUnlessRead) return E_FAIL;
-    if (noAccess && marks.result == Result::EFailWithoutAccess) return E_FAIL;
-    return S_OK;
-}
-
-template <class T> void WriteDefault(const Marks& marks, T& out, T plain)
-{
-    switch (marks.dflt) {
-    case Default::Keeps:
-        return;
-    case Default::DefaultsTo:
-        out = static_cast<T>(marks.defaultValue);
-        return;
-    case Default::Plain:
-    case Default::Clears:
-        out = plain;
-        return;
-    }
-}
-
-// The scalar getter frame: default, access, key, valued test, read.
-template <class T, class Read>
-HRESULT GetScalar(const KVRBaseUnknown* ext, const Key& key, T& out, const Marks& marks, T plain, Read read)
-{
-    WriteDefault(marks, out, plain);
-    const KVRISpecAttrAccess_var access = Access(ext);
-    if (!access) return NotRead(marks, true);
-    KVRISpecAttrKey* k = key.Resolve(access.get());
-    if (!k && marks.Has(Marks::NullKeyFails)) return NotRead(marks, true);
-    if (!access->IsValuated(k)) return NotRead(marks, false);
-    out = read(access.get(), k);
-    return S_OK;
-}
-
 // The frame of the setters that write through the attribute set: the access only resolves the key.
 KVRISpecAttrKey* KeyThroughAccess(const KVRBaseUnknown* ext, const Key& key, bool& noAccess)
 {
@@ -76,63 +39,9 @@ KVRBaseUnknown_var FeatureHandle(const KVRBaseUnknown* ext) { return KVRBaseUnkn
 
 } // namespace
 
-KVRISpecAttrAccess_var Access(const KVRBaseUnknown* extension)
-{
-    KVRBaseUnknown* feature = Feature(extension);
-    if (!feature) return {};
-    void* out = nullptr;
-    // A platform error raised by the query means the same as no access; anything else passes.
-    KVRRunInFrame([&] { feature->QueryInterface(IID_KVRISpecAttrAccess, &out); });
-    return KVRISpecAttrAccess_var::Adopt(static_cast<KVRISpecAttrAccess*>(static_cast<KVRBaseUnknown*>(out)));
-}
-
 KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension)
 {
     return KVRISpecAttrSet_var(Feature(extension));
-}
-
-HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out, Marks marks)
-{
-    return GetScalar(ext, key, out, marks, 0,
-                     [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); });
-}
-
-HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out, Marks marks)
-{
-    return GetScalar(ext, key, out, marks, static_cast<unsigned char>(FALSE),
-                     [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); });
-}
-
-HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks, int index)
-{
-    if (marks.dflt == Default::Plain) marks.dflt = Default::Keeps;
-    return GetScalar(ext, key, out, marks, 0.0,
-                     [index](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetReal(k, index); });
-}
-
-KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks,
-                               bool& read)
-{
-    read = false;
-    const KVRISpecAttrAccess_var access = Access(ext);
-    if (!access) {
-        hr = NotRead(marks, true);
-        return {};
-    }
-    KVRISpecAttrKey* k = key.Resolve(access.get());
-    if (!k && marks.Has(Marks::NullKeyFails)) {
-        hr = NotRead(marks, true);
-        return {};
-    }
-    if (!access->IsValuated(k)) {
-        hr = NotRead(marks, false);
-        return {};
-    }
-    // The access hands the feature AddRef'd; the handle takes that reference over.
-    KVRISpecObject_var feature = KVRISpecObject_var::Adopt(access->GetSpecObject(k, 0));
-    read = true;
-    hr = !feature && marks.result == Result::EFailUnlessRead ? E_FAIL : S_OK;
-    return feature;
 }
 
 HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out)
@@ -142,39 +51,6 @@ HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out)
     if (noAccess) return S_OK;
     if (const KVRISpecAttrSet_var set = AttrSet(ext)) out = set->GetRealValue(k, 0);
     return S_OK;
-}
-
-namespace {
-template <class T, class ReadFn, class WriteFn>
-HRESULT SetScalar(const KVRBaseUnknown* ext, const Key& key, T value, const Marks& marks, bool nullKeyFails,
-                  ReadFn read, WriteFn write)
-{
-    const KVRISpecAttrAccess_var access = Access(ext);
-    if (!access) return E_FAIL;
-    KVRISpecAttrKey* k = key.Resolve(access.get());
-    if (!k && (nullKeyFails || marks.Has(Marks::NullKeyFails))) return E_FAIL;
-    // An unvalued attribute always counts as a change.
-    if (!marks.Has(Marks::WritesAlways) && access->IsValuated(k) && read(access.get(), k) == value)
-        return S_OK;
-    const HRESULT hr = write(access.get(), k, value);
-    return marks.Has(Marks::WritesResult) ? hr : S_OK;
-}
-} // namespace
-
-HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, Marks marks)
-{
-    return SetScalar(
-        ext, key, value, marks, false,
-        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); },
-        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, int v) { return a->SetInteger(k, v, 0); });
-}
-
-HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value, Marks marks)
-{
-    return SetScalar(
-        ext, key, value, marks, true,
-        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
-        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, unsigned char v) { return a->SetBoolean(k, v, 0); });
 }
 
 HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks marks, int index)
@@ -367,16 +243,6 @@ HRESULT SetActivity(const KVRBaseUnknown* ext, const Key& key, int flag)
     const KVRISpecAttrAccess_var access = Access(ext);
     if (!access) return E_FAIL;
     return access->SetAttrActivity(key.Resolve(access.get()), flag);
-}
-
-void ActivateValued(const KVRBaseUnknown* ext, std::initializer_list<Key> keys)
-{
-    const KVRISpecAttrAccess_var access = Access(ext);
-    if (!access) return;
-    for (const Key& key : keys) {
-        KVRISpecAttrKey* k = key.Resolve(access.get());
-        if (access->IsValuated(k)) access->SetAttrActivity(k, 1);
-    }
 }
 
 } // namespace KVRPylAttr

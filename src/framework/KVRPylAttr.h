@@ -10,7 +10,11 @@
 // Every keyed accessor runs the same frame: take the extended feature (GetImpl(0)), ask it for its
 // attribute access inside the platform's exception frame (a platform error there means "no
 // access"), resolve the catalog key, read or write, release the access. Nothing is cached.
+//
+// The plain frames are inline and their marks constants, so a plain getter compiles to query,
+// resolve, test, read, release.
 
+#include "KVRError.h"
 #include "KVRIKpvParm.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRStoreInterfaces.h"
@@ -48,14 +52,14 @@ struct Marks {
     Result result = Result::Plain;
     unsigned setter = None;
 
-    bool Has(Setter s) const { return (setter & s) != 0; }
-    Marks operator&(unsigned keep) const
+    constexpr bool Has(Setter s) const { return (setter & s) != 0; }
+    constexpr Marks operator&(unsigned keep) const
     {
         Marks m = *this;
         m.setter &= keep;
         return m;
     }
-    friend Marks operator|(Marks a, const Marks& b)
+    friend constexpr Marks operator|(Marks a, const Marks& b)
     {
         if (b.dflt != Default::Plain) {
             a.dflt = b.dflt;
@@ -67,21 +71,33 @@ struct Marks {
     }
 };
 
-inline Marks Keeps() { return {Marks::Default::Keeps}; }
-inline Marks Clears() { return {Marks::Default::Clears}; }
-inline Marks DefaultsTo(double v) { return {Marks::Default::DefaultsTo, v}; }
-inline Marks AlwaysSOK() { return {Marks::Default::Plain, 0, Marks::Result::AlwaysSOK}; }
-inline Marks EFailWithoutAccess() { return {Marks::Default::Plain, 0, Marks::Result::EFailWithoutAccess}; }
-inline Marks EFailUnlessRead() { return {Marks::Default::Plain, 0, Marks::Result::EFailUnlessRead}; }
-inline Marks WritesAlways() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesAlways}; }
-inline Marks WritesResult() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesResult}; }
-inline Marks ClearsOnNull() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ClearsOnNull}; }
-inline Marks RefusesNull() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::RefusesNull}; }
-inline Marks ChecksPosition()
+constexpr Marks Keeps() { return {Marks::Default::Keeps}; }
+constexpr Marks Clears() { return {Marks::Default::Clears}; }
+constexpr Marks DefaultsTo(double v) { return {Marks::Default::DefaultsTo, v}; }
+constexpr Marks AlwaysSOK() { return {Marks::Default::Plain, 0, Marks::Result::AlwaysSOK}; }
+constexpr Marks EFailWithoutAccess() { return {Marks::Default::Plain, 0, Marks::Result::EFailWithoutAccess}; }
+constexpr Marks EFailUnlessRead() { return {Marks::Default::Plain, 0, Marks::Result::EFailUnlessRead}; }
+constexpr Marks WritesAlways()
+{
+    return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesAlways};
+}
+constexpr Marks WritesResult()
+{
+    return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesResult};
+}
+constexpr Marks ClearsOnNull()
+{
+    return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ClearsOnNull};
+}
+constexpr Marks RefusesNull() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::RefusesNull}; }
+constexpr Marks ChecksPosition()
 {
     return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ChecksPosition};
 }
-inline Marks NullKeyFails() { return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::NullKeyFails}; }
+constexpr Marks NullKeyFails()
+{
+    return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::NullKeyFails};
+}
 
 // --- the common frame ---
 
@@ -91,20 +107,125 @@ inline KVRBaseUnknown* Feature(const KVRBaseUnknown* extension)
     return extension ? extension->GetImpl(0) : nullptr;
 }
 // The feature's attribute access, queried inside the exception frame; null without one.
-KVRISpecAttrAccess_var Access(const KVRBaseUnknown* extension);
+inline KVRISpecAttrAccess_var Access(const KVRBaseUnknown* extension)
+{
+    KVRBaseUnknown* feature = Feature(extension);
+    if (!feature) return {};
+    void* out = nullptr;
+    // A platform error raised by the query means the same as no access; anything else passes.
+    KVRRunInFrame([&] { feature->QueryInterface(IID_KVRISpecAttrAccess, &out); });
+    return KVRISpecAttrAccess_var::Adopt(static_cast<KVRISpecAttrAccess*>(static_cast<KVRBaseUnknown*>(out)));
+}
+
+// One access for a sequence of accessor calls on one feature: a write and the activity pass after it.
+struct Frame {
+    explicit Frame(const KVRBaseUnknown* extension) : ext(extension), access(Access(extension)) {}
+    const KVRBaseUnknown* ext;
+    KVRISpecAttrAccess_var access;
+};
 // The feature's attribute set, by a cast of the feature; null without one.
 KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension);
 
+namespace detail {
+// What a getter returns when it could not deliver: `noAccess` tells why.
+constexpr HRESULT NotRead(const Marks& marks, bool noAccess)
+{
+    if (marks.result == Marks::Result::EFailUnlessRead) return E_FAIL;
+    if (noAccess && marks.result == Marks::Result::EFailWithoutAccess) return E_FAIL;
+    return S_OK;
+}
+
+template <class T> void WriteDefault(const Marks& marks, T& out, T plain)
+{
+    switch (marks.dflt) {
+    case Marks::Default::Keeps:
+        return;
+    case Marks::Default::DefaultsTo:
+        out = static_cast<T>(marks.defaultValue);
+        return;
+    case Marks::Default::Plain:
+    case Marks::Default::Clears:
+        out = plain;
+        return;
+    }
+}
+
+// The scalar getter frame: default, access, key, valued test, read.
+template <class T, class Read>
+HRESULT GetScalar(const KVRBaseUnknown* ext, const Key& key, T& out, const Marks& marks, T plain, Read read)
+{
+    WriteDefault(marks, out, plain);
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return NotRead(marks, true);
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!k && marks.Has(Marks::NullKeyFails)) return NotRead(marks, true);
+    if (!access->IsValuated(k)) return NotRead(marks, false);
+    out = read(access.get(), k);
+    return S_OK;
+}
+
+// The scalar setter frame: key, write only on change (an unvalued attribute always counts as one).
+template <class T, class ReadFn, class WriteFn>
+HRESULT SetScalar(const Frame& frame, const Key& key, T value, const Marks& marks, bool nullKeyFails,
+                  ReadFn read, WriteFn write)
+{
+    KVRISpecAttrAccess* access = frame.access.get();
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* k = key.Resolve(access);
+    if (!k && (nullKeyFails || marks.Has(Marks::NullKeyFails))) return E_FAIL;
+    if (!marks.Has(Marks::WritesAlways) && access->IsValuated(k) && read(access, k) == value) return S_OK;
+    const HRESULT hr = write(access, k, value);
+    return marks.Has(Marks::WritesResult) ? hr : S_OK;
+}
+} // namespace detail
+
 // --- scalar getters (plain: clears to 0 / FALSE, always S_OK) ---
-HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out, Marks marks = {});
-HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out, Marks marks = {});
+inline HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out, Marks marks = {})
+{
+    return detail::GetScalar(ext, key, out, marks, 0,
+                             [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); });
+}
+inline HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out, Marks marks = {})
+{
+    return detail::GetScalar(ext, key, out, marks, static_cast<unsigned char>(FALSE),
+                             [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); });
+}
 // Plain: keeps the caller's value when nothing is read, always S_OK.
-HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks = {}, int index = 0);
+inline HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks = {},
+                       int index = 0)
+{
+    if (marks.dflt == Marks::Default::Plain) marks.dflt = Marks::Default::Keeps;
+    return detail::GetScalar(ext, key, out, marks, 0.0, [index](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) {
+        return a->GetReal(k, index);
+    });
+}
 
 // --- feature and parameter getters (plain: clears the handle, always S_OK) ---
 // The feature read, or null; `read` tells whether a value was delivered.
-KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks,
-                               bool& read);
+inline KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key, HRESULT& hr, Marks marks,
+                                      bool& read)
+{
+    read = false;
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) {
+        hr = detail::NotRead(marks, true);
+        return {};
+    }
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!k && marks.Has(Marks::NullKeyFails)) {
+        hr = detail::NotRead(marks, true);
+        return {};
+    }
+    if (!access->IsValuated(k)) {
+        hr = detail::NotRead(marks, false);
+        return {};
+    }
+    // The access hands the feature AddRef'd; the handle takes that reference over.
+    KVRISpecObject_var feature = KVRISpecObject_var::Adopt(access->GetSpecObject(k, 0));
+    read = true;
+    hr = !feature && marks.result == Marks::Result::EFailUnlessRead ? E_FAIL : S_OK;
+    return feature;
+}
 template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out, Marks marks = {})
 {
     if (marks.dflt != Marks::Default::Keeps) out = nullptr;
@@ -123,9 +244,25 @@ inline HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvPa
 HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out);
 
 // --- scalar setters (plain: E_FAIL without access, writes only on change, returns S_OK) ---
-HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, Marks marks = {});
+inline HRESULT SetInteger(const Frame& frame, const Key& key, int value, Marks marks = {})
+{
+    return detail::SetScalar(
+        frame, key, value, marks, false,
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetInteger(k, 0); },
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, int v) { return a->SetInteger(k, v, 0); });
+}
+inline HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, Marks marks = {})
+{
+    return SetInteger(Frame(ext), key, value, marks);
+}
 // A null key fails too.
-HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value, Marks marks = {});
+inline HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value, Marks marks = {})
+{
+    return detail::SetScalar(
+        Frame(ext), key, value, marks, true,
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, unsigned char v) { return a->SetBoolean(k, v, 0); });
+}
 // Writes always.
 HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks marks = {}, int index = 0);
 
@@ -223,7 +360,19 @@ HRESULT SetBooleanByName(const KVRBaseUnknown* ext, const char* name, KVRBoolean
 bool IsActive(const KVRBaseUnknown* ext, const Key& key);
 HRESULT SetActivity(const KVRBaseUnknown* ext, const Key& key, int flag);
 // Sets the flag to 1 on each of `keys` that holds a value, in order; the others keep theirs.
-void ActivateValued(const KVRBaseUnknown* ext, std::initializer_list<Key> keys);
+inline void ActivateValued(const Frame& frame, std::initializer_list<Key> keys)
+{
+    KVRISpecAttrAccess* access = frame.access.get();
+    if (!access) return;
+    for (const Key& key : keys) {
+        KVRISpecAttrKey* k = key.Resolve(access);
+        if (access->IsValuated(k)) access->SetAttrActivity(k, 1);
+    }
+}
+inline void ActivateValued(const KVRBaseUnknown* ext, std::initializer_list<Key> keys)
+{
+    ActivateValued(Frame(ext), keys);
+}
 
 } // namespace KVRPylAttr
 

@@ -37,20 +37,21 @@ HRESULT Ext::GetRotationType(int& o) { return GetInteger(this, WFX_KEY(Rotate, R
 // them as they were. A type outside 0..2 is stored as it comes and keeps only the axis in force.
 HRESULT Ext::SetRotationType(int iType)
 {
-    // The plain integer setter fails only without attribute access.
-    if (FAILED(SetInteger(this, WFX_KEY(Rotate, RotationType), iType))) return E_FAIL;
+    // The plain integer setter fails only without attribute access; the pass uses the write's access.
+    const Frame frame(this);
+    if (FAILED(SetInteger(frame, WFX_KEY(Rotate, RotationType), iType))) return E_FAIL;
     switch (iType) {
     case 0:
-        ActivateValued(this, {WFX_KEY(Rotate, Axis), WFX_KEY(Rotate, Angle)});
+        ActivateValued(frame, {WFX_KEY(Rotate, Axis), WFX_KEY(Rotate, Angle)});
         break;
     case 1:
-        ActivateValued(this, {WFX_KEY(Rotate, Axis), WFX_KEY(Rotate, Element1), WFX_KEY(Rotate, Element2)});
+        ActivateValued(frame, {WFX_KEY(Rotate, Axis), WFX_KEY(Rotate, Element1), WFX_KEY(Rotate, Element2)});
         break;
     case 2:
-        ActivateValued(this, {WFX_KEY(Rotate, Point1), WFX_KEY(Rotate, Point2), WFX_KEY(Rotate, Point3)});
+        ActivateValued(frame, {WFX_KEY(Rotate, Point1), WFX_KEY(Rotate, Point2), WFX_KEY(Rotate, Point3)});
         break;
     default:
-        ActivateValued(this, {WFX_KEY(Rotate, Axis)});
+        ActivateValued(frame, {WFX_KEY(Rotate, Axis)});
         break;
     }
     return S_OK;

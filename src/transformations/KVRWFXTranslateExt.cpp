@@ -43,17 +43,18 @@ HRESULT Ext::GetCreationModeKind(int& o) { return KVRPylTransfo::GetCreationMode
 // activity flag set; the other modes' flags stay as they are. No range test on the type.
 HRESULT Ext::SetType(int iType)
 {
-    // The plain integer setter fails only without attribute access.
-    if (FAILED(SetInteger(this, WFX_KEY(Translate, Type), iType))) return E_FAIL;
+    // The plain integer setter fails only without attribute access; the pass uses the write's access.
+    const Frame frame(this);
+    if (FAILED(SetInteger(frame, WFX_KEY(Translate, Type), iType))) return E_FAIL;
     switch (iType) {
     case 0:
-        ActivateValued(this, {WFX_KEY(Translate, Distance), WFX_KEY(Translate, Direction)});
+        ActivateValued(frame, {WFX_KEY(Translate, Distance), WFX_KEY(Translate, Direction)});
         break;
     case 1:
-        ActivateValued(this, {WFX_KEY(Translate, FirstPoint), WFX_KEY(Translate, SecondPoint)});
+        ActivateValued(frame, {WFX_KEY(Translate, FirstPoint), WFX_KEY(Translate, SecondPoint)});
         break;
     case 2:
-        ActivateValued(this,
+        ActivateValued(frame,
                        {WFX_KEY(Translate, CoordX), WFX_KEY(Translate, CoordY), WFX_KEY(Translate, CoordZ)});
         break;
     default:
