@@ -27,6 +27,12 @@ long LiveTotal()
 }
 
 void JournalRecord(JournalEntry entry) { Entries().push_back(std::move(entry)); }
+
+namespace {
+bool g_journalEdits = false;
+}
+void SetJournalEdits(bool on) { g_journalEdits = on; }
+bool JournalEdits() { return g_journalEdits; }
 const std::vector<JournalEntry>& Journal() { return Entries(); }
 void JournalClear() { Entries().clear(); }
 

@@ -37,6 +37,10 @@ struct JournalEntry {
 };
 
 KVR_PLATFORM_API void JournalRecord(JournalEntry entry);
+// Entries of the edit paths (store writes, literal clean-up, factory creators) grow with the number
+// of edits: they are recorded only while a test asks for them.
+KVR_PLATFORM_API void SetJournalEdits(bool on);
+KVR_PLATFORM_API bool JournalEdits();
 KVR_PLATFORM_API const std::vector<JournalEntry>& Journal();
 KVR_PLATFORM_API void JournalClear();
 

@@ -9,10 +9,10 @@ HRESULT DeleteLiteralIfUnused(const KVRIKpvParm_var& literal)
     kvr::Container* container = feature->GetContainer();
     // Relations keep their parameters in attributes, so one reference index answers for both.
     if (container && container->IsReferenced(feature)) {
-        kvr::JournalRecord({"DeleteLiteralIfUnused", feature, false, {"kept"}});
+        if (kvr::JournalEdits()) kvr::JournalRecord({"DeleteLiteralIfUnused", feature, false, {"kept"}});
         return S_FALSE;
     }
-    kvr::JournalRecord({"DeleteLiteralIfUnused", feature, false, {"deleted"}});
+    if (kvr::JournalEdits()) kvr::JournalRecord({"DeleteLiteralIfUnused", feature, false, {"deleted"}});
     if (container)
         container->Remove(feature);
     else

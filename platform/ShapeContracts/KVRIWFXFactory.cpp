@@ -74,8 +74,9 @@ public:
     KVRISpecObject_var CreateAxisLine(const KVRISpecObject_var& circle, int kind,
                                       const KVRIWFXDirection_var& direction) override
     {
-        Journal("CreateAxisLine",
-                {JournalName(circle.get()), std::to_string(kind), JournalName(direction.get())});
+        if (JournalEdits())
+            Journal("CreateAxisLine",
+                    {JournalName(circle.get()), std::to_string(kind), JournalName(direction.get())});
         SpecFeature_var line = Make("CreateAxisLine", circle, "WFXAxisLine");
         if (!line) return {};
         Store(*line, "Element", circle);
@@ -86,7 +87,7 @@ public:
 
     KVRISpecObject_var CreatePointCenter(const KVRISpecObject_var& circle) override
     {
-        Journal("CreatePointCenter", {JournalName(circle.get())});
+        if (JournalEdits()) Journal("CreatePointCenter", {JournalName(circle.get())});
         SpecFeature_var point = Make("CreatePointCenter", circle, "WFXPoint");
         if (!point) return {};
         SpecFeature_var center = container->CreateFeature("WFXPointCenter");
@@ -154,8 +155,9 @@ public:
     }
     KVRISpecObject_var CreateCircleTypeObject(int kind) override
     {
-        JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
-                        "KVRIWFXPrivateFactory::CreateCircleTypeObject", {std::to_string(kind)});
+        if (JournalEdits())
+            JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
+                            "KVRIWFXPrivateFactory::CreateCircleTypeObject", {std::to_string(kind)});
         const char* lateType = CircleTypeObjectLateType(kind);
         if (!container || !lateType || MakesNone("CreateCircleTypeObject")) return {};
         return KVRISpecObject_var(container->CreateFeature(lateType).get());
@@ -193,8 +195,10 @@ private:
     KVRIKpvParm_var Create(const char* creator, Magnitude magnitude, double given, double stored,
                            const KVRUnicodeString& name)
     {
-        JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
-                        std::string("KVRIWFXPrivateFactory::") + creator, {JournalNumber(given), name.str()});
+        if (JournalEdits())
+            JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
+                            std::string("KVRIWFXPrivateFactory::") + creator,
+                            {JournalNumber(given), name.str()});
         if (!container || MakesNone(creator)) return {};
         return KVRIKpvParm_var(MakeLiteral(container, magnitude, stored, name.str()));
     }

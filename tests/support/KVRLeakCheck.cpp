@@ -2,7 +2,11 @@
 
 #include "KVRLive.h"
 
-void KVRLeakCheckedTest::SetUp() { startLive_ = kvr::LiveTotal(); }
+void KVRLeakCheckedTest::SetUp()
+{
+    startLive_ = kvr::LiveTotal();
+    kvr::SetJournalEdits(true); // the suite reads what the edit paths did
+}
 
 void KVRLeakCheckedTest::TearDown()
 {
