@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 
 #include "bench_allocations.h"
+#include "bench_timing.h"
 
 namespace {
 
@@ -85,6 +86,19 @@ void BM_Extension_SetInteger(benchmark::State& state)
 }
 BENCHMARK(BM_Extension_SetInteger);
 
+// A type outside 0..2 has no activity pass: the plain integer setter alone.
+void BM_Extension_SetIntegerPlain(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    Part part;
+    KVRIWFXTranslate_var translate(part.feature);
+    int v = 0;
+    AllocationCounter count(state);
+    for (auto _ : state)
+        translate->SetType(5 + (++v & 1));
+}
+BENCHMARK(BM_Extension_SetIntegerPlain);
+
 void BM_Extension_GetFeature(benchmark::State& state)
 {
     if (!Module()) return state.SkipWithError("module not loaded");
@@ -103,20 +117,15 @@ void BM_Extension_SetValueCreatesLiteral(benchmark::State& state)
 {
     if (!Module()) return state.SkipWithError("module not loaded");
     Part part;
+    KVRIWFXTranslate_var translate(part.feature);
     AllocationCounter count(state);
     for (auto _ : state) {
-        state.PauseTiming();
-        KVRISpecObject_var feature = KVRPlatformTest::CreateFeature(part.container, "WFXTranslate");
-        KVRIWFXTranslate_var translate(feature);
-        state.ResumeTiming();
-        translate->SetDistanceValue(10.0);
-        state.PauseTiming();
-        KVRPlatformTest::Remove(KVRPlatformTest::Object(feature, "Distance"));
-        KVRPlatformTest::Remove(feature);
-        state.ResumeTiming();
+        state.SetIterationTime(TimeOf([&] { translate->SetDistanceValue(10.0); }));
+        // Its removal leaves the translation without a distance again.
+        KVRPlatformTest::Remove(KVRPlatformTest::Object(part.feature, "Distance"));
     }
 }
-BENCHMARK(BM_Extension_SetValueCreatesLiteral);
+BENCHMARK(BM_Extension_SetValueCreatesLiteral)->UseManualTime();
 
 void BM_Dictionary_QueryCreatesExtension(benchmark::State& state)
 {

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_timing.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -76,18 +78,14 @@ void BM_Platform_SetLengthValueCreatesLiteral(benchmark::State& state)
     KVRISpecAttrKey* key =
         KVRKeySetKVRMixedForm::GetCatalogKey(&KVRKeySetKVRMixedForm::_keyWFXTranslateDistance, "KVRMixedForm",
                                              "WFXTranslate", "Distance", nullptr);
+    KVRISpecObject_var f = KVRPlatformTest::CreateFeature(part, "WFXTranslate");
+    KVRISpecAttrSet_var set(f);
     for (auto _ : state) {
-        state.PauseTiming();
-        KVRISpecObject_var f = KVRPlatformTest::CreateFeature(part, "WFXTranslate");
-        state.ResumeTiming();
-        KVRISpecAttrSet_var set(f);
-        set->SetLengthValue(key, 10.0);
-        state.PauseTiming();
-        KVRPlatformTest::Remove(f);
-        state.ResumeTiming();
+        state.SetIterationTime(TimeOf([&] { set->SetLengthValue(key, 10.0); }));
+        KVRPlatformTest::Remove(KVRPlatformTest::Object(f, "Distance"));
     }
 }
-BENCHMARK(BM_Platform_SetLengthValueCreatesLiteral);
+BENCHMARK(BM_Platform_SetLengthValueCreatesLiteral)->UseManualTime();
 
 } // namespace
 

@@ -100,7 +100,8 @@ private:
 
 // Runs `body` inside an exception frame: a platform error raised in it is caught and discarded.
 // Returns true when the body ran to its end. Anything but a platform error passes.
-template <class F> bool KVRRunInFrame(F&& body)
+// Inlined: on the accessor path the frame costs nothing until something is thrown.
+template <class F> [[gnu::always_inline]] inline bool KVRRunInFrame(F&& body)
 {
     try {
         body();

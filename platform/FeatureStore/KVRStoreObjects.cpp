@@ -21,9 +21,15 @@ using schema::ValueClass;
 
 bool g_traceStore = false;
 
-void Trace(const SpecFeature& f, const Slot& s, const char* op)
+void Record(const SpecFeature& f, const Slot& s, const char* op)
 {
-    if (g_traceStore) JournalRecord({"store.write", &f, false, {s.Name(), op}});
+    JournalRecord({"store.write", &f, false, {s.Name(), op}});
+}
+
+inline void Trace(const SpecFeature& f, const Slot& s, const char* op)
+{
+    if (g_traceStore) [[unlikely]]
+        Record(f, s, op);
 }
 
 ValueClass ClassOf(const Value& v)
@@ -389,7 +395,8 @@ private:
 
 SpecFeature::SpecFeature(Container* container, std::string lateType, std::string name)
     : container_(container), lateType_(std::move(lateType)), name_(std::move(name)),
-      layout_(LayoutOf(lateType_)), declared_(layout_->initial), access_(std::make_unique<Access>(*this)),
+      layout_(LayoutOf(lateType_)), slotOfName_(layout_->slotOfName.data()),
+      slotOfNameSize_(static_cast<unsigned>(layout_->slotOfName.size())), declared_(layout_->initial), access_(std::make_unique<Access>(*this)),
       set_(std::make_unique<Set>(*this))
 {
     SetLiveCategory(KVRLiveCategory::Feature);
@@ -624,9 +631,9 @@ void SpecFeature::ClearAllSlots()
     oldViews.clear();
 }
 
-void SpecFeature::Track(const Value& v, int delta)
+void SpecFeature::TrackObject(const Value& v, int delta)
 {
-    if (!container_ || deleted_ || v.index() != 3) return;
+    if (!container_ || deleted_) return;
     if (const KVRBaseUnknown* target = ObjectIdentity(v)) container_->Track(target, this, delta);
 }
 
@@ -694,7 +701,7 @@ void SpecFeature::Detach()
 
 // --- slot operations shared by the two facets ---
 
-HRESULT SpecFeature::WriteSlot(Slot& s, Value v, int index)
+HRESULT SpecFeature::WriteSlot(Slot& s, Value&& v, int index)
 {
     if (s.refuseWrites || !AcceptsClass(s, ClassOf(v))) return E_FAIL;
     Value* at = nullptr;
@@ -713,11 +720,15 @@ HRESULT SpecFeature::WriteSlot(Slot& s, Value v, int index)
         else
             at = &s.values[static_cast<std::size_t>(pos - 1)];
     }
-    Track(*at, -1);
-    *at = std::move(v);
-    Track(*at, +1);
+    if (at->index() == 0 && v.index() == 0) {
+        *std::get_if<long long>(at) = *std::get_if<long long>(&v); // the common integer write
+    } else {
+        Track(*at, -1);
+        *at = std::move(v);
+        Track(*at, +1);
+    }
     s.valued = true;
-    Capture(*this, s, *at);
+    if (s.aggregating) Capture(*this, s, *at);
     Trace(*this, s, "set");
     return S_OK;
 }
@@ -732,7 +743,7 @@ HRESULT SpecFeature::Kept(KVRISpecAttrKey* key, bool existed, HRESULT hr)
     return hr;
 }
 
-HRESULT SpecFeature::Write(KVRISpecAttrKey* key, Value v, int index)
+HRESULT SpecFeature::Write(KVRISpecAttrKey* key, Value&& v, int index)
 {
     if (Slot* s = SlotForKey(key, false)) return WriteSlot(*s, std::move(v), index);
     Slot* s = SlotForKey(key, true);

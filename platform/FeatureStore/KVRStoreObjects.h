@@ -136,16 +136,17 @@ public:
     std::map<IID, KVRBaseUnknown_var> facets;
 
     // Slot operations behind the access and the attribute set.
-    Slot* SlotForKey(KVRISpecAttrKey* key, bool create)
+    [[gnu::always_inline]] Slot* SlotForKey(KVRISpecAttrKey* key, bool create)
     {
         if (!key) return nullptr;
-        const int i = layout_->Find(AsKey(key)->nameId);
+        const int id = AsKey(key)->nameId;
+        const int i = static_cast<unsigned>(id) < slotOfNameSize_ ? slotOfName_[id] : -1;
         return i >= 0 ? &declared_[static_cast<std::size_t>(i)] : SlotByName(*AsKey(key), create);
     }
     bool HasSlot(KVRISpecAttrKey* key);
     HRESULT Kept(KVRISpecAttrKey* key, bool existed, HRESULT hr);
-    HRESULT WriteSlot(Slot& s, Value v, int index);
-    HRESULT Write(KVRISpecAttrKey* key, Value v, int index);
+    HRESULT WriteSlot(Slot& s, Value&& v, int index);
+    HRESULT Write(KVRISpecAttrKey* key, Value&& v, int index);
     HRESULT WriteAll(KVRISpecAttrKey* key, schema::ValueClass cls, std::vector<Value> values);
     HRESULT Insert(KVRISpecAttrKey* key, const KVRISpecObject_var& v, int at, int given);
     HRESULT RemoveAt(KVRISpecAttrKey* key, int position);
@@ -170,7 +171,11 @@ private:
     Slot* Dynamic(const std::string& name, bool create);
     // Counts the object values of `s` (or one value) into the container's reference index.
     void Track(const Slot& s, int delta);
-    void Track(const Value& v, int delta);
+    void Track(const Value& v, int delta)
+    {
+        if (v.index() == 3) TrackObject(v, delta);
+    }
+    void TrackObject(const Value& v, int delta);
     // Removal: the index forgets what this feature holds, and the values go.
     void ReleaseReferences();
     // Removal of `target`: the references this feature holds to it read null.
@@ -183,6 +188,8 @@ private:
     std::string ownerList_;
     std::vector<SpecFeature_var> children_;
     std::shared_ptr<const SlotLayout> layout_;
+    const int* slotOfName_;       // the layout's, held here for the lookup
+    unsigned slotOfNameSize_;
     std::vector<Slot> declared_;          // by the layout
     std::map<std::string, Slot> dynamic_; // dynamic attributes and slots adopted from foreign keys
     // Read-only views of the aggregation lists ("_FtrList", "Component"), refreshed on each lookup.

@@ -232,7 +232,7 @@ template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key,
     HRESULT hr = S_OK;
     bool read = false;
     KVRISpecObject_var feature = ReadFeature(ext, key, hr, marks, read);
-    if (read) out = H(feature); // a feature without the handle's interface leaves it null
+    if (read) out = H(std::move(feature)); // a feature without the handle's interface leaves it null
     return hr;
 }
 inline HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out, Marks marks = {})
