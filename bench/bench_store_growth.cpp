@@ -29,9 +29,9 @@ bool ModuleLoaded()
 // those literals, and one switched-on relation between two of the distances.
 struct Document {
     KVRPlatformTest::Container_var container = KVRPlatformTest::CreateContainer();
-    KVRISpecObject_var probe;       // a translation in the middle of the document
-    KVRISpecObject_var blank;       // a translation without a distance
-    KVRIKpvParm_var relationInput;  // drives another translation's distance
+    KVRISpecObject_var probe;      // a translation in the middle of the document
+    KVRISpecObject_var blank;      // a translation without a distance
+    KVRIKpvParm_var relationInput; // drives another translation's distance
     KVRIWFXPrivateFactory_var factory{static_cast<KVRBaseUnknown*>(container.get())};
 
     explicit Document(int features)
@@ -53,7 +53,8 @@ struct Document {
         const KVRIKpvRelationFactory_var relations(static_cast<KVRBaseUnknown*>(container.get()));
         relationInput = KVRIKpvParm_var(KVRPlatformTest::Object(first, "Distance"));
         const KVRIKpvRelation_var relation = relations->CreateLinearRelation(
-            "Drive", "", "", relationInput, KVRIKpvParm_var(KVRPlatformTest::Object(second, "Distance")), 2.0, 1.0);
+            "Drive", "", "", relationInput, KVRIKpvParm_var(KVRPlatformTest::Object(second, "Distance")), 2.0,
+            1.0);
         relation->SwitchOn();
     }
 };
@@ -149,7 +150,8 @@ void BM_Growth_CreateFeature(benchmark::State& state)
     if (!doc) return;
     for (auto _ : state) {
         KVRISpecObject_var point;
-        state.SetIterationTime(TimeOf([&] { point = KVRPlatformTest::CreateFeature(doc->container, "WFXPoint"); }));
+        state.SetIterationTime(
+            TimeOf([&] { point = KVRPlatformTest::CreateFeature(doc->container, "WFXPoint"); }));
         KVRPlatformTest::Remove(point);
     }
 }

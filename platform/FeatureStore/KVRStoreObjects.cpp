@@ -396,8 +396,8 @@ private:
 SpecFeature::SpecFeature(Container* container, std::string lateType, std::string name)
     : container_(container), lateType_(std::move(lateType)), name_(std::move(name)),
       layout_(LayoutOf(lateType_)), slotOfName_(layout_->slotOfName.data()),
-      slotOfNameSize_(static_cast<unsigned>(layout_->slotOfName.size())), declared_(layout_->initial), access_(std::make_unique<Access>(*this)),
-      set_(std::make_unique<Set>(*this))
+      slotOfNameSize_(static_cast<unsigned>(layout_->slotOfName.size())), declared_(layout_->initial),
+      access_(std::make_unique<Access>(*this)), set_(std::make_unique<Set>(*this))
 {
     SetLiveCategory(KVRLiveCategory::Feature);
 }

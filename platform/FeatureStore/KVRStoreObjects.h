@@ -188,7 +188,7 @@ private:
     std::string ownerList_;
     std::vector<SpecFeature_var> children_;
     std::shared_ptr<const SlotLayout> layout_;
-    const int* slotOfName_;       // the layout's, held here for the lookup
+    const int* slotOfName_; // the layout's, held here for the lookup
     unsigned slotOfNameSize_;
     std::vector<Slot> declared_;          // by the layout
     std::map<std::string, Slot> dynamic_; // dynamic attributes and slots adopted from foreign keys

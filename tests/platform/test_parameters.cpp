@@ -48,6 +48,9 @@ protected:
     }
     void TearDown() override
     {
+        if (container) {
+            EXPECT_EQ(container->CheckIndex(), "");
+        }
         relations = nullptr;
         factory = nullptr;
         container = nullptr;
@@ -278,6 +281,39 @@ TEST_F(ParamRelations, DrivenOutputsDriveFurther)
     EXPECT_EQ(ValueOf(c), 16.0);
 }
 
+TEST_F(ParamRelations, ChainsFollowSwitchesAndRemovalInCreationOrder)
+{
+    const KVRIKpvParm_var a = Length(1.0);
+    const KVRIKpvParm_var b = Length(0.0);
+    const KVRIKpvParm_var c = Length(0.0);
+    const KVRIKpvRelation_var ab = Linear(a, b, 2.0, 0.0);
+    const KVRIKpvRelation_var bc = Linear(b, c, 1.0, 10.0);
+    // Two relations onto one output, switched on against their creation order: the later-made
+    // one drives last and wins.
+    const KVRIKpvRelation_var bcTripled = Linear(b, c, 3.0, 0.0);
+    bcTripled->SwitchOn();
+    bc->SwitchOn();
+    ab->SwitchOn();
+    EXPECT_EQ(ValueOf(b), 2.0);
+    EXPECT_EQ(ValueOf(c), 6.0);
+    EXPECT_TRUE(c->GetDrivingRelation() == bc) << "the latest switched on";
+    EXPECT_EQ(container->CheckIndex(), "");
+
+    ab->SwitchOff();
+    a->SetValue(5.0);
+    EXPECT_EQ(ValueOf(b), 2.0);
+    ab->SwitchOn();
+    EXPECT_EQ(ValueOf(b), 10.0);
+    EXPECT_EQ(ValueOf(c), 30.0);
+
+    KVRPlatformTest::Remove(KVRISpecObject_var(a));
+    EXPECT_EQ(container->CheckIndex(), "");
+    EXPECT_EQ(KVRPlatformTest::StateOf(KVRISpecObject_var(ab), "Input"), KVRPlatformTest::State::Unvalued);
+    EXPECT_TRUE(b->GetDrivingRelation() == ab) << "its output is still driven by it";
+    b->SetValue(1.0);
+    EXPECT_EQ(ValueOf(c), 3.0) << "the rest of the chain still follows";
+}
+
 TEST_F(ParamRelations, LoopsStopAfterOnePass)
 {
     // An input shared with its output: the relation applies once per change.
@@ -393,6 +429,19 @@ TEST_F(ParamDeleteLiteral, DeletesOnlyWhatNothingRefersTo)
         {"held by an attribute", [&](ParamTest& t, const KVRIKpvParm_var& l) { holder(t, l); }, S_FALSE},
         {"holder removed",
          [&](ParamTest& t, const KVRIKpvParm_var& l) { KVRPlatformTest::Remove(holder(t, l)); }, S_OK},
+        {"shared, one holder removed",
+         [&](ParamTest& t, const KVRIKpvParm_var& l) {
+             holder(t, l);
+             KVRPlatformTest::Remove(holder(t, l));
+         },
+         S_FALSE},
+        {"shared, both holders removed",
+         [&](ParamTest& t, const KVRIKpvParm_var& l) {
+             const KVRISpecObject_var first = holder(t, l);
+             KVRPlatformTest::Remove(holder(t, l));
+             KVRPlatformTest::Remove(first);
+         },
+         S_OK},
         {"read by a relation",
          [](ParamTest& t, const KVRIKpvParm_var& l) { t.Linear(l, t.Length(0.0), 1.0, 0.0); }, S_FALSE},
         {"driven by a relation",

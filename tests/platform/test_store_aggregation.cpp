@@ -265,6 +265,72 @@ TEST_F(StoreAggregationTest, RemovalMakesEveryReferenceReadNullAndKeepsListPosit
     EXPECT_TRUE(KVRPlatformTest::IsDeleted(target));
 }
 
+TEST_F(StoreAggregationTest, RemovalClearsExactlyItsReferencesInEveryHolder)
+{
+    const auto target = Make(kOwner);
+    const auto other = Make("WFXPoint");
+    const auto single = Make(kOwner);
+    const auto listed = Make(kOwner);
+    const auto both = Make(kOwner);
+    const auto goneFirst = Make(kOwner);
+    KVRISpecAttrAccess_var(single)->SetSpecObject(OwnerKey("Input"), target.get());
+    for (const auto& entry : {target, other, target})
+        KVRISpecAttrAccess_var(listed)->SetSpecObject(OwnerKey("Inputs"), entry.get());
+    KVRISpecAttrAccess_var(both)->SetSpecObject(OwnerKey("Input"), other.get());
+    KVRISpecAttrAccess_var(both)->SetSpecObject(OwnerKey("Inputs"), target.get());
+    KVRISpecAttrAccess_var(goneFirst)->SetSpecObject(OwnerKey("Input"), target.get());
+
+    // The holder first: what it held goes with it, the target stays referenced by the others.
+    KVRPlatformTest::Remove(goneFirst);
+    EXPECT_EQ(KVRPlatformTest::StateOf(goneFirst, "Input"), KVRPlatformTest::State::Unvalued);
+    EXPECT_TRUE(container_->IsReferenced(target.get()));
+    EXPECT_EQ(container_->CheckIndex(), "");
+
+    KVRPlatformTest::Remove(target);
+    EXPECT_EQ(KVRPlatformTest::StateOf(single, "Input"), KVRPlatformTest::State::Unvalued);
+    ASSERT_EQ(KVRPlatformTest::Count(listed, "Inputs"), 3);
+    EXPECT_EQ(KVRPlatformTest::Object(listed, "Inputs", 1), NULL_var);
+    EXPECT_EQ(KVRPlatformTest::Object(listed, "Inputs", 2), other);
+    EXPECT_EQ(KVRPlatformTest::Object(listed, "Inputs", 3), NULL_var);
+    EXPECT_EQ(KVRPlatformTest::Object(both, "Input"), other);
+    EXPECT_EQ(KVRPlatformTest::Object(both, "Inputs", 1), NULL_var);
+    EXPECT_FALSE(container_->IsReferenced(target.get()));
+    EXPECT_TRUE(container_->IsReferenced(other.get()));
+    EXPECT_EQ(container_->CheckIndex(), "");
+
+    // Planted values and list edits keep the index too.
+    KVRPlatformTest::PlantObject(single, "Inputs", KVRBaseUnknown_var(other));
+    EXPECT_EQ(KVRISpecAttrSet_var(listed)->RemoveValue(OwnerKey("Inputs"), other), S_OK);
+    KVRPlatformTest::PlantUnvalued(both, "Input");
+    EXPECT_EQ(container_->CheckIndex(), "");
+}
+
+TEST_F(StoreAggregationTest, RemovedFeaturesReleaseWhatTheyHoldSoTeardownLeaksNothing)
+{
+    const long before = KVRPlatformTest::LiveObjects();
+    {
+        const auto container = KVRPlatformTest::CreateContainer();
+        const auto typeObject = KVRPlatformTest::CreateFeature(container, kOwner);
+        const auto subPoint = KVRPlatformTest::CreateFeature(container, kPart);
+        const auto support = KVRPlatformTest::CreateFeature(container, kOwner);
+        const KVRISpecAttrAccess_var access(typeObject);
+        access->SetSpecObject(OwnerKey("Part"), subPoint.get());
+        access->SetSpecObject(OwnerKey("Input"), support.get());
+        // Each refers back, so only the removal itself can break the cycles.
+        KVRISpecAttrAccess_var(subPoint)->SetSpecObject(kvr::CatalogKey(kPart, "Back"), typeObject.get());
+        KVRISpecAttrAccess_var(support)->SetSpecObject(OwnerKey("Input"), typeObject.get());
+
+        KVRPlatformTest::Remove(support);
+        KVRPlatformTest::Remove(typeObject);
+        EXPECT_TRUE(KVRPlatformTest::IsDeleted(subPoint));
+        EXPECT_EQ(access->IsValuated(OwnerKey("Part")), FALSE) << "released at its removal";
+        EXPECT_EQ(KVRPlatformTest::StateOf(subPoint, "Back"), KVRPlatformTest::State::Unvalued);
+        EXPECT_EQ(KVRPlatformTest::StateOf(support, "Input"), KVRPlatformTest::State::Unvalued);
+        EXPECT_EQ(container->CheckIndex(), "");
+    }
+    EXPECT_EQ(KVRPlatformTest::LiveObjects(), before);
+}
+
 TEST_F(StoreAggregationTest, RemovingAComponentUnsetsItsOwnersAttribute)
 {
     const auto owner = Make(kOwner);

@@ -15,6 +15,10 @@ protected:
     }
     void TearDown() override
     {
+        // Whatever the scenario did, the store's reference index still agrees with a full scan.
+        if (container_) {
+            EXPECT_EQ(container_->CheckIndex(), "");
+        }
         container_ = nullptr;
         KVRPlatformTest::ResetFaults();
         KVRLeakCheckedTest::TearDown();
