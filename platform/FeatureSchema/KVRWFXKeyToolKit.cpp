@@ -17,7 +17,7 @@ std::set<std::string>& AbsentNames()
 kvr::Slot* NamedSlot(const KVRBaseUnknown_var& feature, const KVRUnicodeString& name)
 {
     kvr::SpecFeature* f = kvr::AsSpecFeature(feature.get());
-    if (!f || name.IsNull() || AbsentNames().count(name.str())) return nullptr;
+    if (!f || name.IsNull() || (!AbsentNames().empty() && AbsentNames().count(name.str()))) return nullptr;
     return f->FindSlot(name.str());
 }
 

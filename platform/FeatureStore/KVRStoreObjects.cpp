@@ -129,9 +129,9 @@ bool AcceptsClass(Slot& s, ValueClass vc)
     return true;
 }
 
-const KVRBaseUnknown* SameIdentity(const Value& v, const KVRBaseUnknown* identity)
+bool SameIdentity(const Value& v, const KVRBaseUnknown* identity)
 {
-    return v.index() == 3 && ObjectIdentity(v) == identity ? identity : nullptr;
+    return v.index() == 3 && ObjectIdentity(v) == identity;
 }
 
 void Capture(SpecFeature& owner, const Slot& s, const Value& v)
@@ -615,13 +615,10 @@ Slot* SpecFeature::SlotFor(const std::string& name, schema::ValueClass cls, bool
 void SpecFeature::ClearAllSlots()
 {
     ForEachSlot([&](const Slot& s) { Track(s, -1); });
-    std::vector<std::vector<Value>> old;
-    old.reserve(declared_.size());
-    for (Slot& s : declared_) {
-        old.push_back(std::move(s.values));
-        s.values.clear();
-        s.valued = false;
-    }
+    // Declared slots start over as a new feature has them; values go only after the slots are
+    // consistent again, since releasing one may reach back into this feature.
+    auto old = std::move(declared_);
+    declared_ = layout_->initial;
     auto oldDynamic = std::move(dynamic_);
     auto oldViews = std::move(views_);
     dynamic_.clear();
@@ -803,9 +800,8 @@ HRESULT SpecFeature::RemoveObject(KVRISpecAttrKey* key, const KVRBaseUnknown* id
 {
     Slot* s = SlotForKey(key, false);
     if (!s || !s->valued || s->refuseWrites) return E_FAIL;
-    const auto it = std::find_if(s->values.begin(), s->values.end(), [&](const Value& v) {
-        return v.index() == 3 && ObjectIdentity(v) == identity;
-    });
+    const auto it = std::find_if(s->values.begin(), s->values.end(),
+                                 [&](const Value& v) { return SameIdentity(v, identity); });
     if (it == s->values.end()) return E_FAIL;
     Track(*it, -1);
     Value old = std::move(*it);
@@ -821,9 +817,8 @@ HRESULT SpecFeature::Place(KVRISpecAttrKey* key, const KVRBaseUnknown* identity,
     if (!s || !s->list || s->refuseWrites) return E_FAIL;
     const int n = static_cast<int>(s->values.size());
     if (position < 1 || position > n) return E_FAIL;
-    const auto it = std::find_if(s->values.begin(), s->values.end(), [&](const Value& v) {
-        return v.index() == 3 && ObjectIdentity(v) == identity;
-    });
+    const auto it = std::find_if(s->values.begin(), s->values.end(),
+                                 [&](const Value& v) { return SameIdentity(v, identity); });
     if (it == s->values.end()) return E_FAIL;
     Value moved = std::move(*it);
     s->values.erase(it);
@@ -875,8 +870,7 @@ int SpecFeature::Locate(KVRISpecAttrKey* key, const KVRBaseUnknown* identity)
     const Slot* s = SlotForKey(key, false);
     if (!s || !s->valued) return 0;
     for (std::size_t i = 0; i < s->values.size(); ++i)
-        if (s->values[i].index() == 3 && ObjectIdentity(s->values[i]) == identity)
-            return static_cast<int>(i + 1);
+        if (SameIdentity(s->values[i], identity)) return static_cast<int>(i + 1);
     return 0;
 }
 
