@@ -1019,7 +1019,13 @@ void Container::Remove(SpecFeature* feature)
     }
     if (feature->position_ < features_.size() && features_[feature->position_].get() == feature) {
         features_[feature->position_] = nullptr;
-        if (++removed_ > features_.size() / 2) Compact();
+        ++removed_;
+        // The last made is the likeliest to go (a literal nothing kept): its entry just goes.
+        while (!features_.empty() && !features_.back()) {
+            features_.pop_back();
+            --removed_;
+        }
+        if (removed_ > features_.size() / 2) Compact();
     }
 }
 
