@@ -414,13 +414,18 @@ KVRBaseUnknown* SpecFeature::FindNativeInterface(const IID&) { return nullptr; }
 
 HRESULT SpecFeature::QueryInterface(const IID& iid, void** out)
 {
-    if (!out) return E_INVALIDARG;
-    // Attribute access is what nearly every query asks for.
-    if (!faultsArmed && iid == IID_KVRISpecAttrAccess) {
+    // Attribute access is what nearly every query asks for: answered before anything else is set up.
+    if (out && !faultsArmed && iid == IID_KVRISpecAttrAccess) {
         CountUp();
         *out = static_cast<KVRBaseUnknown*>(access_.get());
         return S_OK;
     }
+    return QueryOther(iid, out);
+}
+
+HRESULT SpecFeature::QueryOther(const IID& iid, void** out)
+{
+    if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (faultsArmed) {
         if (const auto fault = queryFaults.find(iid); fault != queryFaults.end()) {

@@ -166,6 +166,7 @@ private:
     friend class Container;
     class Access;
     class Set;
+    [[gnu::noinline]] HRESULT QueryOther(const IID& iid, void** out);
     Slot* SlotByName(const AttrKey& key, bool create);
     Slot* View(const std::string& name);
     Slot* Dynamic(const std::string& name, bool create);
