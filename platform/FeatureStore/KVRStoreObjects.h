@@ -239,12 +239,15 @@ public:
     std::map<IID, bool> serviceOff;
     bool servicesArmed = false;
 
-    // Removes a feature: marks it deleted, detaches it, removes its aggregated sub-features too and
-    // makes every reference to it read null (single values unvalued, list entries null entries).
+    // Removes a feature: releases what its attributes hold, marks it deleted, detaches it, removes
+    // its aggregated sub-features too and makes every reference to it read null (single values
+    // unvalued, list entries null entries). Costs what it holds and what refers to it, not the
+    // size of the container.
     void Remove(SpecFeature* feature);
     // True when some live attribute of another feature of the container refers to `target`.
     bool IsReferenced(const KVRBaseUnknown* target) const;
     // The live features whose attributes refer to `target`, each once, in no particular order.
+    // `f` must not edit references: collect first, then edit.
     template <class F> void ForEachHolder(const KVRBaseUnknown* target, F&& f) const
     {
         const auto it = inbound_.find(target);
