@@ -404,7 +404,13 @@ SpecFeature::SpecFeature(Container* container, std::string lateType, std::string
 
 SpecFeature::~SpecFeature()
 {
-    ClearAllSlots();
+    // As ClearAllSlots, without setting the slots up again for a feature that is going.
+    ForEachSlot([&](const Slot& slot) { Track(slot, -1); });
+    {
+        const auto values = std::move(declared_);
+        const auto dynamic = std::move(dynamic_);
+        const auto views = std::move(views_);
+    }
     for (auto& child : children_)
         child->owner_ = nullptr;
     children_.clear();
