@@ -6,6 +6,8 @@
 #include "KVRPylUtilitiesOperators.h"
 #include "KVRWFXKeyToolKit.h"
 
+#include <memory>
+
 namespace KVRPylAttr {
 namespace {
 
@@ -27,12 +29,11 @@ HRESULT EditList(const KVRBaseUnknown* ext, const Key& key, const Marks& marks, 
     bool noAccess = false;
     KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
     const bool checks = marks.Has(Marks::ChecksPosition);
-    if (noAccess) return checks || marks.Has(Marks::WritesResult) ? E_FAIL : S_OK;
+    if (noAccess) return E_FAIL;
     const KVRISpecAttrSet_var set = AttrSet(ext);
-    if (!set) return checks || marks.Has(Marks::WritesResult) ? E_FAIL : S_OK;
+    if (!set) return E_FAIL;
     if (checks && (position < 1 || position > set->GetValueCount(k))) return E_FAIL;
-    const HRESULT hr = edit(set.get(), k);
-    return marks.Has(Marks::WritesResult) ? hr : S_OK;
+    return edit(set.get(), k);
 }
 
 KVRBaseUnknown_var FeatureHandle(const KVRBaseUnknown* ext) { return KVRBaseUnknown_var(Feature(ext)); }
@@ -41,7 +42,7 @@ KVRBaseUnknown_var FeatureHandle(const KVRBaseUnknown* ext) { return KVRBaseUnkn
 
 KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension)
 {
-    return KVRISpecAttrSet_var(Feature(extension));
+    return Query<KVRISpecAttrSet>(Feature(extension));
 }
 
 HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out)
@@ -53,12 +54,11 @@ HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out)
     return S_OK;
 }
 
-HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks marks, int index)
+HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks, int index)
 {
     const KVRISpecAttrAccess_var access = Access(ext);
     if (!access) return E_FAIL;
-    const HRESULT hr = access->SetReal(key.Resolve(access.get()), value, index);
-    return marks.Has(Marks::WritesResult) ? hr : S_OK;
+    return access->SetReal(key.Resolve(access.get()), value, index);
 }
 
 HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks)
@@ -107,15 +107,33 @@ KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKi
 
 void DeleteIfUnused(const KVRIKpvParm_var& literal) { DeleteLiteralIfUnused(literal); }
 
+HRESULT StoreValue(const KVRBaseUnknown* ext, const Key& key, double value, StoredMagnitude magnitude)
+{
+    bool noAccess = false;
+    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
+    if (noAccess) return E_FAIL;
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (!set) return E_FAIL;
+    switch (magnitude) {
+    case StoredMagnitude::Length:
+        return set->SetLengthValue(k, value, 0, "");
+    case StoredMagnitude::Angle:
+        return set->SetAngleValue(k, value, 0, "");
+    case StoredMagnitude::Real:
+        return set->SetRealValue(k, value, 0, "");
+    }
+    return E_FAIL;
+}
+
 HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out)
 {
     const KVRISpecAttrAccess_var access = Access(ext);
     if (!access) return S_OK;
-    KVRListValKVRBaseUnknown_var* list = access->GetSpecObjectList(key.Resolve(access.get()), 0);
+    const std::unique_ptr<KVRListValKVRBaseUnknown_var> list(
+        access->GetSpecObjectList(key.Resolve(access.get()), 0));
     if (!list) return S_OK;
     for (int i = 1; i <= list->Size(); ++i)
         if (KVRISpecObject_var element{(*list)[i]}) out.Append(element);
-    delete list;
     return S_OK;
 }
 

@@ -40,7 +40,6 @@ struct Marks {
     enum Setter : unsigned {
         None = 0,
         WritesAlways = 1u << 0,
-        WritesResult = 1u << 1,
         ClearsOnNull = 1u << 2,
         RefusesNull = 1u << 3,
         ChecksPosition = 1u << 4,
@@ -81,10 +80,6 @@ constexpr Marks WritesAlways()
 {
     return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesAlways};
 }
-constexpr Marks WritesResult()
-{
-    return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::WritesResult};
-}
 constexpr Marks ClearsOnNull()
 {
     return {Marks::Default::Plain, 0, Marks::Result::Plain, Marks::ClearsOnNull};
@@ -123,8 +118,17 @@ struct Frame {
     const KVRBaseUnknown* ext;
     KVRISpecAttrAccess_var access;
 };
-// The feature's attribute set, by a cast of the feature; null without one.
+// The feature's attribute set, queried inside the exception frame; null without one.
 KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension);
+
+// `object` viewed as `I`, asked inside the exception frame: a platform error raised by the query
+// counts as no answer.
+template <class I> KVR_var<I> Query(const KVRBaseUnknown* object)
+{
+    KVR_var<I> answered;
+    if (object) KVRRunInFrame([&] { answered = KVR_var<I>(const_cast<KVRBaseUnknown*>(object)); });
+    return answered;
+}
 
 namespace detail {
 // What a getter returns when it could not deliver: `noAccess` tells why.
@@ -174,8 +178,7 @@ HRESULT SetScalar(const Frame& frame, const Key& key, T value, const Marks& mark
     KVRISpecAttrKey* k = key.Resolve(access);
     if (!k && (nullKeyFails || marks.Has(Marks::NullKeyFails))) return E_FAIL;
     if (!marks.Has(Marks::WritesAlways) && access->IsValuated(k) && read(access, k) == value) return S_OK;
-    const HRESULT hr = write(access, k, value);
-    return marks.Has(Marks::WritesResult) ? hr : S_OK;
+    return write(access, k, value);
 }
 } // namespace detail
 
@@ -243,7 +246,8 @@ inline HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvPa
 // caller's value without access; always S_OK.
 HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out);
 
-// --- scalar setters (plain: E_FAIL without access, writes only on change, returns S_OK) ---
+// --- scalar setters (plain: E_FAIL without access, writes only on change, returns the write's result
+// and S_OK when nothing was to be written) ---
 inline HRESULT SetInteger(const Frame& frame, const Key& key, int value, Marks marks = {})
 {
     return detail::SetScalar(
@@ -293,6 +297,12 @@ KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKi
                               const char* literalName);
 void DeleteIfUnused(const KVRIKpvParm_var& literal);
 
+// The value store of a parameter attribute: the attribute set updates the literal held at index 0,
+// or creates one named after the attribute. Returns the store's result; E_FAIL without access or
+// attribute set.
+enum class StoredMagnitude { Length, Angle, Real };
+HRESULT StoreValue(const KVRBaseUnknown* ext, const Key& key, double value, StoredMagnitude magnitude);
+
 // Sets the value of the parameter the class's own getter gives; without one, creates a literal
 // through the current private factory, hands it to the class's own setter (whose result is
 // returned), and lets DeleteLiteralIfUnused take it back when the setter did not keep it. With no
@@ -319,7 +329,7 @@ HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObj
 HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out);
 HRESULT GetCount(const KVRBaseUnknown* ext, const Key& key, int& out);
 HRESULT GetAt(const KVRBaseUnknown* ext, const Key& key, int position, KVRISpecObject_var& out);
-// List editors (plain: no position check, always S_OK).
+// List editors (plain: no position check, the edit's result; E_FAIL without access or attribute set).
 HRESULT Append(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, Marks marks = {});
 HRESULT InsertBefore(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value, int position,
                      Marks marks = {});

@@ -126,6 +126,7 @@ TEST_F(FrameworkAttrFeatureSetterTest, MarksTable)
         {"no access", {}, false, Fault::NoAccess, E_FAIL, After::Old},
         {"query throws", {}, false, Fault::AccessThrows, E_FAIL, After::Old},
         {"no attribute set", {}, false, Fault::NoAttrSet, E_FAIL, After::Old},
+        {"attribute set query throws", {}, false, Fault::AttrSetThrows, E_FAIL, After::Old},
         {"write's result, refused", {}, false, Fault::RefusedWrites, E_FAIL, After::Old},
         {"write's result, null key", {}, false, Fault::NullKey, E_FAIL, After::Old},
         {"null key fails", NullKeyFails(), false, Fault::NullKey, E_FAIL, After::Old},
@@ -173,13 +174,4 @@ TEST_F(FrameworkAttrFeatureSetterTest, TypedInputIsWrittenAsTheFeatureItIs)
 
 // Only the access query runs inside the exception frame; a platform error from the attribute set
 // leaves the accessor.
-TEST_F(FrameworkAttrFeatureSetterTest, PlatformErrorOutsideTheFramePasses)
-{
-    const auto feature = Make("WFXTranslate");
-    KVRPlatformTest::SetAttrSetThrows(feature, true);
-    const auto ext = Bind(feature);
-    EXPECT_THROW(SetFeature(ext.get(), WFX_KEY(Translate, FirstPoint), Make("WFXPoint")),
-                 KVRError::ThrowSmartPtr);
-}
-
 } // namespace

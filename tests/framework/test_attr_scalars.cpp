@@ -148,11 +148,10 @@ TEST_F(FrameworkAttrIntegerSetterTest, MarksTable)
         {"0 on a never-set attribute", {}, {}, Fault::None, 0, S_OK, 1},
         {"no access", {}, 3, Fault::NoAccess, 4, E_FAIL, 0},
         {"query throws", {}, 3, Fault::AccessThrows, 4, E_FAIL, 0},
-        {"null key passed on", {}, 3, Fault::NullKey, 4, S_OK, 0},
+        {"null key passed on, the store refuses", {}, 3, Fault::NullKey, 4, E_FAIL, 0},
         {"null key fails", NullKeyFails(), 3, Fault::NullKey, 4, E_FAIL, 0},
         {"writes always, the stored value", WritesAlways(), 3, Fault::None, 3, S_OK, 1},
-        {"refused write ignored", {}, 3, Fault::RefusedWrites, 4, S_OK, 0},
-        {"write's result, refused write", WritesResult(), 3, Fault::RefusedWrites, 4, E_FAIL, 0},
+        {"refused write", {}, 3, Fault::RefusedWrites, 4, E_FAIL, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -181,8 +180,7 @@ TEST_F(FrameworkAttrBooleanSetterTest, MarksTable)
         {"query throws", {}, FALSE, Fault::AccessThrows, TRUE, E_FAIL, 0},
         {"null key", {}, FALSE, Fault::NullKey, TRUE, E_FAIL, 0},
         {"writes always, the stored value", WritesAlways(), TRUE, Fault::None, TRUE, S_OK, 1},
-        {"refused write ignored", {}, FALSE, Fault::RefusedWrites, TRUE, S_OK, 0},
-        {"write's result, refused write", WritesResult(), FALSE, Fault::RefusedWrites, TRUE, E_FAIL, 0},
+        {"refused write", {}, FALSE, Fault::RefusedWrites, TRUE, E_FAIL, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -206,8 +204,7 @@ TEST_F(FrameworkAttrRealSetterTest, WritesAlwaysAtItsIndex)
         {"the stored value", {}, 2.5, Fault::None, 2.5, S_OK, 1},
         {"never set", {}, {}, Fault::None, 1.5, S_OK, 1},
         {"no access", {}, 2.5, Fault::NoAccess, 1.5, E_FAIL, 0},
-        {"refused write ignored", {}, 2.5, Fault::RefusedWrites, 1.5, S_OK, 0},
-        {"write's result, refused write", WritesResult(), 2.5, Fault::RefusedWrites, 1.5, E_FAIL, 0},
+        {"refused write", {}, 2.5, Fault::RefusedWrites, 1.5, E_FAIL, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -52,6 +52,8 @@ const char* FaultName(Fault fault)
         return "access query throws";
     case Fault::NoAttrSet:
         return "no attribute set";
+    case Fault::AttrSetThrows:
+        return "attribute set query throws";
     case Fault::NullKey:
         return "null key";
     case Fault::RefusedWrites:
@@ -90,6 +92,8 @@ void FrameworkAttrFixture::Arm(const KVRISpecObject_var& feature, Fault fault, c
         return KVRPlatformTest::SetAttrAccessThrows(feature, true);
     case Fault::NoAttrSet:
         return KVRPlatformTest::SetNoAttrSet(feature, true);
+    case Fault::AttrSetThrows:
+        return KVRPlatformTest::SetAttrSetThrows(feature, true);
     case Fault::NullKey:
         return KVRPlatformTest::SetKeyUnresolvable(lateType, attr, true);
     case Fault::RefusedWrites:

@@ -40,7 +40,7 @@ KVRPylAttr::Key TestAttrScaleKey();  // Real
 KVRPylAttr::Key TestAttrCoordsKey(); // Real list
 
 // A fault a row arms on its feature (or, for a null key, on the attribute's catalog pair).
-enum class Fault { None, NoAccess, AccessThrows, NoAttrSet, NullKey, RefusedWrites };
+enum class Fault { None, NoAccess, AccessThrows, NoAttrSet, AttrSetThrows, NullKey, RefusedWrites };
 const char* FaultName(Fault fault);
 
 class FrameworkAttrFixture : public KVRPlatformFixture {
