@@ -122,6 +122,11 @@ void ScriptFirstBody(const KVRISpecObject_var& feature, const KVRBody_var& body)
 void ScriptBodyFromSpec(const KVRISpecObject_var& feature, const KVRBody_var& body);
 void ScriptResultBody(const KVRISpecObject_var& feature, const KVRBody_var& body);
 void ScriptGeometricResult(const KVRISpecObject_var& feature, const KVRGeometry_var& geometry);
+// A first body whose only geometry is `geometry`, of dimension `dimension`: what GetFirstGeometry
+// reads.
+void ScriptFirstGeometry(const KVRISpecObject_var& feature, int dimension, const KVRGeometry_var& geometry);
+// GetFirstGeometry on the feature raises a platform error.
+void SetFirstGeometryThrows(const KVRISpecObject_var& feature, bool on);
 // KVRIYw3DAxisSystem answering GetOrigin, GetVectors and GetMathAxis from `axis` (as stored) and
 // E_NOTIMPL elsewhere; GetOriginPoint, GetAxisDirection, GetPlaneElement and GetReferenceAxis are
 // journaled as "KVRIYw3DAxisSystem::<method>" with the feature for subject.

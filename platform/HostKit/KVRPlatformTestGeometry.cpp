@@ -295,6 +295,18 @@ void ScriptGeometricResult(const KVRISpecObject_var& feature, const KVRGeometry_
     GeometricScript(feature).geometricResult = geometry;
 }
 
+void ScriptFirstGeometry(const KVRISpecObject_var& feature, int dimension, const KVRGeometry_var& geometry)
+{
+    const auto container = KVRBaseUnknown_var::Adopt(feature->GetFeatureContainer());
+    const KVRBody_var body = MakeBody(Container_var(static_cast<kvr::Container*>(container.get())));
+    ScriptGeometry(body, dimension, geometry);
+    ScriptFirstBody(feature, body);
+}
+void SetFirstGeometryThrows(const KVRISpecObject_var& feature, bool on)
+{
+    Script(feature).firstGeometryThrows = on;
+}
+
 void AttachAxisSystem(const KVRISpecObject_var& feature, const KVRMathAxis& axis)
 {
     AttachFacet(feature, IID_KVRIYw3DAxisSystem,

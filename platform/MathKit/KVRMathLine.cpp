@@ -30,10 +30,11 @@ double KVRMathLine::DistanceTo(const KVRMathLine& other, double& s1, double& s2,
     const double d = d1.Dot(w);
     const double e = d2.Dot(w);
     const double denominator = a * c - b * b;
-    s1 = (b * e - c * d) / denominator;
-    s2 = (a * e - b * d) / denominator;
+    // s2 on this line, s1 on the other.
+    s2 = (b * e - c * d) / denominator;
+    s1 = (a * e - b * d) / denominator;
     diag = 1;
-    return EvalPoint(s1).DistanceTo(other.EvalPoint(s2));
+    return EvalPoint(s2).DistanceTo(other.EvalPoint(s1));
 }
 
 bool KVRMathLine::IsEqual(const KVRMathLine& other, double tol) const

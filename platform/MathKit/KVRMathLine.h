@@ -24,10 +24,10 @@ public:
     KVRMathPoint EvalPoint(double s) const;
     // A line with a zero direction measures from its origin.
     double DistanceTo(const KVRMathPoint& p) const;
-    // Distance between the lines, with the parameters of the closest points on this line (s1) and
-    // on `other` (s2), and diag 1. Parallel lines (unit cross product within
-    // KVRMathDefaultTolerance, a zero direction included) have no single closest pair: s1 = s2 = 0,
-    // diag 0, and the distance is that of other's origin to this line.
+    // Distance between the lines, with the parameters of the closest points on `other` (s1) and on
+    // this line (s2), and diag 1: callers evaluate this line at the second one given back. Parallel lines
+    // (unit cross product within KVRMathDefaultTolerance, a zero direction included) have no single closest
+    // pair: s1 = s2 = 0, diag 0, and the distance is that of other's origin to this line.
     double DistanceTo(const KVRMathLine& other, double& s1, double& s2, int& diag) const;
 
     bool IsEqual(const KVRMathLine& other, double tol = KVRMathDefaultTolerance) const;

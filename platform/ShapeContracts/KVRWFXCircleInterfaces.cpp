@@ -3,9 +3,13 @@
 #include "KVRIWFXCircle3Points.h"
 #include "KVRIWFXCircleBitangentPoint.h"
 #include "KVRIWFXCircleBitangentRadius.h"
+#include "KVRIWFXCircleCenterAxis.h"
 #include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleCtrPt.h"
 #include "KVRIWFXCircleCtrRad.h"
+#include "KVRIWFXCircleTritangent.h"
+#include "KVRIWFXConic.h"
+#include "KVRIWFXCurveCst.h"
 
 KVR_DEFINE_INTERFACE(KVRIWFXCircle, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXCircleCtrRad, KVRBaseUnknown)
@@ -15,3 +19,7 @@ KVR_DEFINE_INTERFACE(KVRIWFXCircle3Points, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXCircleBitangentRadius, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXCircleBitangentPoint, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXCircleCenterTangent, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXCircleCenterAxis, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXCircleTritangent, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXConic, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXCurveCst, KVRBaseUnknown)

@@ -24,14 +24,22 @@
     M(HRESULT, GetOrientation2, (int& oOrientation), (oOrientation))                                         \
     M(HRESULT, SetOrientation2, (int iOrientation), (iOrientation))                                          \
     M(HRESULT, InvertOrientation2, (), ())
-// The rest of the tangent solution: where the circle begins, the tangent orientations, the normal plane.
-#define KVRWFXCircleTangentSolution_METHODS(M)                                                               \
+// Where the circle begins.
+#define KVRWFXCircleBeginOfCircle_METHODS(M)                                                                 \
     M(HRESULT, GetBeginOfCircle, (int& oBegin), (oBegin))                                                    \
-    M(HRESULT, SetBeginOfCircle, (int iBegin), (iBegin))                                                     \
+    M(HRESULT, SetBeginOfCircle, (int iBegin), (iBegin))
+// The tangent orientations at the first two elements.
+#define KVRWFXCircleTangentOrientations_METHODS(M)                                                           \
     M(HRESULT, GetTangentOrientation, (int& oOrientation), (oOrientation))                                   \
     M(HRESULT, SetTangentOrientation, (int iOrientation), (iOrientation))                                    \
     M(HRESULT, GetTangentOrientation2, (int& oOrientation), (oOrientation))                                  \
-    M(HRESULT, SetTangentOrientation2, (int iOrientation), (iOrientation))                                   \
+    M(HRESULT, SetTangentOrientation2, (int iOrientation), (iOrientation))
+#define KVRWFXCircleNormalPlane_METHODS(M)                                                                   \
     M(HRESULT, GetNormalPlane, (double& oX, double& oY, double& oZ), (oX, oY, oZ))                           \
     M(HRESULT, SetNormalPlane, (double iX, double iY, double iZ), (iX, iY, iZ))
+// The rest of the tangent solution: where the circle begins, the tangent orientations, the normal plane.
+#define KVRWFXCircleTangentSolution_METHODS(M)                                                               \
+    KVRWFXCircleBeginOfCircle_METHODS(M)                                                                     \
+    KVRWFXCircleTangentOrientations_METHODS(M)                                                               \
+    KVRWFXCircleNormalPlane_METHODS(M)
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "KVRWFXGeoServices.h"
 
+#include "KVRError.h"
 #include "KVRGeometryScript.h"
 
 #include <memory>
@@ -57,4 +58,20 @@ HRESULT KVRPylUtilitiesBody::EstimateFirstCellCenter(const KVRBody_var& body, KV
 KVRGeoFactory_var KVRPylUtilitiesBody::GetGeoFactory(const KVRISpecObject_var& feature)
 {
     return KVRWFXGetCurrentGeoFactory(feature);
+}
+
+HRESULT KVRPylUtilitiesBody::GetFirstGeometry(const KVRISpecObject_var& feature, int dim,
+                                              KVRGeometry_var& out)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::GetFirstGeometry", feature.get(), {std::to_string(dim)});
+    out = nullptr;
+    const kvr::GeometryScript* script = kvr::FindGeometryScript(feature.get());
+    if (script && script->firstGeometryThrows)
+        KVRError::Throw(new KVRError("KVRPylUtilitiesBody", "GetFirstGeometry"), __FILE__, __LINE__);
+    if (!script || !script->firstBody) return E_FAIL;
+    const auto& geometry = script->firstBody->Script().geometry;
+    const auto it = geometry.find(dim);
+    if (it == geometry.end() || !it->second) return E_FAIL;
+    out = it->second;
+    return S_OK;
 }

@@ -18,6 +18,9 @@ public:
     static int GetHigherDimFromBody(const KVRBody_var& body);
     // The planted centre of the body's first cell; E_FAIL, `center` untouched, without one.
     static HRESULT EstimateFirstCellCenter(const KVRBody_var& body, KVRMathPoint& center);
+    // The geometry of dimension `dim` of the feature's first body, S_OK; E_FAIL and a null `out`
+    // without a first body or such a geometry. A script that raises makes it throw.
+    static HRESULT GetFirstGeometry(const KVRISpecObject_var& feature, int dim, KVRGeometry_var& out);
     // The geometric factory the feature's geometry belongs to (its container's); null without one.
     static KVRGeoFactory_var GetGeoFactory(const KVRISpecObject_var& feature);
 };

@@ -28,6 +28,8 @@ public:
     KVRBody_var resultBody;
     KVRGeometry_var geometricResult;
     int configurationFlag = 0;
+    // GetFirstGeometry raises a platform error instead of answering.
+    bool firstGeometryThrows = false;
 
     // The feature's configuration, made on first use and owned by the script. `feature` is the
     // identity the configuration reports.

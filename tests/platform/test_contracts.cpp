@@ -14,9 +14,13 @@
 #include "KVRIWFXCircle3Points.h"
 #include "KVRIWFXCircleBitangentPoint.h"
 #include "KVRIWFXCircleBitangentRadius.h"
+#include "KVRIWFXCircleCenterAxis.h"
 #include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleCtrPt.h"
 #include "KVRIWFXCircleCtrRad.h"
+#include "KVRIWFXCircleTritangent.h"
+#include "KVRIWFXConic.h"
+#include "KVRIWFXCurveCst.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXMultiSel.h"
@@ -124,6 +128,10 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCircleBitangentRadius, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCircleBitangentPoint, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCircleCenterTangent, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircleCenterAxis, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCircleTritangent, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXConic, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCurveCst, KVRBaseUnknown)
     WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
     WFX_DECLARED(KVRIAlias, KVRBaseUnknown)
     WFX_DECLARED(KVRISurfacicIndustryContext, KVRBaseUnknown)

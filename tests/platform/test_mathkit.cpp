@@ -396,14 +396,15 @@ TEST(MathKitLine, DistanceToAnotherLine)
     struct Case {
         const char* name;
         KVRMathLine other;
-        double distance, s1, s2;
+        double distance, onOther, onThis;
         int diag;
     };
-    // Parameters count in lengths of the (non-unit) stored directions.
+    // Parameters count in lengths of the (non-unit) stored directions; the one on the other line
+    // comes first, the one on this line second.
     const KVRMathLine line({1, 0, 0}, {2, 0, 0});
     const Case cases[] = {
-        {"skew", KVRMathLine({3, 1, 5}, {0, 2, 2}), std::sqrt(8.0), 1.0, -1.5, 1},
-        {"crossing", KVRMathLine({3, -2, 0}, {0, 1, 0}), 0.0, 1.0, 2.0, 1},
+        {"skew", KVRMathLine({3, 1, 5}, {0, 2, 2}), std::sqrt(8.0), -1.5, 1.0, 1},
+        {"crossing", KVRMathLine({3, -2, 0}, {0, 1, 0}), 0.0, 2.0, 1.0, 1},
         {"parallel, opposite sense", KVRMathLine({0, 3, 4}, {-5, 0, 0}), 5.0, 0.0, 0.0, 0},
         {"zero direction", KVRMathLine({0, 3, 4}, {0, 0, 0}), 5.0, 0.0, 0.0, 0},
     };
@@ -413,9 +414,12 @@ TEST(MathKitLine, DistanceToAnotherLine)
         double s2 = 99.0;
         int diag = 99;
         EXPECT_NEAR(line.DistanceTo(c.other, s1, s2, diag), c.distance, kCoordTol);
-        EXPECT_NEAR(s1, c.s1, kCoordTol);
-        EXPECT_NEAR(s2, c.s2, kCoordTol);
+        EXPECT_NEAR(s1, c.onOther, kCoordTol);
+        EXPECT_NEAR(s2, c.onThis, kCoordTol);
         EXPECT_EQ(diag, c.diag);
+        if (diag) {
+            EXPECT_NEAR(line.EvalPoint(s2).DistanceTo(c.other.EvalPoint(s1)), c.distance, kCoordTol);
+        }
     }
     EXPECT_NEAR(line.DistanceTo(KVRMathPoint(-7, 3, 4)), 5.0, kCoordTol);
     EXPECT_EQ(line.EvalPoint(1.5), KVRMathPoint(4, 0, 0));
