@@ -34,9 +34,9 @@ HRESULT SetParameter(const KVRBaseUnknown* ext, const Key& key, const KVRIKpvPar
     return KVRPylAttr::SetParameter(On(TypeObject(ext)), key, value);
 }
 
-HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out)
+HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out, KVRPylAttr::Marks marks)
 {
-    return KVRPylAttr::GetBoolean(On(TypeObject(ext)), key, out);
+    return KVRPylAttr::GetBoolean(On(TypeObject(ext)), key, out, marks);
 }
 
 HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value)
@@ -49,9 +49,9 @@ HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out)
     return KVRPylAttr::GetInteger(On(TypeObject(ext)), key, out);
 }
 
-HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value)
+HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, KVRPylAttr::Marks marks)
 {
-    return KVRPylAttr::SetInteger(On(TypeObject(ext)), key, value);
+    return KVRPylAttr::SetInteger(On(TypeObject(ext)), key, value, marks);
 }
 
 HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out)

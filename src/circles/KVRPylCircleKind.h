@@ -23,10 +23,11 @@ template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key,
 HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& value);
 HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out);
 HRESULT SetParameter(const KVRBaseUnknown* ext, const Key& key, const KVRIKpvParm_var& value);
-HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out);
+HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char& out,
+                   KVRPylAttr::Marks marks = {});
 HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned char value);
 HRESULT GetInteger(const KVRBaseUnknown* ext, const Key& key, int& out);
-HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value);
+HRESULT SetInteger(const KVRBaseUnknown* ext, const Key& key, int value, KVRPylAttr::Marks marks = {});
 HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out);
 HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value);
 
@@ -127,4 +128,15 @@ template <class Ext> HRESULT SetDiameterMode(Ext* ext, const Key& diameterMode, 
     HRESULT Class::GetGeodesic(unsigned char& o)                                                             \
     {                                                                                                        \
         return KVRPylCircleKind::GetBoolean(this, WFX_KEY(LateType, Geodesic), o);                           \
+    }
+
+// The getter and setter of one feature input of the type object.
+#define KVRPYL_CIRCLE_FEATURE_METHODS(Class, LateType, Attr)                                                 \
+    HRESULT Class::Get##Attr(KVRISpecObject_var& o)                                                          \
+    {                                                                                                        \
+        return KVRPylCircleKind::GetFeature(this, WFX_KEY(LateType, Attr), o);                               \
+    }                                                                                                        \
+    HRESULT Class::Set##Attr(KVRISpecObject_var i)                                                           \
+    {                                                                                                        \
+        return KVRPylCircleKind::SetFeature(this, WFX_KEY(LateType, Attr), i);                               \
     }

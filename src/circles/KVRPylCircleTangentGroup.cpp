@@ -30,6 +30,15 @@ const Keys kCenterTangent = {
     WFX_KEY(CircleCenterTangent, NormalPlaneZ),
 };
 
+const BitangentKeys kTritangent = {
+    {WFX_KEY(CircleTritangent, Orientation), WFX_KEY(CircleTritangent, Orientation2),
+     WFX_KEY(CircleTritangent, TangentOrientation), WFX_KEY(CircleTritangent, TangentOrientation2),
+     WFX_KEY(CircleTritangent, IndexSol), WFX_KEY(CircleBitangentRad, BeginOfCircle),
+     WFX_KEY(CircleTritangent, NormalPlaneX), WFX_KEY(CircleTritangent, NormalPlaneY),
+     WFX_KEY(CircleTritangent, NormalPlaneZ)},
+    WFX_KEY(CircleTritangent, Trim),
+};
+
 HRESULT GetOrientation(const KVRBaseUnknown* ext, const Keys& k, int& o)
 {
     return Kind::GetOrientation(ext, k.orientation, o);
@@ -83,9 +92,11 @@ HRESULT GetBeginOfCircle(const KVRBaseUnknown* ext, const Keys& k, int& o)
 {
     return Kind::GetInteger(ext, k.beginOfCircle, o);
 }
+// The key may be another kind's (the tritangent circle's is the bitangent-radius one): one that does
+// not resolve has nowhere to write.
 HRESULT SetBeginOfCircle(const KVRBaseUnknown* ext, const Keys& k, int i)
 {
-    return Kind::SetInteger(ext, k.beginOfCircle, i);
+    return Kind::SetInteger(ext, k.beginOfCircle, i, KVRPylAttr::NullKeyFails());
 }
 HRESULT GetTrim(const KVRBaseUnknown* ext, const BitangentKeys& k, int& o)
 {

@@ -36,6 +36,9 @@ struct BitangentKeys : Keys {
 extern const BitangentKeys kBitangentRad;
 extern const BitangentKeys kBitangentPt;
 extern const Keys kCenterTangent;
+// The tritangent circle's table. Its begin of circle has no key of its own: it goes through the
+// bitangent-radius one. Its third orientation pair lies outside the group.
+extern const BitangentKeys kTritangent;
 
 // Orientations: +1 or -1 at the interface, +1 when nothing is stored or reachable; a setter stores
 // -1 as TRUE and anything else as FALSE.
@@ -67,3 +70,61 @@ HRESULT GetNormalPlane(const KVRBaseUnknown* ext, const Keys& keys, double& x, d
 HRESULT SetNormalPlane(const KVRBaseUnknown* ext, const Keys& keys, double x, double y, double z);
 
 } // namespace KVRPylCircleTangentGroup
+
+// The group's methods of a kind class, wired to one key table, written once. The centre-and-tangent
+// circle inverts its own way, so the inverts come apart.
+#define KVRPYL_CIRCLE_ORIENTATION_METHODS(Class, keys)                                                       \
+    HRESULT Class::GetOrientation(int& o)                                                                    \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::GetOrientation(this, keys, o);                                      \
+    }                                                                                                        \
+    HRESULT Class::SetOrientation(int i) { return KVRPylCircleTangentGroup::SetOrientation(this, keys, i); } \
+    HRESULT Class::GetOrientation2(int& o)                                                                   \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::GetOrientation2(this, keys, o);                                     \
+    }                                                                                                        \
+    HRESULT Class::SetOrientation2(int i) { return KVRPylCircleTangentGroup::SetOrientation2(this, keys, i); }
+
+#define KVRPYL_CIRCLE_ORIENTATION_INVERTS(Class, keys)                                                       \
+    HRESULT Class::InvertOrientation() { return KVRPylCircleTangentGroup::InvertOrientation(this, keys); }   \
+    HRESULT Class::InvertOrientation2() { return KVRPylCircleTangentGroup::InvertOrientation2(this, keys); }
+
+#define KVRPYL_CIRCLE_TANGENT_SOLUTION_METHODS(Class, keys)                                                  \
+    HRESULT Class::GetIndexSol(int& o) { return KVRPylCircleTangentGroup::GetIndexSol(this, keys, o); }      \
+    HRESULT Class::SetIndexSol(int i) { return KVRPylCircleTangentGroup::SetIndexSol(this, keys, i); }       \
+    HRESULT Class::GetBeginOfCircle(int& o)                                                                  \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::GetBeginOfCircle(this, keys, o);                                    \
+    }                                                                                                        \
+    HRESULT Class::SetBeginOfCircle(int i)                                                                   \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::SetBeginOfCircle(this, keys, i);                                    \
+    }                                                                                                        \
+    HRESULT Class::GetTangentOrientation(int& o)                                                             \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::GetTangentOrientation(this, keys, o);                               \
+    }                                                                                                        \
+    HRESULT Class::SetTangentOrientation(int i)                                                              \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::SetTangentOrientation(this, keys, i);                               \
+    }                                                                                                        \
+    HRESULT Class::GetTangentOrientation2(int& o)                                                            \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::GetTangentOrientation2(this, keys, o);                              \
+    }                                                                                                        \
+    HRESULT Class::SetTangentOrientation2(int i)                                                             \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::SetTangentOrientation2(this, keys, i);                              \
+    }                                                                                                        \
+    HRESULT Class::GetNormalPlane(double& oX, double& oY, double& oZ)                                        \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::GetNormalPlane(this, keys, oX, oY, oZ);                             \
+    }                                                                                                        \
+    HRESULT Class::SetNormalPlane(double iX, double iY, double iZ)                                           \
+    {                                                                                                        \
+        return KVRPylCircleTangentGroup::SetNormalPlane(this, keys, iX, iY, iZ);                             \
+    }
+
+#define KVRPYL_CIRCLE_TRIM_METHODS(Class, keys)                                                              \
+    HRESULT Class::GetTrim(int& o) { return KVRPylCircleTangentGroup::GetTrim(this, keys, o); }              \
+    HRESULT Class::SetTrim(int i) { return KVRPylCircleTangentGroup::SetTrim(this, keys, i); }

@@ -104,7 +104,7 @@ HRESULT Ext::ReadFirstDirection(KVRIWFXDirection_var& o)
     const KVRISpecObject_var stored =
         KVRPylAttr::ReadFeature(Kind::TypeObject(this).get(), kFirstDirection, hr, {}, read);
     if (!stored) return E_FAIL;
-    o = KVRIWFXDirection_var(stored);
+    o = KVRPylAttr::Query<KVRIWFXDirection>(stored.get());
     return o ? S_OK : E_FAIL;
 }
 

@@ -122,7 +122,7 @@ void PlaceInputs(const KVRListValKVRISpecObject_var& inputs, int* positions,
                  const KVRISpecObject_var& oldObject, const KVRISpecObject_var& newObject)
 {
     const int n = inputs.Size();
-    const KVRIReplace_var replace(newObject);
+    const KVRIReplace_var replace = Query<KVRIReplace>(newObject.get());
     for (int i = 1; i <= n; ++i) {
         const KVRISpecObject_var& input = inputs[i];
         if (!input) continue;
@@ -140,7 +140,7 @@ void PlaceInputs(const KVRListValKVRISpecObject_var& inputs, int* positions,
 // through the circle's interface so that the setters' own rules on the owned lines apply.
 void ResetExplicitValues(const KVRBaseUnknown_var& feature)
 {
-    const KVRIWFXCircle_var circle(feature);
+    const KVRIWFXCircle_var circle = Query<KVRIWFXCircle>(feature.get());
     if (!circle) return;
     KVRIKpvParm_var start, end;
     circle->GetAngles(start, end);
@@ -163,7 +163,8 @@ void ReplaceTypeObject(KVRISpecAttrAccess* access, const KVRBaseUnknown_var& fea
     SetKindActivity(access, kind);
     if (inputs && inputs->Size() > 0) PlaceInputs(*inputs, positions, oldObject, newObject);
     if (hadObject)
-        if (const KVRIPylInputManager_var manager{feature}) manager->TransferInputs(oldObject, typeObjectKey);
+        if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
+            manager->TransferInputs(oldObject, typeObjectKey);
     access->SetSpecObject(typeObjectKey, newObject.get(), 0);
     access->SetInteger(kType.Resolve(access), kind, 0);
 }
@@ -174,8 +175,7 @@ HRESULT ChangeKind(const KVRBaseUnknown_var& feature, KVRISpecAttrAccess* access
 {
     KVRISpecAttrKey* const typeKey = kType.Resolve(access);
     // An unvalued kind counts as a change, whatever is asked.
-    const int current = access->IsValuated(typeKey) ? access->GetInteger(typeKey, 0) : kind + 1;
-    if (current == kind) return S_OK;
+    if (access->IsValuated(typeKey) && access->GetInteger(typeKey, 0) == kind) return S_OK;
 
     KVRIWFXPrivateFactory_var factory;
     HRESULT hr = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature, factory);
@@ -364,7 +364,7 @@ HRESULT Ext::GetAxis(int iIndex, KVRISpecObject_var& oAxis)
 HRESULT Ext::GetComputedCenter(KVRISpecObject_var& oCenter)
 {
     oCenter = nullptr;
-    if (!KVRIWFXCircle_var(KVRBaseUnknown_var(Feature(this)))) return E_FAIL;
+    if (!Query<KVRIWFXCircle>(Feature(this))) return E_FAIL;
     return GetFeature(this, kComputedCenter, oCenter, EFailWithoutAccess());
 }
 
@@ -407,12 +407,11 @@ HRESULT Ext::CreateComputedCenter()
 
 HRESULT Ext::RemoveAxis(int position, KVRISpecObject_var& ioAxis)
 {
-    const HRESULT removed = position == 0 ? RemoveAll(this, kAxes, WritesResult())
-                                          : RemoveAt(this, kAxes, position, WritesResult());
+    const HRESULT removed = position == 0 ? RemoveAll(this, kAxes) : RemoveAt(this, kAxes, position);
     return DeleteWhenRemoved(removed, ioAxis);
 }
 
 HRESULT Ext::RemoveComputedCenter(KVRISpecObject_var& ioCenter)
 {
-    return DeleteWhenRemoved(RemoveAll(this, kComputedCenter, WritesResult()), ioCenter);
+    return DeleteWhenRemoved(RemoveAll(this, kComputedCenter), ioCenter);
 }

@@ -34,6 +34,7 @@
 #include "KVRWire.h"
 #include "KVRYwAlgoConfigServices.h"
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -73,10 +74,9 @@ KVRMathPoint PointOf(const KVRISpecObject_var& pointFeature)
     KVRPoint_var point(geometry);
     const KVRBody_var body = KVRPylUtilitiesBody::GetFirstBody(pointFeature);
     if (!point && body) {
-        if (KVRCellHashTable* vertices = body->GetCellsOfDimension(0)) {
+        if (const std::unique_ptr<KVRCellHashTable> vertices{body->GetCellsOfDimension(0)}) {
             if (vertices->Size() == 1)
                 if (const KVRVertex_var vertex{vertices->Get(0)}) point = vertex->GetPoint();
-            delete vertices;
         }
     }
     if (point) return point->ToMathPoint();

@@ -52,13 +52,12 @@ HRESULT Ext::SetRefPoint(const KVRISpecObject_var& iPoint)
 {
     const KVRISpecAttrAccess_var access(Feature(this));
     if (!access) return E_FAIL;
-    KVRISpecAttrKey* key = access->FindKeyByName("RefPoint");
+    // Owned from here, so that an error on the way to the attribute set releases it.
+    const KVRISpecAttrKey_var key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName("RefPoint"));
     if (!key) return E_FAIL;
     const KVRISpecAttrSet_var set = AttrSet(this);
-    HRESULT hr = E_FAIL;
-    if (set) hr = iPoint ? set->SetSpecObject(key, iPoint, 0) : set->ClearValue(key);
-    key->Release();
-    return hr;
+    if (!set) return E_FAIL;
+    return iPoint ? set->SetSpecObject(key.get(), iPoint, 0) : set->ClearValue(key.get());
 }
 
 HRESULT Ext::GetRefPoint(KVRISpecObject_var& o) { return GetFeatureByName(this, "RefPoint", o); }

@@ -287,9 +287,12 @@ TEST_P(CircleTangentGroupTest, AnUnresolvedKeyStopsOrientationWritersOnly)
     EXPECT_EQ(Group::InvertOrientation(ext_.get(), Keys()), E_FAIL);
     EXPECT_EQ(Group::InvertOrientation2(ext_.get(), Keys()), E_FAIL);
 
-    // The integer setters hand the key on unchecked, and a scalar write's own verdict is not read.
+    // The integer setters hand the key on unchecked and answer the store's refusal; the begin of
+    // circle fails on the key itself.
     KVRPlatformTest::SetKeyUnresolvable(GetParam().lateType, "IndexSol", true);
-    EXPECT_EQ(Group::SetIndexSol(ext_.get(), Keys(), 4), S_OK);
+    EXPECT_EQ(Group::SetIndexSol(ext_.get(), Keys(), 4), E_FAIL);
+    KVRPlatformTest::SetKeyUnresolvable(GetParam().lateType, "BeginOfCircle", true);
+    EXPECT_EQ(Group::SetBeginOfCircle(ext_.get(), Keys(), 4), E_FAIL);
     EXPECT_EQ(KVRPlatformTest::JournalCount("store.write"), 0);
 }
 
