@@ -15,9 +15,16 @@
 #include "KVRWFXBodyMotionParameters1Ext.h"
 #include "KVRWFXCircle2PointsRadExt.h"
 #include "KVRWFXCircle3PointsExt.h"
+#include "KVRWFXCircleBitangentPointExt.h"
+#include "KVRWFXCircleBitangentRadiusExt.h"
+#include "KVRWFXCircleCenterAxisExt.h"
+#include "KVRWFXCircleCenterTangentExt.h"
 #include "KVRWFXCircleCtrPtExt.h"
 #include "KVRWFXCircleCtrRadExt.h"
 #include "KVRWFXCircleExt.h"
+#include "KVRWFXCircleTritangentExt.h"
+#include "KVRWFXConicExt.h"
+#include "KVRWFXCurveCstExt.h"
 #include "KVRWFXMultiSelExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
@@ -51,6 +58,10 @@ WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
 WFX_BOA_ROW(15, KVRIWFXBodyMotion, KVRWFXBodyMotionParameters1Ext)
 WFX_BOA_ROW(18, KVRIWFXCircle2PointsRad, KVRWFXCircle2PointsRadExt)
 WFX_BOA_ROW(19, KVRIWFXCircle3Points, KVRWFXCircle3PointsExt)
+WFX_BOA_ROW(20, KVRIWFXCircleBitangentPoint, KVRWFXCircleBitangentPointExt)
+WFX_BOA_ROW(21, KVRIWFXCircleBitangentRadius, KVRWFXCircleBitangentRadiusExt)
+WFX_BOA_ROW(22, KVRIWFXCircleCenterAxis, KVRWFXCircleCenterAxisExt)
+WFX_BOA_ROW(23, KVRIWFXCircleCenterTangent, KVRWFXCircleCenterTangentExt)
 WFX_BOA_ROW(24, KVRIWFXCircleCtrPt, KVRWFXCircleCtrPtExt)
 
 // 25: the centre-and-radius circle's switch.
@@ -62,6 +73,9 @@ const bool initializer25 = [] {
 
 WFX_BOA_ROW(26, KVRIWFXCircleCtrRad, KVRWFXCircleCtrRadExt)
 WFX_BOA_ROW(27, KVRIWFXCircle, KVRWFXCircleExt)
+WFX_BOA_ROW(28, KVRIWFXCircleTritangent, KVRWFXCircleTritangentExt)
+WFX_BOA_ROW(30, KVRIWFXConic, KVRWFXConicExt)
+WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)

@@ -1,0 +1,69 @@
+#include "KVRWFXCurveCstExt.h"
+
+#include "KVRPylAttr.h"
+
+KVRPYL_DEFINE_EXTENSION(KVRWFXCurveCstExt, KVRIWFXCurveCst, TypeOfClass_CodeExtension,
+                        KVRIWFXCurveCst::MetaObject(), "WFXCurvePt")
+KVRPYL_BOA_CREATOR(KVRIWFXCurveCst, KVRWFXCurveCstExt)
+
+using namespace KVRPylAttr;
+using Ext = KVRWFXCurveCstExt;
+
+namespace {
+const Key kPt = WFX_KEY(CurvePt, Pt);
+const Key kTgtDir = WFX_KEY(CurvePt, TgtDir);
+const Key kInvertDirection = WFX_KEY(CurvePt, InvertDirection);
+const Key kTgtNorme = WFX_KEY(CurvePt, TgtNorme);
+const Key kRadiusDir = WFX_KEY(CurvePt, RadiusDir);
+const Key kRadiusVal = WFX_KEY(CurvePt, RadiusVal);
+
+constexpr int kInverted = -1;
+constexpr int kAsGiven = 1;
+} // namespace
+
+HRESULT Ext::GetPt(KVRISpecObject_var& o) { return GetFeature(this, kPt, o, Keeps()); }
+HRESULT Ext::SetPt(KVRISpecObject_var i) { return SetFeature(this, kPt, i); }
+HRESULT Ext::GetTgtDir(KVRIWFXDirection_var& o) { return GetFeature(this, kTgtDir, o); }
+
+// A new tangent is never inverted, whatever the flag said before.
+HRESULT Ext::SetTgtDir(KVRIWFXDirection_var i)
+{
+    SetInteger(this, kInvertDirection, kAsGiven);
+    return SetFeature(this, kTgtDir, i);
+}
+
+// The caller's components stay as they are when there is no tangent direction to read.
+HRESULT Ext::GetTangentComponents(double& oX, double& oY, double& oZ)
+{
+    KVRIWFXDirection_var direction;
+    GetTgtDir(direction);
+    if (!direction) return S_OK;
+    direction->GetComponents(oX, oY, oZ);
+    int invert = kAsGiven;
+    GetInteger(this, kInvertDirection, invert, Keeps());
+    if (invert == kInverted) {
+        oX = -oX;
+        oY = -oY;
+        oZ = -oZ;
+    }
+    return S_OK;
+}
+
+HRESULT Ext::GetTgtNorme(KVRIKpvParm_var& o) { return GetParameter(this, kTgtNorme, o, Keeps()); }
+HRESULT Ext::SetTgtNorme(KVRIKpvParm_var i) { return SetParameter(this, kTgtNorme, i); }
+HRESULT Ext::GetInvertDirection(int& o) { return GetInteger(this, kInvertDirection, o, Keeps()); }
+HRESULT Ext::SetInvertDirection(int i) { return SetInteger(this, kInvertDirection, i); }
+
+// Whatever is stored is negated; a flag never written counts as 1 and so becomes -1.
+HRESULT Ext::InvertDirection()
+{
+    int invert = kAsGiven;
+    GetInvertDirection(invert);
+    // Negated in unsigned arithmetic, so the one int without an opposite stays as it is.
+    return SetInteger(this, kInvertDirection, static_cast<int>(0u - static_cast<unsigned>(invert)));
+}
+
+HRESULT Ext::GetRadiusDir(KVRIWFXDirection_var& o) { return GetFeature(this, kRadiusDir, o); }
+HRESULT Ext::SetRadiusDir(KVRIWFXDirection_var i) { return SetFeature(this, kRadiusDir, i); }
+HRESULT Ext::GetRadiusVal(KVRIKpvParm_var& o) { return GetParameter(this, kRadiusVal, o, Keeps()); }
+HRESULT Ext::SetRadiusVal(KVRIKpvParm_var i) { return SetParameter(this, kRadiusVal, i); }
