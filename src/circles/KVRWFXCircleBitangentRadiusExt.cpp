@@ -2,8 +2,8 @@
 
 #include "KVRPylCircleTangentGroup.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXCircleBitangentRadiusExt, KVRIWFXCircleBitangentRadius, TypeOfClass_CodeExtension,
-                        KVRIWFXCircleBitangentRadius::MetaObject(), "WFXCircle")
+KVRPYL_DEFINE_EXTENSION(KVRWFXCircleBitangentRadiusExt, KVRIWFXCircleBitangentRadius,
+                        TypeOfClass_CodeExtension, KVRIWFXCircleBitangentRadius::MetaObject(), "WFXCircle")
 KVRPYL_BOA_CREATOR(KVRIWFXCircleBitangentRadius, KVRWFXCircleBitangentRadiusExt)
 
 using Ext = KVRWFXCircleBitangentRadiusExt;

@@ -63,7 +63,8 @@ HRESULT InputError(const char* id, int line, double parameter)
 
 HRESULT InputError(const char* id, int line, const KVRISpecObject_var& point)
 {
-    return InputError(id, line, KVRPylUtilitiesServices::GetSpecDisplayName(KVRBaseUnknown_var(point)).str().c_str());
+    return InputError(id, line,
+                      KVRPylUtilitiesServices::GetSpecDisplayName(KVRBaseUnknown_var(point)).str().c_str());
 }
 
 // The first geometry of dimension `dim` of a feature, viewed as `G`: null when the fetch fails or
@@ -75,7 +76,10 @@ template <class G> KVR_var<G> Fetch(const KVRISpecObject_var& feature, int dim, 
     return FAILED(hr) ? nullptr : KVR_var<G>(geometry);
 }
 
-KVRMathVector VectorOf(const double* xyz) { return xyz ? KVRMathVector(xyz[0], xyz[1], xyz[2]) : KVRMathVector(); }
+KVRMathVector VectorOf(const double* xyz)
+{
+    return xyz ? KVRMathVector(xyz[0], xyz[1], xyz[2]) : KVRMathVector();
+}
 
 // Where the line through `a` along `ta` comes closest to the line through `b` along `tb`, read on
 // the first line at the second parameter given back; false when the lines are parallel.
@@ -250,8 +254,9 @@ HRESULT Ext::ComputeMinimumConicParm(const double* iStartTangent, const double* 
 
 // Platform errors pass to the caller.
 HRESULT Ext::CheckConicParmRange(KVRISpecObject_var iMeeting, const double* iStartTangent,
-                                 const double* iEndTangent, KVRISpecObject_var iStart, KVRISpecObject_var iEnd,
-                                 const double* iValue, double& oMinimum, int& oStatus)
+                                 const double* iEndTangent, KVRISpecObject_var iStart,
+                                 KVRISpecObject_var iEnd, const double* iValue, double& oMinimum,
+                                 int& oStatus)
 {
     oStatus = kUndecided;
     if (!iStart || !iEnd || !iValue) return E_FAIL;
@@ -285,8 +290,8 @@ HRESULT Ext::CheckConicParmRange(KVRISpecObject_var iMeeting, const double* iSta
 // status as it then stood.
 HRESULT Ext::CheckTangentOrientations(KVRISpecObject_var iMeeting, const double* iStartTangent,
                                       const double* iEndTangent, KVRISpecObject_var iStart,
-                                      KVRISpecObject_var iEnd, KVRIKpvParm_var iParm, KVRISpecObject_var iPassing,
-                                      int& oStatus)
+                                      KVRISpecObject_var iEnd, KVRIKpvParm_var iParm,
+                                      KVRISpecObject_var iPassing, int& oStatus)
 {
     HRESULT hr = E_FAIL;
     KVRRunInFrame([&] {
@@ -304,8 +309,7 @@ HRESULT Ext::CheckTangentOrientations(KVRISpecObject_var iMeeting, const double*
         const KVRMathPoint pa = a->ToMathPoint(), pb = b->ToMathPoint();
         const KVRMathVector ta = VectorOf(iStartTangent), tb = VectorOf(iEndTangent);
         KVRMathPoint meeting;
-        if (t)
-            meeting = t->ToMathPoint();
+        if (t) meeting = t->ToMathPoint();
         if (t || Meeting(pa, ta, pb, tb, meeting, false)) {
             if ((meeting - pa) * ta < 0.0) oStatus = 1;
             if ((meeting - pb) * tb > 0.0) oStatus = oStatus == 1 ? 3 : 2;

@@ -1,11 +1,16 @@
-// The circles by two points and a radius, by centre and point and by three points: each accessor on
-// its own attribute of the circle's type object, the size literal read as a radius or a diameter,
-// the orientation stored as a boolean, and the support that the three-point circle can take away.
+// The circle kinds that keep inputs on their type object: each feature accessor on its own
+// attribute of the type object, the size literal read as a radius or a diameter, the orientation
+// stored as a boolean, and the support that the three-point circle can take away.
 
 #include "KVRIKpvParm.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
+#include "KVRIWFXCircleBitangentPoint.h"
+#include "KVRIWFXCircleBitangentRadius.h"
+#include "KVRIWFXCircleCenterAxis.h"
+#include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleCtrPt.h"
+#include "KVRIWFXCircleTritangent.h"
 #include "KVRIWFXFactory.h"
 #include "KVRLiteral.h"
 #include "KVRModuleFixture.h"
@@ -26,6 +31,11 @@ using KVRPlatformTest::StateOf;
 constexpr int kCtrPt = 1;
 constexpr int k2PointsRad = 2;
 constexpr int k3Points = 3;
+constexpr int kBitangentRad = 4;
+constexpr int kBitangentPt = 5;
+constexpr int kTritangent = 6;
+constexpr int kCenterTangent = 7;
+constexpr int kCenterAxis = 8;
 
 // A circle and the type object it holds.
 struct KindCircle {
@@ -110,6 +120,11 @@ FeatureAccessor Accessor(int kind, const char* attribute, HRESULT (I::*get)(KVRI
 using TwoPoints = KVRIWFXCircle2PointsRad;
 using CtrPt = KVRIWFXCircleCtrPt;
 using ThreePoints = KVRIWFXCircle3Points;
+using BitangentRad = KVRIWFXCircleBitangentRadius;
+using BitangentPt = KVRIWFXCircleBitangentPoint;
+using Tritangent = KVRIWFXCircleTritangent;
+using CenterTangent = KVRIWFXCircleCenterTangent;
+using CenterAxis = KVRIWFXCircleCenterAxis;
 
 const std::vector<FeatureAccessor>& FeatureAccessors()
 {
@@ -124,6 +139,22 @@ const std::vector<FeatureAccessor>& FeatureAccessors()
         Accessor(k3Points, "Element2", &ThreePoints::GetElement2, &ThreePoints::SetElement2),
         Accessor(k3Points, "Element3", &ThreePoints::GetElement3, &ThreePoints::SetElement3),
         Accessor(k3Points, "Support", &ThreePoints::GetSupport, &ThreePoints::SetSupport),
+        Accessor(kBitangentRad, "Element1", &BitangentRad::GetElement1, &BitangentRad::SetElement1),
+        Accessor(kBitangentRad, "Element2", &BitangentRad::GetElement2, &BitangentRad::SetElement2),
+        Accessor(kBitangentRad, "Support", &BitangentRad::GetSupport, &BitangentRad::SetSupport),
+        Accessor(kBitangentPt, "Element1", &BitangentPt::GetElement1, &BitangentPt::SetElement1),
+        Accessor(kBitangentPt, "Element2", &BitangentPt::GetElement2, &BitangentPt::SetElement2),
+        Accessor(kBitangentPt, "RefPoint", &BitangentPt::GetRefPoint, &BitangentPt::SetRefPoint),
+        Accessor(kBitangentPt, "Support", &BitangentPt::GetSupport, &BitangentPt::SetSupport),
+        Accessor(kTritangent, "Element1", &Tritangent::GetElement1, &Tritangent::SetElement1),
+        Accessor(kTritangent, "Element2", &Tritangent::GetElement2, &Tritangent::SetElement2),
+        Accessor(kTritangent, "Element3", &Tritangent::GetElement3, &Tritangent::SetElement3),
+        Accessor(kTritangent, "Support", &Tritangent::GetSupport, &Tritangent::SetSupport),
+        Accessor(kCenterTangent, "Element1", &CenterTangent::GetElement1, &CenterTangent::SetElement1),
+        Accessor(kCenterTangent, "Element2", &CenterTangent::GetElement2, &CenterTangent::SetElement2),
+        Accessor(kCenterTangent, "Support", &CenterTangent::GetSupport, &CenterTangent::SetSupport),
+        Accessor(kCenterAxis, "Pt", &CenterAxis::GetPt, &CenterAxis::SetPt),
+        Accessor(kCenterAxis, "Axis", &CenterAxis::GetAxis, &CenterAxis::SetAxis),
     };
     return accessors;
 }
