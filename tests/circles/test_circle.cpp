@@ -2,6 +2,7 @@
 // it owns, and the attributes all kinds share.
 
 #include "KVRIKpvParm.h"
+#include "KVRIPylInputManager.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXFactory.h"
 #include "KVRModuleFixture.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -669,6 +672,61 @@ TEST_F(CircleTest, WithoutAttributeAccessSettersFailAndGettersAnswerTheirDefault
     // A line made while the circle cannot hold it is not left behind.
     EXPECT_EQ(circle_->SetAxisComputation(TRUE), E_FAIL);
     EXPECT_EQ(LiveFeaturesOf(container_, "WFXAxisLine"), 0);
+}
+
+// Every platform call of the circle's methods stays inside: a query or an attribute set that raises
+// counts as no answer, and a kind switch is never left half done.
+TEST_F(CircleTest, PlatformErrorsOfItsQueriesStayInside)
+{
+    const struct {
+        const char* what;
+        std::function<void(const KVRISpecObject_var&)> arm;
+    } faults[] = {
+        {"access query throws", [](const auto& f) { KVRPlatformTest::SetAttrAccessThrows(f, true); }},
+        {"attribute set query throws", [](const auto& f) { KVRPlatformTest::SetAttrSetThrows(f, true); }},
+        {"input manager query throws",
+         [](const auto& f) {
+             KVRPlatformTest::SetQueryFault(f, IID_KVRIPylInputManager, kvr::QueryFault::Throw);
+         }},
+        {"circle interface query throws",
+         [](const auto& f) { KVRPlatformTest::SetQueryFault(f, IID_KVRIWFXCircle, kvr::QueryFault::Throw); }},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        const KVRISpecObject_var feature = Make("WFXCircle", "Faulty.1");
+        KVRPlatformTest::AttachInputManager(feature);
+        const KVRIWFXCircle_var circle(feature);
+        ASSERT_EQ(circle->SetType(3, nullptr, nullptr), S_OK);
+        ASSERT_EQ(circle->SetCenterComputation(TRUE), S_OK);
+        fault.arm(feature);
+
+        EXPECT_NO_THROW(circle->SetType(4, nullptr, nullptr));
+        EXPECT_NO_THROW(circle->SetType(30, nullptr, nullptr));
+        EXPECT_NO_THROW(circle->SetDirection(Direction("D", 1, 0, 0)));
+        EXPECT_NO_THROW(circle->SetAxisComputation(TRUE));
+        EXPECT_NO_THROW(circle->SetAxisComputation(FALSE));
+        EXPECT_NO_THROW(circle->SetCenterComputation(FALSE));
+        KVRISpecObject_var center;
+        EXPECT_NO_THROW(circle->GetComputedCenter(center));
+        // A switch went all the way or not at all: the stored kind names its type object's late type.
+        const int kind = Integer(feature, "Type");
+        const KVRISpecObject_var typeObject = Object(feature, "TypeObject");
+        ASSERT_TRUE(typeObject);
+        EXPECT_EQ(typeObject->GetLateTypeName().str(), kind == 3   ? "WFXCircle3Points"
+                                                       : kind == 4 ? "WFXCircleBitangentRad"
+                                                                   : "WFXCircleExplicit");
+    }
+}
+
+// Any int is a kind code, the largest one included.
+TEST_F(CircleTest, TheLargestKindCodeOnAnUnvaluedKind)
+{
+    EXPECT_EQ(circle_->SetType(INT_MAX, nullptr, nullptr), E_FAIL) << "no type object of that kind";
+    EXPECT_EQ(StateOf(feature_, "Type"), State::Unvalued);
+    KVRPlatformTest::PlantInteger(feature_, "Type", INT_MAX);
+    KVRPlatformTest::ClearJournal();
+    EXPECT_EQ(circle_->SetType(INT_MAX, nullptr, nullptr), S_OK) << "the stored kind";
+    EXPECT_EQ(JournalCount("KVRIWFXPrivateFactory::CreateCircleTypeObject"), 0);
 }
 
 } // namespace

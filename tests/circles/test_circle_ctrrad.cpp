@@ -295,6 +295,13 @@ TEST_F(CtrRadTest, FirstDirectionReadsAStoredDirectionOnly)
     EXPECT_EQ(Bare()->GetFirstDirection(out), E_FAIL);
     EXPECT_TRUE(out == kept);
     EXPECT_EQ(Bare()->SetFirstDirection(kept), E_FAIL);
+
+    // A stored direction whose interface query raises counts as no direction.
+    KVRPlatformTest::PlantObject(typeObject_, "FirstDirection", direction);
+    KVRPlatformTest::SetQueryFault(direction, IID_KVRIWFXDirection, kvr::QueryFault::Throw);
+    out = kept;
+    EXPECT_EQ(ctrRad_->GetFirstDirection(out), E_FAIL);
+    EXPECT_FALSE(out);
 }
 
 TEST_F(CtrRadTest, GeodesicIsWrittenOnlyOnChange)

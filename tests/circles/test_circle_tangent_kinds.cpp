@@ -48,7 +48,8 @@ template <class I>
 Orientation Row(int kind, const char* attribute, HRESULT (I::*get)(int&), HRESULT (I::*set)(int),
                 HRESULT (I::*invert)() = nullptr)
 {
-    Orientation row{kind, attribute,
+    Orientation row{kind,
+                    attribute,
                     [get](const Circle& c, int& o) { return (KVR_var<I>(c).get()->*get)(o); },
                     [set](const Circle& c, int i) { return (KVR_var<I>(c).get()->*set)(i); },
                     {}};
@@ -63,15 +64,18 @@ const std::vector<Orientation>& Orientations()
             &BitangentRad::InvertOrientation),
         Row(4, "Orientation2", &BitangentRad::GetOrientation2, &BitangentRad::SetOrientation2,
             &BitangentRad::InvertOrientation2),
-        Row(4, "TangentOrientation", &BitangentRad::GetTangentOrientation, &BitangentRad::SetTangentOrientation),
+        Row(4, "TangentOrientation", &BitangentRad::GetTangentOrientation,
+            &BitangentRad::SetTangentOrientation),
         Row(4, "TangentOrientation2", &BitangentRad::GetTangentOrientation2,
             &BitangentRad::SetTangentOrientation2),
         Row(5, "Orientation", &BitangentPt::GetOrientation, &BitangentPt::SetOrientation,
             &BitangentPt::InvertOrientation),
         Row(5, "Orientation2", &BitangentPt::GetOrientation2, &BitangentPt::SetOrientation2,
             &BitangentPt::InvertOrientation2),
-        Row(5, "TangentOrientation", &BitangentPt::GetTangentOrientation, &BitangentPt::SetTangentOrientation),
-        Row(5, "TangentOrientation2", &BitangentPt::GetTangentOrientation2, &BitangentPt::SetTangentOrientation2),
+        Row(5, "TangentOrientation", &BitangentPt::GetTangentOrientation,
+            &BitangentPt::SetTangentOrientation),
+        Row(5, "TangentOrientation2", &BitangentPt::GetTangentOrientation2,
+            &BitangentPt::SetTangentOrientation2),
         Row(6, "Orientation", &Tritangent::GetOrientation, &Tritangent::SetOrientation,
             &Tritangent::InvertOrientation),
         Row(6, "Orientation2", &Tritangent::GetOrientation2, &Tritangent::SetOrientation2,
@@ -79,8 +83,10 @@ const std::vector<Orientation>& Orientations()
         Row(6, "Orientation3", &Tritangent::GetOrientation3, &Tritangent::SetOrientation3,
             &Tritangent::InvertOrientation3),
         Row(6, "TangentOrientation", &Tritangent::GetTangentOrientation, &Tritangent::SetTangentOrientation),
-        Row(6, "TangentOrientation2", &Tritangent::GetTangentOrientation2, &Tritangent::SetTangentOrientation2),
-        Row(6, "TangentOrientation3", &Tritangent::GetTangentOrientation3, &Tritangent::SetTangentOrientation3),
+        Row(6, "TangentOrientation2", &Tritangent::GetTangentOrientation2,
+            &Tritangent::SetTangentOrientation2),
+        Row(6, "TangentOrientation3", &Tritangent::GetTangentOrientation3,
+            &Tritangent::SetTangentOrientation3),
         Row(7, "Orientation", &CenterTangent::GetOrientation, &CenterTangent::SetOrientation,
             &CenterTangent::InvertOrientation),
         Row(7, "Orientation2", &CenterTangent::GetOrientation2, &CenterTangent::SetOrientation2,
@@ -135,9 +141,12 @@ struct NormalPlane {
 
 template <class I> NormalPlane PlaneRow(int kind)
 {
-    return {kind,
-            [](const Circle& c, double& x, double& y, double& z) { return KVR_var<I>(c)->GetNormalPlane(x, y, z); },
-            [](const Circle& c, double x, double y, double z) { return KVR_var<I>(c)->SetNormalPlane(x, y, z); }};
+    return {
+        kind,
+        [](const Circle& c, double& x, double& y, double& z) {
+            return KVR_var<I>(c)->GetNormalPlane(x, y, z);
+        },
+        [](const Circle& c, double x, double y, double z) { return KVR_var<I>(c)->SetNormalPlane(x, y, z); }};
 }
 
 class CircleTangentKindsTest : public KVRModuleFixture {
@@ -303,7 +312,7 @@ TEST_F(CircleTangentKindsTest, CentreAndTangentInvertsTheTangentOrientationWhile
     const struct {
         const char* what;
         std::optional<int> indexSol;
-        bool second; // the second pair
+        bool second;                              // the second pair
         std::optional<bool> orientation, tangent; // stored booleans, TRUE for -1
         int orientationAfter, tangentAfter;
     } cases[] = {
@@ -332,7 +341,8 @@ TEST_F(CircleTangentKindsTest, CentreAndTangentInvertsTheTangentOrientationWhile
         EXPECT_EQ(t, c.tangentAfter);
         // The other pair is never touched.
         EXPECT_EQ(StateOf(typeObject_, c.second ? "Orientation" : "Orientation2"), State::Unvalued);
-        EXPECT_EQ(StateOf(typeObject_, c.second ? "TangentOrientation" : "TangentOrientation2"), State::Unvalued);
+        EXPECT_EQ(StateOf(typeObject_, c.second ? "TangentOrientation" : "TangentOrientation2"),
+                  State::Unvalued);
     }
 
     // Resetting the index to 0 switches the coupling off.

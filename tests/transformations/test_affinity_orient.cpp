@@ -194,6 +194,14 @@ TEST_F(OrientTest, ByNameFeaturesAndRefPoint)
     EXPECT_EQ(orient_->GetRefPoint(read), E_FAIL) << "an unvalued feature reads as a failure by name";
     EXPECT_FALSE(read);
 
+    // The key found by name is released also when the attribute set raises (the fixture's leak
+    // check counts it), and the error stays inside.
+    KVRPlatformTest::SetAttrSetThrows(feature_, true);
+    const long live = KVRPlatformTest::LiveObjects();
+    EXPECT_EQ(orient_->SetRefPoint(point), E_FAIL);
+    EXPECT_EQ(KVRPlatformTest::LiveObjects(), live);
+    KVRPlatformTest::SetAttrSetThrows(feature_, false);
+
     KVRPlatformTest::SetFindKeyMisses(feature_, "RefPoint");
     EXPECT_EQ(orient_->SetRefPoint(point), E_FAIL);
 }
