@@ -24,6 +24,8 @@ KVRError::KVRError(const char* catalog, const char* messageId)
     SetLiveCategory(KVRLiveCategory::Error);
 }
 
+KVRError::~KVRError() = default;
+
 KVRError::ThrowSmartPtr::ThrowSmartPtr(const ThrowSmartPtr& o) noexcept : err_(o.err_)
 {
     if (err_) err_->AddRef();

@@ -15,6 +15,9 @@ public:
     KVRMetaClass* GetMetaObject() const override { return MetaObject(); }
 
     explicit KVRError(const char* catalog = "", const char* messageId = "");
+    // Out of line: the error's vtable and type information live in the platform only, also for
+    // callers built with checks that name the type of each call.
+    ~KVRError() override;
 
     // The thrown object: owns one reference to the error.
     class KVR_PLATFORM_API ThrowSmartPtr {

@@ -69,13 +69,15 @@ protected:
     {
         if (in.support) {
             const KVRISpecObject_var plane = Make("WFXPlane", "Support");
-            KVRPlatformTest::ScriptFirstGeometry(plane, 2, KVRPlatformTest::MakePlane(container_, KVRMathPlane()));
+            KVRPlatformTest::ScriptFirstGeometry(plane, 2,
+                                                 KVRPlatformTest::MakePlane(container_, KVRMathPlane()));
             interface_->SetSupport(plane);
         }
         if (in.start) interface_->SetStartCst(Constraint(*in.start, "Start"));
         if (in.end) interface_->SetEndCst(Constraint(*in.end, "End"));
         for (int i = 0; i < 3; ++i)
-            if (in.elements[i]) interface_->SetElement(Constraint(*in.elements[i], "E" + std::to_string(i + 1)), i + 1);
+            if (in.elements[i])
+                interface_->SetElement(Constraint(*in.elements[i], "E" + std::to_string(i + 1)), i + 1);
         if (in.meeting) interface_->SetPointTgtInt(Point(*in.meeting, "Meeting"));
         if (in.parm) interface_->SetConicParmValue(*in.parm);
     }
@@ -137,13 +139,13 @@ TEST_F(ConicTest, TheCheckReportsTheFirstFaultOrTheCase)
         // Before the count: too few conditions would also fault.
         {"intermediate off the plane", With(Ends(), 1, {KVRMathPoint(50, 30, 5), {}}), E_FAIL,
          "WFXMODELINPUT_ERR_3700", "E1", 7},
-        {"intermediate aligned", With(Ends(), 1, {KVRMathPoint(50, 0, 0), {}}), E_FAIL, "WFXMODELINPUT_ERR_3300",
-         "E1", 7},
-        {"the lower-numbered faulty point", With(With(Ends(), 1, {KVRMathPoint(50, 0, 0), {}}), 2,
-                                                 {KVRMathPoint(50, 30, 5), {}}),
-         E_FAIL, "WFXMODELINPUT_ERR_3300", "E1", 7},
-        {"start and end only, even with both tangents", Ends(kTowards, kOnwards), E_FAIL, "WFXMODELINPUT_ERR_3100",
-         nullptr, 7},
+        {"intermediate aligned", With(Ends(), 1, {KVRMathPoint(50, 0, 0), {}}), E_FAIL,
+         "WFXMODELINPUT_ERR_3300", "E1", 7},
+        {"the lower-numbered faulty point",
+         With(With(Ends(), 1, {KVRMathPoint(50, 0, 0), {}}), 2, {KVRMathPoint(50, 30, 5), {}}), E_FAIL,
+         "WFXMODELINPUT_ERR_3300", "E1", 7},
+        {"start and end only, even with both tangents", Ends(kTowards, kOnwards), E_FAIL,
+         "WFXMODELINPUT_ERR_3100", nullptr, 7},
         {"start and end only, with a meeting point", WithMeeting(Ends(), {50, 50, 0}), E_FAIL,
          "WFXMODELINPUT_ERR_3100", nullptr, 7},
         {"six conditions from points and parameter",
@@ -158,49 +160,54 @@ TEST_F(ConicTest, TheCheckReportsTheFirstFaultOrTheCase)
         {"six conditions with the end tangents",
          With(With(Ends(kTowards, kOnwards), 1, {kPassing, {}}), 2, {KVRMathPoint(40, 30, 0), {}}), E_FAIL,
          "WFXMODELINPUT_ERR_2900", nullptr, 7},
-        {"parameter without end tangents", WithParm(Ends(), 0.5), E_FAIL, "WFXMODELINPUT_ERR_2600", nullptr, 7},
-        {"parameter with the end tangent only", WithParm(Ends({}, kOnwards), 0.5), E_FAIL, "WFXMODELINPUT_ERR_2700",
-         nullptr, 7},
+        {"parameter without end tangents", WithParm(Ends(), 0.5), E_FAIL, "WFXMODELINPUT_ERR_2600", nullptr,
+         7},
+        {"parameter with the end tangent only", WithParm(Ends({}, kOnwards), 0.5), E_FAIL,
+         "WFXMODELINPUT_ERR_2700", nullptr, 7},
         {"parameter with the start tangent only", WithParm(Ends(kTowards), 0.5), E_FAIL,
          "WFXMODELINPUT_ERR_2800", nullptr, 7},
-        {"no minimum parameter", WithParm(WithMeeting(Ends(), {0, 0, 0}), 0.5), E_FAIL, "WFXMODELINPUT_ERR_4000",
-         nullptr, 7},
+        {"no minimum parameter", WithParm(WithMeeting(Ends(), {0, 0, 0}), 0.5), E_FAIL,
+         "WFXMODELINPUT_ERR_4000", nullptr, 7},
         {"parameter below m", WithParm(WithMeeting(Ends(), {50, 50, 0}), 0.00001), E_FAIL,
          "WFXMODELINPUT_ERR_4100", "2.0000000e-05", 7},
         {"parameter above 1 - m", WithParm(WithMeeting(Ends(), {50, 50, 0}), 0.99999), E_FAIL,
          "WFXMODELINPUT_ERR_4200", "0.99998000", 7},
-        {"parallel tangents with the parameter", WithParm(Ends(KVRMathVector(0, 1, 0), KVRMathVector(0, 1, 0)), 0.5),
-         E_FAIL, "WFXMODELINPUT_ERR_3200", nullptr, 7},
-        {"start tangent away", With(Ends(kAway, kOnwards), 1, {kPassing, {}}), E_FAIL, "WFXMODELINPUT_ERR_4300",
+        {"parallel tangents with the parameter",
+         WithParm(Ends(KVRMathVector(0, 1, 0), KVRMathVector(0, 1, 0)), 0.5), E_FAIL,
+         "WFXMODELINPUT_ERR_3200", nullptr, 7},
+        {"start tangent away", With(Ends(kAway, kOnwards), 1, {kPassing, {}}), E_FAIL,
+         "WFXMODELINPUT_ERR_4300", nullptr, 7},
+        {"end tangent towards", With(Ends(kTowards, kBack), 1, {kPassing, {}}), E_FAIL,
+         "WFXMODELINPUT_ERR_4500", nullptr, 7},
+        {"both reversed", With(Ends(kAway, kBack), 1, {kPassing, {}}), E_FAIL, "WFXMODELINPUT_ERR_4600",
          nullptr, 7},
-        {"end tangent towards", With(Ends(kTowards, kBack), 1, {kPassing, {}}), E_FAIL, "WFXMODELINPUT_ERR_4500",
-         nullptr, 7},
-        {"both reversed", With(Ends(kAway, kBack), 1, {kPassing, {}}), E_FAIL, "WFXMODELINPUT_ERR_4600", nullptr,
-         7},
         {"parallel, the end tangent along the start one",
          With(Ends(KVRMathVector(0, 1, 0), KVRMathVector(0, 1, 0)), 1, {kPassing, {}}), E_FAIL,
          "WFXMODELINPUT_ERR_4500", nullptr, 7},
         // The end tangents count before an intermediate one.
         {"an intermediate tangent after both end tangents",
-         With(Ends(kTowards, kOnwards), 1, {kPassing, KVRMathVector(1, 0, 0)}), E_FAIL, "WFXMODELINPUT_ERR_2900",
-         nullptr, 7},
+         With(Ends(kTowards, kOnwards), 1, {kPassing, KVRMathVector(1, 0, 0)}), E_FAIL,
+         "WFXMODELINPUT_ERR_2900", nullptr, 7},
         {"the second of two intermediate tangents",
-         With(With(Ends(), 1, {kPassing, KVRMathVector(1, 0, 0)}), 2, {KVRMathPoint(40, 30, 0), KVRMathVector(1, 0, 0)}),
+         With(With(Ends(), 1, {kPassing, KVRMathVector(1, 0, 0)}), 2,
+              {KVRMathPoint(40, 30, 0), KVRMathVector(1, 0, 0)}),
          E_FAIL, "WFXMODELINPUT_ERR_2900", nullptr, 7},
 
         {"case 0", With(Ends(kTowards, kOnwards), 1, {kPassing, {}}), S_OK, nullptr, nullptr, 0},
         {"case 0, a tangent on Element3 is not looked at",
-         With(With(Ends(kTowards, kOnwards), 1, {kPassing, {}}), 3, {{}, KVRMathVector(1, 0, 0)}), S_OK, nullptr,
-         nullptr, 0},
+         With(With(Ends(kTowards, kOnwards), 1, {kPassing, {}}), 3, {{}, KVRMathVector(1, 0, 0)}), S_OK,
+         nullptr, nullptr, 0},
         {"case 0, parallel tangents and the passing point on the start tangent's side",
-         With(Ends(KVRMathVector(0, 1, 0), KVRMathVector(0, -1, 0)), 1, {kPassing, {}}), S_OK, nullptr, nullptr, 0},
+         With(Ends(KVRMathVector(0, 1, 0), KVRMathVector(0, -1, 0)), 1, {kPassing, {}}), S_OK, nullptr,
+         nullptr, 0},
         {"case 1", WithParm(Ends(kTowards, kOnwards), 0.5), S_OK, nullptr, nullptr, 1},
         {"case 1, asymmetric tangents at the minimum",
-         WithParm(Ends(KVRMathVector(1, 2, 0), KVRMathVector(2, -1, 0)), kMinimum), S_OK, nullptr, nullptr, 1},
+         WithParm(Ends(KVRMathVector(1, 2, 0), KVRMathVector(2, -1, 0)), kMinimum), S_OK, nullptr, nullptr,
+         1},
         {"case 2", WithMeeting(With(Ends(), 1, {kPassing, {}}), {50, 50, 0}), S_OK, nullptr, nullptr, 2},
         {"case 3", WithParm(WithMeeting(Ends(), {50, 50, 0}), 0.5), S_OK, nullptr, nullptr, 3},
-        {"case 3, the parameter equal to m", WithParm(WithMeeting(Ends(), {50, 50, 0}), kMinimum), S_OK, nullptr,
-         nullptr, 3},
+        {"case 3, the parameter equal to m", WithParm(WithMeeting(Ends(), {50, 50, 0}), kMinimum), S_OK,
+         nullptr, nullptr, 3},
         {"case 4", With(Ends(), 1, {kPassing, {}}), S_OK, nullptr, nullptr, 4},
         {"case 5", With(Ends(), 1, {kPassing, KVRMathVector(1, 0, 0)}), S_OK, nullptr, nullptr, 5},
         {"case 6", With(Ends(kTowards), 1, {kPassing, KVRMathVector(1, 0, 0)}), S_OK, nullptr, nullptr, 6},
@@ -263,19 +270,22 @@ TEST_F(ConicTest, TheRangeAndOrientationTestsReadTheMeetingPointOnTheStartTangen
     EXPECT_EQ(interface_->CheckConicParmRange(nullptr, ta, tb, start, end, &value, minimum, status), S_OK);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(minimum, kMinimum);
-    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, ta, tb, start, end, nullptr, nullptr, status), S_OK);
+    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, ta, tb, start, end, nullptr, nullptr, status),
+              S_OK);
     EXPECT_EQ(status, 0);
 
     // Parallel tangents: the minimum is measured from the start point itself.
     const double up[3] = {0, 1, 0};
     EXPECT_EQ(interface_->CheckConicParmRange(nullptr, up, up, start, end, &value, minimum, status), S_OK);
     EXPECT_EQ(minimum, kMinimum);
-    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, up, up, start, end, nullptr, nullptr, status), S_OK);
+    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, up, up, start, end, nullptr, nullptr, status),
+              S_OK);
     EXPECT_EQ(status, 10) << "no passing point to judge by";
 
     const double zero[3] = {0, 0, 0};
     minimum = 7;
-    EXPECT_EQ(interface_->CheckConicParmRange(nullptr, zero, tb, start, end, &value, minimum, status), E_FAIL);
+    EXPECT_EQ(interface_->CheckConicParmRange(nullptr, zero, tb, start, end, &value, minimum, status),
+              E_FAIL);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(minimum, 7) << "no minimum of a zero tangent";
 }
@@ -293,7 +303,8 @@ TEST_F(ConicTest, PointPositionWithoutTheAlignmentPoints)
     EXPECT_EQ(status, 0) << "a missing P3 skips the alignment test";
     EXPECT_EQ(interface_->CheckPointPosition(aligned, support, status, start, end), S_OK);
     EXPECT_EQ(status, 2);
-    EXPECT_EQ(interface_->CheckPointPosition(Point({1, 1, 0.5}, "Off"), support, status, nullptr, nullptr), S_OK);
+    EXPECT_EQ(interface_->CheckPointPosition(Point({1, 1, 0.5}, "Off"), support, status, nullptr, nullptr),
+              S_OK);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(interface_->CheckPointPosition(Make("WFXPoint"), support, status, nullptr, nullptr), E_FAIL);
     EXPECT_EQ(status, -1) << "no geometry";
@@ -311,16 +322,19 @@ TEST_F(ConicTest, ARaisingGeometryPassesTheCheckButNotTheOrientationTest)
     EXPECT_THROW(interface_->CheckInputs(caseCode), KVRError::ThrowSmartPtr);
     EXPECT_EQ(caseCode, 7);
     int status = 9;
-    EXPECT_THROW(interface_->CheckPointPosition(end, start, status, nullptr, nullptr), KVRError::ThrowSmartPtr);
+    EXPECT_THROW(interface_->CheckPointPosition(end, start, status, nullptr, nullptr),
+                 KVRError::ThrowSmartPtr);
 
     const double ta[3] = {1, 1, 0}, tb[3] = {1, -1, 0};
     status = 9;
-    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, ta, tb, start, end, nullptr, nullptr, status), S_OK)
+    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, ta, tb, start, end, nullptr, nullptr, status),
+              S_OK)
         << "the start's fetch was the latest result";
     EXPECT_EQ(status, -1);
     KVRPlatformTest::SetFirstGeometryThrows(end, false);
     KVRPlatformTest::SetFirstGeometryThrows(start, true);
-    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, ta, tb, start, end, nullptr, nullptr, status), E_FAIL)
+    EXPECT_EQ(interface_->CheckTangentOrientations(nullptr, ta, tb, start, end, nullptr, nullptr, status),
+              E_FAIL)
         << "raised before any fetch answered";
     KVRPlatformTest::SetFirstGeometryThrows(start, false);
 }
