@@ -13,6 +13,7 @@
 #include "KVRYwAlgoConfigServices.h"
 
 #include <cmath>
+#include <memory>
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXCircleCtrRadExt, KVRIWFXCircleCtrRad, TypeOfClass_CodeExtension,
                         KVRIWFXCircleCtrRad::MetaObject(), "WFXCircle")
@@ -47,11 +48,12 @@ int NewPlaneBehaviour(const KVRISpecObject_var& typeObject)
 {
     const KVRSoftwareModification modification =
         KVRSoftwareModification::GetModification(kSupportPlaneModification);
-    KVRSoftwareConfiguration* configuration = KVRYwAlgoConfigServices::GetConfiguration(typeObject);
+    // Only the level is wanted: the plane computations run without a configuration.
+    const auto release = [](KVRSoftwareConfiguration* c) { c->Release(); };
+    const std::unique_ptr<KVRSoftwareConfiguration, decltype(release)> configuration(
+        KVRYwAlgoConfigServices::GetConfiguration(typeObject), release);
     if (!configuration) return 0;
     const int level = modification.IsKnown() ? configuration->GetModificationLevel(modification) : 0;
-    // Only the level is wanted: the plane computations run without a configuration.
-    configuration->Release();
     return level >= kSupportPlaneNewLevel ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "KVRLiteral.h"
 #include "KVRPylFactoryUtilities.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,48 @@ TEST_F(FrameworkAttrValueSetterTest, WithNothingToCreateWithReturnsTheGettersRes
         EXPECT_EQ(KVRPlatformTest::StateOf(feature, "Distance"), State::Unvalued);
         KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXPrivateFactory, false);
         kvr::SetCreatorMakesNone(container_.get(), "CreateLengthLiteral", false);
+    }
+}
+
+TEST_F(FrameworkAttrValueSetterTest, TheValueStoreAnswersWhatTheStoreAnswers)
+{
+    struct Row {
+        const char* what;
+        StoredMagnitude magnitude;
+        Fault fault;
+        HRESULT hr;
+        std::optional<kvr::Magnitude> made;
+    };
+    const std::vector<Row> rows = {
+        {"length", StoredMagnitude::Length, Fault::None, S_OK, kvr::Magnitude::Length},
+        {"angle", StoredMagnitude::Angle, Fault::None, S_OK, kvr::Magnitude::Angle},
+        {"real", StoredMagnitude::Real, Fault::None, S_OK, kvr::Magnitude::Real},
+        {"refused", StoredMagnitude::Real, Fault::RefusedWrites, E_FAIL, {}},
+        {"no access", StoredMagnitude::Length, Fault::NoAccess, E_FAIL, {}},
+        {"query throws", StoredMagnitude::Length, Fault::AccessThrows, E_FAIL, {}},
+        {"no attribute set", StoredMagnitude::Length, Fault::NoAttrSet, E_FAIL, {}},
+        {"attribute set query throws", StoredMagnitude::Length, Fault::AttrSetThrows, E_FAIL, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        NextRow();
+        const auto feature = Make("WFXTranslate");
+        Arm(feature, row.fault, "WFXTranslate", "Distance");
+        const auto ext = Bind(feature);
+
+        EXPECT_EQ(StoreValue(ext.get(), WFX_KEY(Translate, Distance), 2.5, row.magnitude), row.hr);
+        if (!row.made) {
+            EXPECT_EQ(KVRPlatformTest::StateOf(feature, "Distance"), State::Unvalued);
+            continue;
+        }
+        const KVRIKpvParm_var stored(KVRPlatformTest::Object(feature, "Distance"));
+        ASSERT_TRUE(stored);
+        ASSERT_NE(kvr::LiteralMagnitude(stored.get()), nullptr);
+        EXPECT_EQ(*kvr::LiteralMagnitude(stored.get()), *row.made);
+        // A second store updates the literal it made.
+        EXPECT_EQ(StoreValue(ext.get(), WFX_KEY(Translate, Distance), 4.0, row.magnitude), S_OK);
+        EXPECT_TRUE(KVRPlatformTest::Object(feature, "Distance") == stored);
+        EXPECT_EQ(Stored(stored), 4.0);
     }
 }
 

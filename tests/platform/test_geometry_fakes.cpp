@@ -350,6 +350,22 @@ TEST_F(GeometryFakesTest, BodyScriptsAnswerAndMissingEntriesFail)
     EXPECT_EQ(KVRPylUtilitiesBody::EstimateFirstCellCenter(nullptr, center), E_FAIL);
 }
 
+TEST_F(GeometryFakesTest, FirstGeometryComesFromTheFirstBodysScript)
+{
+    const KVRISpecObject_var feature = KVRPlatformTest::CreateFeature(container_, "WFXPoint");
+    const KVRPoint_var point = MakePoint(container_, {1, 2, 3});
+    KVRGeometry_var out = point;
+    EXPECT_EQ(KVRPylUtilitiesBody::GetFirstGeometry(feature, 0, out), E_FAIL) << "no first body";
+    EXPECT_FALSE(out);
+    ScriptFirstGeometry(feature, 0, point);
+    EXPECT_EQ(KVRPylUtilitiesBody::GetFirstGeometry(feature, 0, out), S_OK);
+    EXPECT_EQ(out, point);
+    EXPECT_EQ(KVRPylUtilitiesBody::GetFirstGeometry(feature, 2, out), E_FAIL) << "no such dimension";
+    EXPECT_FALSE(out);
+    SetFirstGeometryThrows(feature, true);
+    EXPECT_THROW(KVRPylUtilitiesBody::GetFirstGeometry(feature, 0, out), KVRError::ThrowSmartPtr);
+}
+
 TEST_F(GeometryFakesTest, GeometricFactoryIsTheContainersAndRecordsDiscards)
 {
     const auto feature = Make("WFXRotate");
