@@ -2,6 +2,7 @@
 // attribute of the type object, the size literal read as a radius or a diameter, the orientation
 // stored as a boolean, and the support that the three-point circle can take away.
 
+#include "KVRCircleKindFixture.h"
 #include "KVRIKpvParm.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
@@ -13,7 +14,6 @@
 #include "KVRIWFXCircleTritangent.h"
 #include "KVRIWFXFactory.h"
 #include "KVRLiteral.h"
-#include "KVRModuleFixture.h"
 #include "KVRPylFactoryUtilities.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +37,7 @@ constexpr int kTritangent = 6;
 constexpr int kCenterTangent = 7;
 constexpr int kCenterAxis = 8;
 
-// A circle and the type object it holds.
-struct KindCircle {
-    KVRISpecObject_var circle;
-    KVRISpecObject_var typeObject;
-};
-
-// How often `attribute` was written since the journal was last cleared (store tracing on).
-int WritesOf(const std::string& attribute)
-{
-    int writes = 0;
-    for (const auto& e : KVRPlatformTest::Journal())
-        if (e.service == "store.write" && e.args.at(0) == attribute) ++writes;
-    return writes;
-}
+using KindCircle = KVRKindCircle;
 
 // The interface `I` of `circle`; a circle that does not answer it fails the test.
 template <class I> KVR_var<I> As(const KVRISpecObject_var& circle)
@@ -60,37 +47,14 @@ template <class I> KVR_var<I> As(const KVRISpecObject_var& circle)
     return answered;
 }
 
-class CircleKindsTest : public KVRModuleFixture {
+class CircleKindsTest : public KVRCircleKindFixture {
 protected:
-    void SetUp() override
-    {
-        KVRModuleFixture::SetUp();
-        factory_ = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(Make("WFXCircle"));
-        ASSERT_TRUE(factory_);
-    }
-    void TearDown() override
-    {
-        factory_ = nullptr;
-        KVRModuleFixture::TearDown();
-    }
-
-    KindCircle Circle(int kind)
-    {
-        KindCircle made{Make("WFXCircle", "Circle.1"), factory_->CreateCircleTypeObject(kind)};
-        KVRPlatformTest::PlantInteger(made.circle, "Type", kind);
-        KVRPlatformTest::PlantObject(made.circle, "TypeObject", made.typeObject);
-        return made;
-    }
-    // A circle that has no type object.
-    KVRISpecObject_var Bare() { return Make("WFXCircle", "Bare.1"); }
     KVRIKpvParm_var Literal(double value, const char* name, int accessLevel = 2)
     {
         KVRIKpvParm_var literal = factory_->CreateLengthLiteral(value, name);
         literal->SetAccessLevel(accessLevel);
         return literal;
     }
-
-    KVRIWFXPrivateFactory_var factory_;
 };
 
 // --- the feature inputs of the three kinds ---

@@ -3,15 +3,13 @@
 // bitangent-radius key), the centre-and-tangent circle's coupled inverts, the centre-and-axis
 // circle's projection option, and the refused writes.
 
+#include "KVRCircleKindFixture.h"
 #include "KVRIKpvParm.h"
 #include "KVRIWFXCircleBitangentPoint.h"
 #include "KVRIWFXCircleBitangentRadius.h"
 #include "KVRIWFXCircleCenterAxis.h"
 #include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleTritangent.h"
-#include "KVRIWFXFactory.h"
-#include "KVRModuleFixture.h"
-#include "KVRPylFactoryUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +30,16 @@ using Tritangent = KVRIWFXCircleTritangent;
 using CenterTangent = KVRIWFXCircleCenterTangent;
 using CenterAxis = KVRIWFXCircleCenterAxis;
 
-using Circle = KVRISpecObject_var;
+using Feature = KVRISpecObject_var;
 
 // One orientation of one kind, reached through the kind's interface; `invert` is empty for the
 // tangent orientations, which have none.
 struct Orientation {
     int kind;
     const char* attribute;
-    std::function<HRESULT(const Circle&, int&)> get;
-    std::function<HRESULT(const Circle&, int)> set;
-    std::function<HRESULT(const Circle&)> invert;
+    std::function<HRESULT(const Feature&, int&)> get;
+    std::function<HRESULT(const Feature&, int)> set;
+    std::function<HRESULT(const Feature&)> invert;
 };
 
 template <class I>
@@ -50,10 +48,10 @@ Orientation Row(int kind, const char* attribute, HRESULT (I::*get)(int&), HRESUL
 {
     Orientation row{kind,
                     attribute,
-                    [get](const Circle& c, int& o) { return (KVR_var<I>(c).get()->*get)(o); },
-                    [set](const Circle& c, int i) { return (KVR_var<I>(c).get()->*set)(i); },
+                    [get](const Feature& c, int& o) { return (KVR_var<I>(c).get()->*get)(o); },
+                    [set](const Feature& c, int i) { return (KVR_var<I>(c).get()->*set)(i); },
                     {}};
-    if (invert) row.invert = [invert](const Circle& c) { return (KVR_var<I>(c).get()->*invert)(); };
+    if (invert) row.invert = [invert](const Feature& c) { return (KVR_var<I>(c).get()->*invert)(); };
     return row;
 }
 
@@ -103,15 +101,15 @@ const std::vector<Orientation>& Orientations()
 struct Integer {
     int kind;
     const char* attribute;
-    std::function<HRESULT(const Circle&, int&)> get;
-    std::function<HRESULT(const Circle&, int)> set;
+    std::function<HRESULT(const Feature&, int&)> get;
+    std::function<HRESULT(const Feature&, int)> set;
 };
 
 template <class I>
 Integer IntegerRow(int kind, const char* attribute, HRESULT (I::*get)(int&), HRESULT (I::*set)(int))
 {
-    return {kind, attribute, [get](const Circle& c, int& o) { return (KVR_var<I>(c).get()->*get)(o); },
-            [set](const Circle& c, int i) { return (KVR_var<I>(c).get()->*set)(i); }};
+    return {kind, attribute, [get](const Feature& c, int& o) { return (KVR_var<I>(c).get()->*get)(o); },
+            [set](const Feature& c, int i) { return (KVR_var<I>(c).get()->*set)(i); }};
 }
 
 const std::vector<Integer>& Integers()
@@ -135,55 +133,36 @@ const std::vector<Integer>& Integers()
 // The normal-plane pair of one kind.
 struct NormalPlane {
     int kind;
-    std::function<HRESULT(const Circle&, double&, double&, double&)> get;
-    std::function<HRESULT(const Circle&, double, double, double)> set;
+    std::function<HRESULT(const Feature&, double&, double&, double&)> get;
+    std::function<HRESULT(const Feature&, double, double, double)> set;
 };
 
 template <class I> NormalPlane PlaneRow(int kind)
 {
-    return {
-        kind,
-        [](const Circle& c, double& x, double& y, double& z) {
-            return KVR_var<I>(c)->GetNormalPlane(x, y, z);
-        },
-        [](const Circle& c, double x, double y, double z) { return KVR_var<I>(c)->SetNormalPlane(x, y, z); }};
+    return {kind,
+            [](const Feature& c, double& x, double& y, double& z) {
+                return KVR_var<I>(c)->GetNormalPlane(x, y, z);
+            },
+            [](const Feature& c, double x, double y, double z) {
+                return KVR_var<I>(c)->SetNormalPlane(x, y, z);
+            }};
 }
 
-class CircleTangentKindsTest : public KVRModuleFixture {
+class CircleTangentKindsTest : public KVRCircleKindFixture {
 protected:
-    void SetUp() override
-    {
-        KVRModuleFixture::SetUp();
-        factory_ = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(Make("WFXCircle"));
-        ASSERT_TRUE(factory_);
-    }
     void TearDown() override
     {
         typeObject_ = nullptr;
-        factory_ = nullptr;
-        KVRModuleFixture::TearDown();
+        KVRCircleKindFixture::TearDown();
     }
-
     // A circle of `kind`; its type object is kept in typeObject_.
-    Circle Make(int kind)
+    KVRISpecObject_var Of(int kind)
     {
-        const Circle circle = KVRModuleFixture::Make("WFXCircle", "Circle.1");
-        typeObject_ = factory_->CreateCircleTypeObject(kind);
-        KVRPlatformTest::PlantInteger(circle, "Type", kind);
-        KVRPlatformTest::PlantObject(circle, "TypeObject", typeObject_);
-        return circle;
-    }
-    using KVRModuleFixture::Make;
-    Circle Bare() { return KVRModuleFixture::Make("WFXCircle", "Bare.1"); }
-    int Writes(const std::string& attribute) const
-    {
-        int writes = 0;
-        for (const auto& e : KVRPlatformTest::Journal())
-            if (e.service == "store.write" && e.args.at(0) == attribute) ++writes;
-        return writes;
+        const KVRKindCircle made = Circle(kind);
+        typeObject_ = made.typeObject;
+        return made.circle;
     }
 
-    KVRIWFXPrivateFactory_var factory_;
     KVRISpecObject_var typeObject_;
 };
 
@@ -191,7 +170,7 @@ TEST_F(CircleTangentKindsTest, EveryOrientationStoresMinusOneAsTrue)
 {
     for (const auto& o : Orientations()) {
         SCOPED_TRACE(std::to_string(o.kind) + " " + o.attribute);
-        const Circle circle = Make(o.kind);
+        const Feature circle = Of(o.kind);
         int read = 0;
         EXPECT_EQ(o.get(circle, read), S_OK);
         EXPECT_EQ(read, 1) << "never written";
@@ -224,7 +203,7 @@ TEST_F(CircleTangentKindsTest, EveryOrientationStoresMinusOneAsTrue)
                 EXPECT_EQ(StateOf(typeObject_, other.attribute), State::Unvalued) << other.attribute;
             }
 
-        const Circle bare = Bare();
+        const Feature bare = Bare();
         read = 0;
         EXPECT_EQ(o.get(bare, read), S_OK);
         EXPECT_EQ(read, 1);
@@ -247,7 +226,7 @@ TEST_F(CircleTangentKindsTest, SolutionIntegersAndNormalPlaneRoundTrip)
 {
     for (const auto& i : Integers()) {
         SCOPED_TRACE(std::to_string(i.kind) + " " + i.attribute);
-        const Circle circle = Make(i.kind);
+        const Feature circle = Of(i.kind);
         int read = 9;
         EXPECT_EQ(i.get(circle, read), S_OK);
         EXPECT_EQ(read, 0) << "never written";
@@ -263,14 +242,14 @@ TEST_F(CircleTangentKindsTest, SolutionIntegersAndNormalPlaneRoundTrip)
         KVRPlatformTest::ClearJournal();
         KVRPlatformTest::TraceStore(true);
         EXPECT_EQ(i.set(circle, INT_MAX), S_OK);
-        EXPECT_EQ(Writes(i.attribute), 0) << "the stored value again writes nothing";
+        EXPECT_EQ(WritesOf(i.attribute), 0) << "the stored value again writes nothing";
         KVRPlatformTest::TraceStore(false);
 
         KVRPlatformTest::SetRefuseWrites(typeObject_, i.attribute, true);
         EXPECT_EQ(i.set(circle, 5), E_FAIL) << "refused";
         KVRPlatformTest::SetRefuseWrites(typeObject_, i.attribute, false);
 
-        const Circle bare = Bare();
+        const Feature bare = Bare();
         read = 9;
         EXPECT_EQ(i.get(bare, read), S_OK);
         EXPECT_EQ(read, 0);
@@ -280,7 +259,7 @@ TEST_F(CircleTangentKindsTest, SolutionIntegersAndNormalPlaneRoundTrip)
     for (const auto& p : {PlaneRow<BitangentRad>(4), PlaneRow<BitangentPt>(5), PlaneRow<Tritangent>(6),
                           PlaneRow<CenterTangent>(7)}) {
         SCOPED_TRACE(p.kind);
-        const Circle circle = Make(p.kind);
+        const Feature circle = Of(p.kind);
         double x = 1, y = 2, z = 3;
         EXPECT_EQ(p.get(circle, x, y, z), S_OK);
         EXPECT_EQ(x + y + z, 0.0) << "never written";
@@ -297,7 +276,7 @@ TEST_F(CircleTangentKindsTest, TheBeginOfCircleFailsWhereItsKeyDoesNotResolve)
 {
     for (const int kind : {4, 6}) {
         SCOPED_TRACE(kind);
-        const Circle circle = Make(kind);
+        const Feature circle = Of(kind);
         KVRPlatformTest::SetKeyUnresolvable("WFXCircleBitangentRad", "BeginOfCircle", true);
         const HRESULT hr = kind == 4 ? KVR_var<BitangentRad>(circle)->SetBeginOfCircle(2)
                                      : KVR_var<Tritangent>(circle)->SetBeginOfCircle(2);
@@ -325,7 +304,7 @@ TEST_F(CircleTangentKindsTest, CentreAndTangentInvertsTheTangentOrientationWhile
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Circle circle = Make(7);
+        const Feature circle = Of(7);
         const KVR_var<CenterTangent> ct(circle);
         const char* orientation = c.second ? "Orientation2" : "Orientation";
         const char* tangent = c.second ? "TangentOrientation2" : "TangentOrientation";
@@ -346,7 +325,7 @@ TEST_F(CircleTangentKindsTest, CentreAndTangentInvertsTheTangentOrientationWhile
     }
 
     // Resetting the index to 0 switches the coupling off.
-    const Circle circle = Make(7);
+    const Feature circle = Of(7);
     const KVR_var<CenterTangent> ct(circle);
     ct->SetIndexSol(2);
     ct->InvertOrientation();
@@ -370,7 +349,7 @@ TEST_F(CircleTangentKindsTest, CentreAndTangentInvertsTheTangentOrientationWhile
 
 TEST_F(CircleTangentKindsTest, ProjectionIsOnUnlessSwitchedOff)
 {
-    const Circle circle = Make(8);
+    const Feature circle = Of(8);
     const KVR_var<CenterAxis> ca(circle);
     unsigned char mode = FALSE;
     EXPECT_EQ(ca->GetProjectionMode(mode), S_OK);
@@ -396,7 +375,7 @@ TEST_F(CircleTangentKindsTest, SizeLiteralOfTheKindsThatHaveOne)
 {
     for (const int kind : {4, 7, 8}) {
         SCOPED_TRACE(kind);
-        const Circle circle = Make(kind);
+        const Feature circle = Of(kind);
         const KVRIKpvParm_var literal = factory_->CreateLengthLiteral(5.0, "Length.1");
         const KVRIKpvParm_var kept = factory_->CreateLengthLiteral(1.0, "Kept");
         HRESULT set = E_FAIL;
