@@ -290,7 +290,7 @@ HRESULT Ext::WriteMode(int mode)
 {
     if (!Access(this)) return E_FAIL;
     if (mode == ReadMode()) return S_OK;
-    return SetInteger(this, kMode, mode, WritesResult());
+    return SetInteger(this, kMode, mode);
 }
 
 HRESULT Ext::GetPosiElement(Element kind, int index, KVRISpecObject_var& oElement)
@@ -436,7 +436,7 @@ HRESULT Ext::GetMode(int& oMode)
 HRESULT Ext::SetMode(int iMode)
 {
     if (iMode < 0 || iMode > 2) return E_FAIL;
-    return SetInteger(this, kMode, iMode | (ReadMode() & kArrangementBits), WritesResult());
+    return SetInteger(this, kMode, iMode | (ReadMode() & kArrangementBits));
 }
 
 HRESULT Ext::GetProfile(KVRISpecObject_var& oProfile)
@@ -474,7 +474,7 @@ HRESULT Ext::SetProfile(KVRISpecObject_var iProfile)
         return SetListParameter(this, key, i, map(iIndex));                                                  \
     }                                                                                                        \
     HRESULT Ext::Get##Name##PosiCount(int& o) { return CountOf(this, key, o); }                              \
-    HRESULT Ext::RemoveAll##Name##Posi() { return RemoveAll(this, key, WritesResult()); }
+    HRESULT Ext::RemoveAll##Name##Posi() { return RemoveAll(this, key); }
 
 KVRPYL_POSITIONING_LIST_METHODS(Length, kLengths, MapLengthIndex, LiteralKind::Length)
 KVRPYL_POSITIONING_LIST_METHODS(Angle, kAngles, MapAngleIndex, LiteralKind::Angle)
@@ -584,5 +584,5 @@ HRESULT Ext::SetInitialDirCompMode(int iMode)
     // Computing from the given direction needs one, defined or not.
     KVRISpecObject_var first;
     if (iMode == 2 && FAILED(GetPosiElement(Element::Direction, 1, first))) return E_FAIL;
-    return SetInteger(this, kInitialDirCompMode, iMode, WritesResult());
+    return SetInteger(this, kInitialDirCompMode, iMode);
 }
