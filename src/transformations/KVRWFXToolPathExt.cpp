@@ -176,7 +176,7 @@ HRESULT Ext::SetMotionType(const int& iType)
         create = &KVRIWFXPrivateFactory::CreateBodyMotionCurve;
 
     // Among the point types, or to no motion type: the body motion stays as it is.
-    if (!create) return SetInteger(this, kMotionType, iType, WritesResult());
+    if (!create) return SetInteger(this, kMotionType, iType);
 
     const KVRISpecObject_var toolPath(Feature(this));
     const KVRIWFXPrivateFactory_var factory =
@@ -194,7 +194,7 @@ HRESULT Ext::SetMotionType(const int& iType)
         KVRPylUtilitiesServices::Remove(made);
         return E_FAIL;
     }
-    return SetInteger(this, kMotionType, iType, WritesResult());
+    return SetInteger(this, kMotionType, iType);
 }
 
 // --- axis-system motion ---
@@ -226,7 +226,7 @@ HRESULT Ext::RemoveAxisSystem(const int& iPosition)
 {
     const KVRISpecObject_var bodyMotion = BodyMotion();
     if (!bodyMotion) return E_FAIL;
-    const Marks marks = WritesResult() | NullKeyFails();
+    const Marks marks = NullKeyFails();
     return iPosition == 0 ? RemoveAll(bodyMotion.get(), kAxes, marks)
                           : RemoveAt(bodyMotion.get(), kAxes, iPosition, marks);
 }
@@ -345,7 +345,7 @@ HRESULT Ext::RemoveMotionParameters(const int& iPosition)
 
     HRESULT hr = E_FAIL;
     for (const Key& list : kPointLists) {
-        hr = RemoveAt(bodyMotion.get(), list, iPosition, WritesResult() | NullKeyFails());
+        hr = RemoveAt(bodyMotion.get(), list, iPosition, NullKeyFails());
         if (FAILED(hr)) return hr;
     }
     return hr;
