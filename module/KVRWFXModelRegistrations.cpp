@@ -6,6 +6,8 @@
 #include "KVRJxuEnvValueManager.h"
 #include "KVRWFXModuleState.h"
 
+#include "KVREWFXSymbolicGroupResult.h"
+#include "KVREWFXSymbolicGroupResultAS.h"
 #include "KVRWFXAffinityExt.h"
 #include "KVRWFXAffinityMS.h"
 #include "KVRWFXAxisToAxisExt.h"
@@ -35,9 +37,11 @@
 #include "KVRWFXSymmetryExt.h"
 #include "KVRWFXSymmetryMS.h"
 #include "KVRWFXToolPathExt.h"
+#include "KVRWFXTransfoASExt.h"
 #include "KVRWFXTransfoExt.h"
 #include "KVRWFXTranslateExt.h"
 #include "KVRWFXTranslateMS.h"
+#include "KVRYw3DAxisSystemBaseExt.h"
 
 #define WFX_BOA_ROW(pos, Interface, Class)                                                                   \
     static KVRFillDictionary row##pos(Class::MetaObject(), Interface::MetaObject(),                          \
@@ -49,6 +53,8 @@ unsigned char circleCtrRadSwitch = 0;
 
 namespace {
 
+WFX_BOA_ROW(1, KVRIWFXSymbolicGroupResult, KVREWFXSymbolicGroupResult)
+WFX_BOA_ROW(2, KVRIYw3DAxisSystem, KVREWFXSymbolicGroupResultAS)
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
@@ -86,9 +92,11 @@ WFX_BOA_ROW(107, KVRIWFXMultiSelAccess, KVRWFXScalingMS)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
 WFX_BOA_ROW(125, KVRIWFXToolPath, KVRWFXToolPathExt)
+WFX_BOA_ROW(126, KVRIYw3DAxisSystem, KVRWFXTransfoASExt)
 WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
 WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
 WFX_BOA_ROW(129, KVRIWFXMultiSelAccess, KVRWFXTranslateMS)
+WFX_BOA_ROW(151, KVRIYw3DAxisSystem, KVRYw3DAxisSystemBaseExt)
 
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "KVRPlatformTest.h"
 
+#include "KVRAxisSystemTopology.h"
 #include "KVRBaseUnknown.h"
 #include "KVRError.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRKpvGlobalFunctions.h"
+#include "KVRSymbolicGroupResultServices.h"
 #include "KVRTie.h"
 #include "KVRWFXKeyToolKit.h"
 
@@ -241,6 +243,8 @@ void ResetFaults()
     kvr::SetTraceStore(false);
     ResetGeometryFaults();
     kvr::SetReferenceParmType(nullptr);
+    kvr::ClearGroupResultTables();
+    kvr::ClearAxisSystemTopology();
 }
 
 void SetReferenceParmType(const char* token) { kvr::SetReferenceParmType(token); }

@@ -1,5 +1,6 @@
 #include "KVRPlatformTestMultiSel.h"
 
+#include "KVRHostKitFacet.h"
 #include "KVRIBRepAccess.h"
 #include "KVRITqaContextualManager.h"
 #include "KVRIWFXUseMultiSelAccess.h"
@@ -16,22 +17,6 @@ std::string NameOf(const KVRBaseUnknown_var& object)
     const KVRISpecObject_var feature(object);
     return feature ? feature->GetFeatureName().str() : std::string("null");
 }
-
-// Facets only name their feature: the feature keeps them alive.
-template <class I> class NamedFacet : public I {
-public:
-    explicit NamedFacet(const KVRBaseUnknown* feature) : feature_(feature)
-    {
-        this->SetLiveCategory(KVRLiveCategory::Facet);
-    }
-
-protected:
-    KVRBaseUnknown* FindOwnInterface(const IID& iid) override
-    {
-        return iid == I::ClassId() || iid == IID_KVRBaseUnknown ? this : nullptr;
-    }
-    const KVRBaseUnknown* feature_;
-};
 
 class BRepFake final : public NamedFacet<KVRIYwBRep> {
 public:

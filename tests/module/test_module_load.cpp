@@ -40,6 +40,8 @@ ExpectedRow Plain(int position, const char* className, const char* interfaceName
 // The rows the module registers so far, in table order.
 // clang-format off
 const std::vector<ExpectedRow> kRows = {
+    Plain(1, "KVREWFXSymbolicGroupResult", "KVRIWFXSymbolicGroupResult", "WFXSymbolicGroupResult"),
+    Plain(2, "KVREWFXSymbolicGroupResultAS", "KVRIYw3DAxisSystem", "WFXSymbolicGroupResult"),
     Plain(6, "KVRWFXAffinityExt", "KVRIWFXAffinity", "WFXAffinity"),
     Plain(7, "KVRWFXAffinityMS", "KVRIWFXMultiSelAccess", "WFXAffinity"),
     Plain(9, "KVRWFXAxisToAxisExt", "KVRIWFXAxisToAxis", "WFXAxisToAxis"),
@@ -69,10 +71,14 @@ const std::vector<ExpectedRow> kRows = {
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
     Plain(122, "KVRWFXSymmetryMS", "KVRIWFXMultiSelAccess", "WFXSymmetry"),
     Plain(125, "KVRWFXToolPathExt", "KVRIWFXToolPath", "WFXToolPath"),
+    {126, "KVRWFXTransfoASExt", TypeOfClass_CodeExtension, "KVRIYw3DAxisSystem",
+     {"WFXTranslate", "WFXRotate", "WFXSymmetry", "WFXAxisToAxis"}, "KVRIYw3DAxisSystem",
+     "CreateBOAKVRIYw3DAxisSystemKVRWFXTransfoASExt"},
     {127, "KVRWFXTransfoExt", TypeOfClass_CodeExtension, "KVRPylTransfoAdapter", {"WFXTransfo"}, "KVRIWFXTransfo",
      "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
     Plain(128, "KVRWFXTranslateExt", "KVRIWFXTranslate", "WFXTranslate"),
     Plain(129, "KVRWFXTranslateMS", "KVRIWFXMultiSelAccess", "WFXTranslate"),
+    Plain(151, "KVRYw3DAxisSystemBaseExt", "KVRIYw3DAxisSystem", "AxisSystemBase"),
 };
 // clang-format on
 

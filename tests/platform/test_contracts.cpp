@@ -30,6 +30,7 @@
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSweepUnspec.h"
+#include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
@@ -105,6 +106,7 @@ struct Declared {
 // declared by hand (those with method tables and those of the neighbouring libraries).
 const std::vector<Declared> kDeclared = {
 #include "KVRWFXInterfaceIdentities.def"
+    WFX_DECLARED(KVRIWFXSymbolicGroupResult, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXMultiSel, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXMultiSelAccess, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTransfo, KVRBaseUnknown)
