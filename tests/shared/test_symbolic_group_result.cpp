@@ -34,7 +34,10 @@ protected:
         const KVRISpecObject_var stored = Object(feature_, "DefaultSpec");
         return stored ? stored->GetFeatureName().str() : "";
     }
-    int ValidityCalls() const { return JournalCount("KVRPylSymbolicGroupResultServices::IsValidDefaultGeometry"); }
+    int ValidityCalls() const
+    {
+        return JournalCount("KVRPylSymbolicGroupResultServices::IsValidDefaultGeometry");
+    }
 };
 
 TEST_F(SymbolicGroupResultTest, ElementsAreHeldByTheirReferences)
@@ -170,8 +173,9 @@ TEST_F(SymbolicGroupResultTest, DefaultSpecCandidates)
             ClearJournal();
             const KVRISpecObject_var candidate = c.setup(ctx);
             KVRError* error = reinterpret_cast<KVRError*>(&error); // cleared on entry
-            EXPECT_EQ(group_->SetDefaultSpec(candidate.get(), c.flags, nullptr, withErrorOut ? &error : nullptr),
-                      c.result);
+            EXPECT_EQ(
+                group_->SetDefaultSpec(candidate.get(), c.flags, nullptr, withErrorOut ? &error : nullptr),
+                c.result);
             EXPECT_EQ(DefaultSpecName(), c.stored);
             if (!withErrorOut) continue;
             if (!*c.error) {
@@ -236,7 +240,8 @@ TEST_F(SymbolicGroupResultTest, ANullCandidateRemovesTheDefaultWithoutAsking)
 
 TEST_F(SymbolicGroupResultTest, ModeAndDimensionRevalidateTheDefault)
 {
-    EXPECT_EQ(group_->SetBuildMode(KVRWFXSymbolicGroupResult_BuildMode_Default), S_OK) << "nothing to revalidate";
+    EXPECT_EQ(group_->SetBuildMode(KVRWFXSymbolicGroupResult_BuildMode_Default), S_OK)
+        << "nothing to revalidate";
 
     const KVRISpecObject_var point = Make("WFXPoint");
     ASSERT_EQ(group_->SetDefaultSpec(point.get(), 0, nullptr, nullptr), S_OK);
