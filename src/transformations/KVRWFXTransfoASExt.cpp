@@ -72,8 +72,9 @@ HRESULT Ext::GetMathAxis(KVRMathAxis& oAxis)
                             transformation * axis.GetThirdDirection());
         return S_OK;
     } catch (const KVRError::ThrowSmartPtr& caught) {
-        if (!KVRMetaClass::IsAKindOf(caught->GetMetaObject(), KVRPylInternalError::MetaObject()->ClassName()))
-            throw;
+        // Asked through the base: the error class's own type information stays in the platform.
+        const KVRBaseUnknown* error = caught.get();
+        if (!error->IsAKindOf("KVRPylInternalError")) throw;
         KVRXHContextCxx frame;
         frame.CatchBlockProlog(caught);
         frame.Flush();

@@ -28,7 +28,8 @@ TEST_F(GroupResultPlatformTest, PathsReferencesAndTargets)
     ASSERT_EQ(path.Size(), 2);
     EXPECT_EQ(path[2].str(), "Point.1");
     KVRUnicodeString text;
-    EXPECT_EQ(Services::GetSymbolicPathName(KVRBaseUnknown_var(reference), text), S_OK) << "from the reference";
+    EXPECT_EQ(Services::GetSymbolicPathName(KVRBaseUnknown_var(reference), text), S_OK)
+        << "from the reference";
     EXPECT_EQ(text.str(), "Body/Point.1");
     EXPECT_EQ(Services::GetSymbolicPathName(KVRBaseUnknown_var(Make("WFXLine")), text), E_FAIL);
 
@@ -59,8 +60,9 @@ TEST_F(GroupResultPlatformTest, DefaultGeometryRules)
 
     const KVRISpecObject_var candidate = Make("WFXPoint");
     int dimension = 9;
-    EXPECT_EQ(Rules::IsValidDefaultGeometry(KVRBaseUnknown_var(candidate), 1, 0, answer, dimension, hint, nullptr),
-              S_OK);
+    EXPECT_EQ(
+        Rules::IsValidDefaultGeometry(KVRBaseUnknown_var(candidate), 1, 0, answer, dimension, hint, nullptr),
+        S_OK);
     EXPECT_EQ(answer, TRUE);
     EXPECT_EQ(dimension, 1);
     EXPECT_EQ(hint, FALSE);
@@ -72,17 +74,22 @@ TEST_F(GroupResultPlatformTest, DefaultGeometryRules)
     EXPECT_EQ(JournalCount("KVRPylSymbolicGroupResultServices::IsValidDefaultGeometry"), 2);
 
     const Container_var other = CreateContainer();
-    EXPECT_EQ(Rules::SameContainer(KVRBaseUnknown_var(candidate), KVRBaseUnknown_var(Make("WFXLine")), answer), S_OK);
+    EXPECT_EQ(
+        Rules::SameContainer(KVRBaseUnknown_var(candidate), KVRBaseUnknown_var(Make("WFXLine")), answer),
+        S_OK);
     EXPECT_EQ(answer, TRUE);
-    Rules::SameContainer(KVRBaseUnknown_var(candidate), KVRBaseUnknown_var(CreateFeature(other, "WFXLine")), answer);
+    Rules::SameContainer(KVRBaseUnknown_var(candidate), KVRBaseUnknown_var(CreateFeature(other, "WFXLine")),
+                         answer);
     EXPECT_EQ(answer, FALSE);
 
     KVRISpecObject_var master;
-    EXPECT_EQ(Rules::GetVisibleSelectingMasterFeatureFromSelectionObject(KVRBaseUnknown_var(candidate), master),
-              E_FAIL);
+    EXPECT_EQ(
+        Rules::GetVisibleSelectingMasterFeatureFromSelectionObject(KVRBaseUnknown_var(candidate), master),
+        E_FAIL);
     PlantSelectingMaster(KVRBaseUnknown_var(candidate), Make("WFXPlane", "master"));
-    EXPECT_EQ(Rules::GetVisibleSelectingMasterFeatureFromSelectionObject(KVRBaseUnknown_var(candidate), master),
-              S_OK);
+    EXPECT_EQ(
+        Rules::GetVisibleSelectingMasterFeatureFromSelectionObject(KVRBaseUnknown_var(candidate), master),
+        S_OK);
     EXPECT_EQ(master->GetFeatureName().str(), "master");
 }
 

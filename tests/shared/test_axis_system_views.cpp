@@ -88,8 +88,9 @@ TEST_F(AxisSystemViewTest, ElementNamesOfTheGroupResult)
     ScriptResultBody(group, body);
     kvr::SetMessage("AxisSystemNLS", "Origin", "the origin");
 
-    const std::pair<int, const char*> codes[] = {{1, "XYPlane"}, {2, "YZPlane"}, {3, "ZXPlane"},  {12, "YAxis"},
-                                                 {23, "ZAxis"},  {31, "XAxis"},  {123, "the origin"}};
+    const std::pair<int, const char*> codes[] = {{1, "XYPlane"},     {2, "YZPlane"}, {3, "ZXPlane"},
+                                                 {12, "YAxis"},      {23, "ZAxis"},  {31, "XAxis"},
+                                                 {123, "the origin"}};
     for (const auto& [code, text] : codes) {
         const KVRCell_var cell = MakeCell(2, nullptr);
         PlantAxisSystemElemCode(cell, code);
@@ -173,8 +174,9 @@ TEST_F(AxisSystemViewTest, HandednessAndLineTypes)
         ClearJournal();
         EXPECT_EQ(view->SetCurrentAxisSystem(TRUE), S_OK);
         EXPECT_EQ(view->SetCurrentAxisSystem(FALSE), S_OK);
-        const std::vector<int> expected = c.code == 1 ? std::vector{1, 3} : c.code == 0 ? std::vector{2, 4}
-                                                                                         : std::vector{5, 5};
+        const std::vector<int> expected = c.code == 1   ? std::vector{1, 3}
+                                          : c.code == 0 ? std::vector{2, 4}
+                                                        : std::vector{5, 5};
         EXPECT_EQ(LineTypes(), expected);
     }
 
@@ -223,7 +225,8 @@ TEST_F(AxisSystemViewTest, FirstSetCurrentAddsTheFlagAndTellsThePart)
     EXPECT_EQ(LineTypes(), std::vector{1});
     const auto events = Entries("KVRIModelEvents::SendEvent");
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].args, (std::vector<std::string>{"feature", "KVRModifyVisProperties", "path", "3", "3", "1"}));
+    EXPECT_EQ(events[0].args,
+              (std::vector<std::string>{"feature", "KVRModifyVisProperties", "path", "3", "3", "1"}));
     EXPECT_EQ(events[1].args, (std::vector<std::string>{"part", "KVRModify", "KVRBaseUnknown", "1"}));
     for (const auto& e : events) {
         EXPECT_EQ(e.subject, KVRIdentity(f.get()));
@@ -289,8 +292,8 @@ TEST_F(AxisSystemViewTest, TransformedAxisSystemOfATranslation)
     for (const auto& e : Journal())
         if (e.service.rfind("KVRIYw3DAxisSystem::", 0) == 0)
             forwarded.push_back(e.service.substr(20) + (e.args.empty() ? "" : " " + e.args[0]));
-    EXPECT_EQ(forwarded, (std::vector<std::string>{"GetOriginPoint", "GetAxisDirection 2", "GetPlaneElement 3",
-                                                   "GetReferenceAxis"}));
+    EXPECT_EQ(forwarded, (std::vector<std::string>{"GetOriginPoint", "GetAxisDirection 2",
+                                                   "GetPlaneElement 3", "GetReferenceAxis"}));
     EXPECT_EQ(view->SetOrigin(P(0, 0, 0)), E_FAIL) << "the rest is refused";
 }
 
