@@ -255,6 +255,15 @@ TEST_F(AxisSystemViewTest, SetCurrentFailures)
     EXPECT_NE(StateOf(g, "_Cur"), State::Valued);
     EXPECT_TRUE(LineTypes().empty());
 
+    // A refused write is the store's failure, with no line type applied.
+    const KVRISpecObject_var r = AxisFeature(kIJK);
+    PlantDynamic(r, "_Cur", kvr::schema::ValueClass::Numeric, tk_integer, kvr::Value{0LL});
+    SetRefuseWrites(r, "_Cur", true);
+    ClearJournal();
+    EXPECT_EQ(KVRIYw3DAxisSystem_var(r)->SetCurrentAxisSystem(TRUE), E_FAIL);
+    EXPECT_EQ(Integer(r, "_Cur"), 0);
+    EXPECT_TRUE(LineTypes().empty());
+
     // Without attribute access.
     const KVRISpecObject_var h = AxisFeature(kIJK);
     SetNoAttrAccess(h, true);
