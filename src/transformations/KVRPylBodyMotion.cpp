@@ -42,6 +42,4 @@ Configuration::~Configuration()
     if (configuration_) configuration_->Release();
 }
 
-HRESULT ReturnFailure() { return E_FAIL; }
-
 } // namespace KVRPylBodyMotion

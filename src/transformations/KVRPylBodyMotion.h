@@ -33,7 +33,4 @@ private:
     KVRSoftwareConfiguration* configuration_ = nullptr;
 };
 
-// The shared answer of a method a body motion does not offer.
-HRESULT ReturnFailure();
-
 } // namespace KVRPylBodyMotion

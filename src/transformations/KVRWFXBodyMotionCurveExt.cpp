@@ -1,5 +1,6 @@
 #include "KVRWFXBodyMotionCurveExt.h"
 
+#include "KVRPylAxisSystem.h"
 #include "KVRPylBodyMotion.h"
 #include "KVRPylUtilitiesBody.h"
 
@@ -24,4 +25,4 @@ HRESULT Ext::GetBodyMotion(KVRBodyMotion& oMotion)
     return S_OK;
 }
 
-HRESULT Ext::GetStartAxis(KVRMathAxis&) { return KVRPylBodyMotion::ReturnFailure(); }
+HRESULT Ext::GetStartAxis(KVRMathAxis&) { return KVRPylAxisSystem::ReturnFailure(); }

@@ -132,7 +132,7 @@ HRESULT Ext::ResultBRep(int dimension, int position, KVRIBRepAccess_var& oBRep) 
     if (!cells || cells->Size() == 0) return E_FAIL;
     KVRCell* cell = cells->Get(position);
     if (!cell) return E_FAIL;
-    oBRep = KVRBRepDecode(cell, GetImpl(0));
+    oBRep = KVRBRepDecode(cell, geometrical.get());
     return oBRep ? S_OK : E_FAIL;
 }
 
