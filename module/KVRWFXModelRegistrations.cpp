@@ -2,8 +2,12 @@
 // order within one translation unit, so the whole table lives here; a row comes with its class.
 //
 //   WFX_BOA_ROW(position, interface, class)            plain row: BOA creator, no condition, flag 1
+//   WFX_DELEGATING_ROW(position, interface, late type) delegating row: its condition, flag 0
 
 #include "KVRJxuEnvValueManager.h"
+#include "KVRPylCircleDelegExt.h"
+#include "KVRPylGridFaceDelegExt.h"
+#include "KVRPylIndustryContextExt.h"
 #include "KVRWFXModuleState.h"
 
 #include "KVREWFXSymbolicGroupResult.h"
@@ -27,6 +31,7 @@
 #include "KVRWFXCircleTritangentExt.h"
 #include "KVRWFXConicExt.h"
 #include "KVRWFXCurveCstExt.h"
+#include "KVRWFXInternalTypeObjectOwnerExt.h"
 #include "KVRWFXMultiSelExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
@@ -36,6 +41,7 @@
 #include "KVRWFXScalingMS.h"
 #include "KVRWFXSymmetryExt.h"
 #include "KVRWFXSymmetryMS.h"
+#include "KVRWFXTolerantModelingExt.h"
 #include "KVRWFXToolPathExt.h"
 #include "KVRWFXTransfoASExt.h"
 #include "KVRWFXTransfoExt.h"
@@ -46,6 +52,12 @@
 #define WFX_BOA_ROW(pos, Interface, Class)                                                                   \
     static KVRFillDictionary row##pos(Class::MetaObject(), Interface::MetaObject(),                          \
                                       &CreateBOA##Interface##Class, nullptr, 1);
+
+#define WFX_DELEGATING_ROW(pos, Interface, LateType)                                                         \
+    static KVRFillDictionary row##pos(DelegatingExtension##Interface##LateType::MetaObject(),                \
+                                      Interface::MetaObject(),                                               \
+                                      &CreateBOA##Interface##DelegatingExtension##Interface##LateType,       \
+                                      &DelegatingExtension##Interface##LateType::Condition, 0);
 
 namespace KVRWFXModuleState {
 unsigned char circleCtrRadSwitch = 0;
@@ -82,6 +94,7 @@ WFX_BOA_ROW(27, KVRIWFXCircle, KVRWFXCircleExt)
 WFX_BOA_ROW(28, KVRIWFXCircleTritangent, KVRWFXCircleTritangentExt)
 WFX_BOA_ROW(30, KVRIWFXConic, KVRWFXConicExt)
 WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
+WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
@@ -91,6 +104,7 @@ WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(107, KVRIWFXMultiSelAccess, KVRWFXScalingMS)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
+WFX_BOA_ROW(124, KVRIWFXTolerantModeling, KVRWFXTolerantModelingExt)
 WFX_BOA_ROW(125, KVRIWFXToolPath, KVRWFXToolPathExt)
 WFX_BOA_ROW(126, KVRIYw3DAxisSystem, KVRWFXTransfoASExt)
 WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
@@ -107,3 +121,17 @@ const KVRUnicodeString XOffset1("XOffset1");
 const KVRUnicodeString XOffset2("XOffset2");
 const KVRUnicodeString XThickMode("XThickMode");
 } // namespace KVRWFXModuleState
+
+namespace {
+
+WFX_DELEGATING_ROW(141, KVRCircle, WFXCircle)
+WFX_DELEGATING_ROW(142, KVRCurve, WFXCircle)
+WFX_DELEGATING_ROW(143, KVRGeometry, WFXCircle)
+WFX_DELEGATING_ROW(144, KVRGeometry, WFXGridFace)
+WFX_DELEGATING_ROW(145, KVRPlane, WFXGridFace)
+WFX_DELEGATING_ROW(146, KVRSurface, WFXGridFace)
+WFX_BOA_ROW(147, KVRISurfacicIndustryContext, KVRPylExtractSolideIndustryContextExt)
+WFX_BOA_ROW(148, KVRISurfacicIndustryContext, KVRPylShapeMorphingIndustryContextExt)
+WFX_BOA_ROW(149, KVRISurfacicIndustryContext, KVRPylTweakFaceIndustryContextExt)
+
+} // namespace

@@ -12,4 +12,7 @@
     M(void, GetAxis, (KVRMathAxis& oAxis) const, (oAxis))
 // clang-format on
 
+// Its methods and those of the interfaces it derives from, base first (slot order).
+#define KVRCircle_ALL_METHODS(M) KVRCurve_ALL_METHODS(M) KVRCircle_METHODS(M)
+
 KVR_DECLARE_INTERFACE_FROM_TABLE(KVRCircle, KVRCurve, KVRCircle_METHODS)

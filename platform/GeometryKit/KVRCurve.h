@@ -16,4 +16,7 @@
     M(double, GetLength, () const, ())
 // clang-format on
 
+// Its methods and those of the interfaces it derives from, base first (slot order).
+#define KVRCurve_ALL_METHODS(M) KVRGeometry_ALL_METHODS(M) KVRCurve_METHODS(M)
+
 KVR_DECLARE_INTERFACE_FROM_TABLE(KVRCurve, KVRGeometry, KVRCurve_METHODS)

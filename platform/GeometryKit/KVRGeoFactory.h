@@ -32,6 +32,11 @@ public:
     // object is ignored.
     void DiscardObject(KVRBaseUnknown* object, int mode = 0);
 
+    // The tolerance tolerant modelling currently lays geometry down with: 0.001 unless a test set
+    // another.
+    double LayDownTolerance() const { return layDownTolerance_; }
+    void SetLayDownTolerance(double tolerance) { layDownTolerance_ = tolerance; }
+
     // The persistent tag of the next object built in this factory: 1, 2, 3...
     unsigned long NextTag() { return ++lastTag_; }
 
@@ -40,6 +45,7 @@ protected:
 
 private:
     unsigned long lastTag_ = 0;
+    double layDownTolerance_ = 0.001;
 };
 KVR_DECLARE_HANDLE(KVRGeoFactory)
 

@@ -16,4 +16,7 @@ class KVRGeoFactory;
     M(unsigned long, GetPersistentTag, () const, ())
 // clang-format on
 
+// Its methods and those of the interfaces it derives from, base first (slot order).
+#define KVRGeometry_ALL_METHODS(M) KVRGeometry_METHODS(M)
+
 KVR_DECLARE_INTERFACE_FROM_TABLE(KVRGeometry, KVRBaseUnknown, KVRGeometry_METHODS)

@@ -1,5 +1,7 @@
 #include "KVRGeometryFakes.h"
 
+#include "KVRError.h"
+
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -173,5 +175,9 @@ void FakePlane::EvalPoint(const KVRSurParam& iParam, KVRMathPoint& oPoint) const
 }
 
 void FakePlane::EvalNormal(const KVRSurParam&, KVRMathVector& oNormal) const { oNormal = plane_.GetNormal(); }
+
+// --- failing delegates ---
+
+void ThrowingCall::Throw() const { KVRError::Throw(new KVRError("KVRGeometry", method), __FILE__, __LINE__); }
 
 } // namespace kvr

@@ -169,4 +169,39 @@ private:
     KVRSurLimits limits_;
 };
 
+// Stands for a modeller object whose every method fails: each call throws a KVRError naming the
+// method, so a caller can show that such errors reach it unchanged.
+struct KVR_PLATFORM_API ThrowingCall {
+    const char* method;
+    template <class... A> [[noreturn]] void operator()(const A&...) const { Throw(); }
+    [[noreturn]] void Throw() const;
+};
+
+#define KVR_TABLE_THROWING_(R, name, params, args)                                                           \
+    R name params override { ThrowingCall{#name} args; }
+
+template <class I> class ThrowingGeometry : public I {
+public:
+    ThrowingGeometry() { this->SetLiveCategory(KVRLiveCategory::Geometry); }
+    ThrowingGeometry(const ThrowingGeometry&) = delete;
+    ThrowingGeometry& operator=(const ThrowingGeometry&) = delete;
+    KVRMetaClass* GetMetaObject() const override { return I::MetaObject(); }
+
+protected:
+    KVRBaseUnknown* FindOwnInterface(const IID& iid) override
+    {
+        return InterfaceChainHas(I::MetaObject(), iid) ? this : nullptr;
+    }
+};
+
+class KVR_PLATFORM_API ThrowingCircle final : public ThrowingGeometry<KVRCircle> {
+public:
+    KVRCircle_ALL_METHODS(KVR_TABLE_THROWING_)
+};
+
+class KVR_PLATFORM_API ThrowingPlane final : public ThrowingGeometry<KVRPlane> {
+public:
+    KVRPlane_ALL_METHODS(KVR_TABLE_THROWING_)
+};
+
 } // namespace kvr

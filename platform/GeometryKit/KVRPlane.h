@@ -13,4 +13,7 @@
     M(KVRMathPlane, ToMathPlane, () const, ())
 // clang-format on
 
+// Its methods and those of the interfaces it derives from, base first (slot order).
+#define KVRPlane_ALL_METHODS(M) KVRSurface_ALL_METHODS(M) KVRPlane_METHODS(M)
+
 KVR_DECLARE_INTERFACE_FROM_TABLE(KVRPlane, KVRSurface, KVRPlane_METHODS)

@@ -14,4 +14,7 @@
     M(void, EvalNormal, (const KVRSurParam& iParam, KVRMathVector& oNormal) const, (iParam, oNormal))
 // clang-format on
 
+// Its methods and those of the interfaces it derives from, base first (slot order).
+#define KVRSurface_ALL_METHODS(M) KVRGeometry_ALL_METHODS(M) KVRSurface_METHODS(M)
+
 KVR_DECLARE_INTERFACE_FROM_TABLE(KVRSurface, KVRGeometry, KVRSurface_METHODS)

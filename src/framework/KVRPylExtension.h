@@ -48,6 +48,11 @@ private:                                                                        
     static KVRMetaClass* metaObjectCache_;
 
 #define KVRPYL_DEFINE_EXTENSION(Class, Interface, classKind, baseMeta, lateType, ...)                        \
+    KVRPYL_DEFINE_EXTENSION_TYPE(Class, Interface, classKind, baseMeta, lateType, __VA_ARGS__)               \
+    KVRBaseUnknown* Class::ConstructorFunction() { return new Class(); }
+
+// The same without the constructor function, for a class that builds its objects its own way.
+#define KVRPYL_DEFINE_EXTENSION_TYPE(Class, Interface, classKind, baseMeta, lateType, ...)                   \
     KVRMetaClass* Class::metaObjectCache_ = nullptr;                                                         \
     KVRMetaClass* Class::MetaObject()                                                                        \
     {                                                                                                        \
@@ -59,7 +64,6 @@ private:                                                                        
         }                                                                                                    \
         return metaObjectCache_;                                                                             \
     }                                                                                                        \
-    KVRBaseUnknown* Class::ConstructorFunction() { return new Class(); }                                     \
     KVRBaseUnknown* Class::FindOwnInterface(const IID& iid)                                                  \
     {                                                                                                        \
         return iid == Interface::ClassId() || iid == IID_KVRBaseUnknown ? this : nullptr;                    \

@@ -23,6 +23,7 @@ struct ExpectedRow {
     std::vector<std::string> lateTypes;
     const char* interfaceName;
     std::string creator;
+    bool condition = false; // a delegating row asks its condition first, with flag 0
 };
 
 // A plain row: class kind 4, based on its interface, one late type, BOA creator.
@@ -35,6 +36,13 @@ ExpectedRow Plain(int position, const char* className, const char* interfaceName
             {lateType},
             interfaceName,
             std::string("CreateBOA") + interfaceName + className};
+}
+
+ExpectedRow Delegating(int position, const char* className, const char* interfaceName, const char* lateType)
+{
+    ExpectedRow row = Plain(position, className, interfaceName, lateType);
+    row.condition = true;
+    return row;
 }
 
 // The rows the module registers so far, in table order.
@@ -61,6 +69,9 @@ const std::vector<ExpectedRow> kRows = {
     Plain(28, "KVRWFXCircleTritangentExt", "KVRIWFXCircleTritangent", "WFXCircle"),
     Plain(30, "KVRWFXConicExt", "KVRIWFXConic", "WFXConic"),
     Plain(36, "KVRWFXCurveCstExt", "KVRIWFXCurveCst", "WFXCurvePt"),
+    {69, "KVRWFXInternalTypeObjectOwnerExt", TypeOfClass_CodeExtension, "KVRIWFXInternalTypeObjectOwner",
+     {"WFXPoint", "WFXLine", "WFXPlane", "WFXCircle", "WFXSweep", "WFXFillet", "WFXSphere"},
+     "KVRIWFXInternalTypeObjectOwner", "CreateBOAKVRIWFXInternalTypeObjectOwnerKVRWFXInternalTypeObjectOwnerExt"},
     Plain(84, "KVRWFXMultiSelExt", "KVRIWFXMultiSel", "WFXMultiSel"),
     Plain(94, "KVRWFXOrientExt", "KVRIWFXOrient", "WFXOrient"),
     Plain(96, "KVRWFXPositionTransfoExt", "KVRIWFXPositionTransfo", "WFXPositionTransfo"),
@@ -70,6 +81,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(107, "KVRWFXScalingMS", "KVRIWFXMultiSelAccess", "WFXScaling"),
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
     Plain(122, "KVRWFXSymmetryMS", "KVRIWFXMultiSelAccess", "WFXSymmetry"),
+    Plain(124, "KVRWFXTolerantModelingExt", "KVRIWFXTolerantModeling", "WFXGeom"),
     Plain(125, "KVRWFXToolPathExt", "KVRIWFXToolPath", "WFXToolPath"),
     {126, "KVRWFXTransfoASExt", TypeOfClass_CodeExtension, "KVRIYw3DAxisSystem",
      {"WFXTranslate", "WFXRotate", "WFXSymmetry", "WFXAxisToAxis"}, "KVRIYw3DAxisSystem",
@@ -78,6 +90,15 @@ const std::vector<ExpectedRow> kRows = {
      "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
     Plain(128, "KVRWFXTranslateExt", "KVRIWFXTranslate", "WFXTranslate"),
     Plain(129, "KVRWFXTranslateMS", "KVRIWFXMultiSelAccess", "WFXTranslate"),
+    Delegating(141, "DelegatingExtensionKVRCircleWFXCircle", "KVRCircle", "WFXCircle"),
+    Delegating(142, "DelegatingExtensionKVRCurveWFXCircle", "KVRCurve", "WFXCircle"),
+    Delegating(143, "DelegatingExtensionKVRGeometryWFXCircle", "KVRGeometry", "WFXCircle"),
+    Delegating(144, "DelegatingExtensionKVRGeometryWFXGridFace", "KVRGeometry", "WFXGridFace"),
+    Delegating(145, "DelegatingExtensionKVRPlaneWFXGridFace", "KVRPlane", "WFXGridFace"),
+    Delegating(146, "DelegatingExtensionKVRSurfaceWFXGridFace", "KVRSurface", "WFXGridFace"),
+    Plain(147, "KVRPylExtractSolideIndustryContextExt", "KVRISurfacicIndustryContext", "WFXExtract"),
+    Plain(148, "KVRPylShapeMorphingIndustryContextExt", "KVRISurfacicIndustryContext", "RZNShapeMorphing"),
+    Plain(149, "KVRPylTweakFaceIndustryContextExt", "KVRISurfacicIndustryContext", "WFXTweakFace"),
     Plain(151, "KVRYw3DAxisSystemBaseExt", "KVRIYw3DAxisSystem", "AxisSystemBase"),
 };
 // clang-format on
@@ -123,8 +144,8 @@ TEST_F(ModuleLoadTest, RegistersItsRowsInTableOrder)
         EXPECT_STREQ(row.classMeta->GetFramework(), "WFXModel");
         EXPECT_STREQ(row.interfaceMeta->ClassName(), want.interfaceName);
         EXPECT_EQ(reinterpret_cast<void*>(row.creator), dlsym(module_, want.creator.c_str()));
-        EXPECT_EQ(row.condition, nullptr);
-        EXPECT_EQ(row.flag, 1);
+        EXPECT_EQ(row.condition != nullptr, want.condition);
+        EXPECT_EQ(row.flag, want.condition ? 0 : 1);
         EXPECT_FALSE(row.refused);
     }
 }

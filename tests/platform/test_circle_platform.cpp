@@ -55,8 +55,8 @@ const std::vector<LateTypeRows> kCircleCatalog = {
     {"WFXCircle",
      "WFXGeom",
      LateTypeKind::Feature,
-     {"Type", "TypeObject", "CenterMath", "Limits", "Angle", "AxisComputation", "CenterComputation",
-      "Direction", "Axes", "ComputedCenter"}},
+     {"NewTMLayDownTolerance", "Type", "TypeObject", "CenterMath", "Limits", "Angle", "AxisComputation",
+      "CenterComputation", "Direction", "Axes", "ComputedCenter"}},
     {"WFXCircleCtrRad",
      "",
      LateTypeKind::SubFeature,
@@ -96,8 +96,11 @@ const std::vector<LateTypeRows> kCircleCatalog = {
      LateTypeKind::SubFeature,
      {"Pt", "Axis", "Radius", "DiameterMode", "ProjectionMode"}},
     {"WFXCircleExplicit", "", LateTypeKind::SubFeature, {}},
-    {"WFXAxisLine", "WFXGeom", LateTypeKind::Feature, {"Element", "Type", "Direction"}},
-    {"WFXPoint", "WFXGeom", LateTypeKind::Feature, {"TypeObject"}},
+    {"WFXAxisLine",
+     "WFXGeom",
+     LateTypeKind::Feature,
+     {"NewTMLayDownTolerance", "Element", "Type", "Direction"}},
+    {"WFXPoint", "WFXGeom", LateTypeKind::Feature, {"NewTMLayDownTolerance", "TypeObject"}},
     {"WFXPointCenter", "", LateTypeKind::SubFeature, {"Curve"}},
 };
 
@@ -331,8 +334,9 @@ TEST_F(CirclePlatformTest, IemeAttributeNameCountsFromOneInCatalogOrder)
         {bitangent, 16, ""},
         {bitangent, 0, ""},
         {bitangent, -1, ""},
-        {translate, 1, "ToTransfor"}, // an ancestor's attributes come first
-        {translate, 4, "Type"},
+        {translate, 1, "NewTMLayDownTolerance"}, // the ancestors' attributes come first, root first
+        {translate, 2, "ToTransfor"},
+        {translate, 5, "Type"},
         {Make("WFXCircleExplicit"), 1, ""},
         {nullptr, 1, ""},
     };

@@ -23,6 +23,7 @@
 #include "KVRIWFXCurveCst.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
+#include "KVRIWFXInternalTypeObjectOwner.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
@@ -32,6 +33,7 @@
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXTolerantModeling.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
@@ -135,6 +137,8 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXConic, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCurveCst, KVRBaseUnknown)
     WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXInternalTypeObjectOwner, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXTolerantModeling, KVRBaseUnknown)
     WFX_DECLARED(KVRIAlias, KVRBaseUnknown)
     WFX_DECLARED(KVRISurfacicIndustryContext, KVRBaseUnknown)
     WFX_DECLARED(KVRIVXNConceptDirection, KVRBaseUnknown)

@@ -462,9 +462,19 @@ TEST_F(StoreKeysTest, TheSchemaKeepsParentsKindsAndCatalogOrder)
     std::vector<std::string> names;
     for (const auto* attr : kvr::schema::AllAttrs("WFXTranslate"))
         names.push_back(attr->name);
-    const std::vector<std::string> expected = {"ToTransfor", "CreationMode", "ResultType", "Type",
-                                               "Direction",  "Distance",     "FirstPoint", "SecondPoint",
-                                               "CoordX",     "CoordY",       "CoordZ",     "RefAxis"};
+    const std::vector<std::string> expected = {"NewTMLayDownTolerance",
+                                               "ToTransfor",
+                                               "CreationMode",
+                                               "ResultType",
+                                               "Type",
+                                               "Direction",
+                                               "Distance",
+                                               "FirstPoint",
+                                               "SecondPoint",
+                                               "CoordX",
+                                               "CoordY",
+                                               "CoordZ",
+                                               "RefAxis"};
     EXPECT_EQ(names, expected) << "ancestors first, each in catalog order";
 
     const kvr::schema::AttrDecl* ratio = kvr::schema::FindAttr("WFXAffinity", "Ratio");
