@@ -65,21 +65,9 @@ TEST_F(TypeObjectOwnerTest, WithoutATypeObjectTheCallersHandleIsKept)
     }
 }
 
-class TolerantModelingTest : public KVRModuleFixture {
+class TolerantModelingTest : public KVRFeatureFixture<KVRIWFXTolerantModeling> {
 protected:
-    void SetUp() override
-    {
-        KVRModuleFixture::SetUp();
-        feature_ = Make("WFXTranslate");
-        tolerance_ = KVRIWFXTolerantModeling_var(feature_);
-        ASSERT_TRUE(tolerance_);
-    }
-    void TearDown() override
-    {
-        tolerance_ = nullptr;
-        feature_ = nullptr;
-        KVRModuleFixture::TearDown();
-    }
+    TolerantModelingTest() : KVRFeatureFixture("WFXTranslate") {}
 
     void PlantLegacy(double value)
     {
@@ -93,14 +81,12 @@ protected:
     double Read(HRESULT expected)
     {
         double value = -1.0;
-        EXPECT_EQ(tolerance_->GetLayDownTolerance(value), expected);
+        EXPECT_EQ(interface_->GetLayDownTolerance(value), expected);
         return value;
     }
 
     static constexpr const char* kLegacy = "TMLayDownTolerance";
     static constexpr const char* kCurrent = "NewTMLayDownTolerance";
-    KVRISpecObject_var feature_;
-    KVRIWFXTolerantModeling_var tolerance_;
 };
 
 TEST_F(TolerantModelingTest, TheLegacyToleranceIsReadUntilTheFirstWriteRemovesIt)
@@ -108,7 +94,7 @@ TEST_F(TolerantModelingTest, TheLegacyToleranceIsReadUntilTheFirstWriteRemovesIt
     PlantLegacy(0.005);
     EXPECT_EQ(Read(S_OK), 0.005);
     EXPECT_TRUE(HasLegacy()) << "reading does not migrate";
-    ASSERT_EQ(tolerance_->SetLayDownTolerance(0.01), S_OK);
+    ASSERT_EQ(interface_->SetLayDownTolerance(0.01), S_OK);
     EXPECT_FALSE(HasLegacy());
     EXPECT_EQ(Real(feature_, kCurrent), 0.01);
     EXPECT_EQ(Read(S_OK), 0.01);
@@ -118,7 +104,7 @@ TEST_F(TolerantModelingTest, StoringFalseLeavesNeitherTolerance)
 {
     PlantReal(feature_, kCurrent, 0.02);
     PlantLegacy(0.005);
-    ASSERT_EQ(tolerance_->StoreLayDownTolerance(FALSE), S_OK);
+    ASSERT_EQ(interface_->StoreLayDownTolerance(FALSE), S_OK);
     EXPECT_FALSE(HasLegacy());
     EXPECT_EQ(StateOf(feature_, kCurrent), State::Unvalued);
     EXPECT_EQ(Read(E_FAIL), -1.0);
@@ -128,11 +114,11 @@ TEST_F(TolerantModelingTest, StoringTrueTakesTheFactorysCurrentTolerance)
 {
     SetLayDownTolerance(container_, 0.025);
     PlantLegacy(0.005);
-    ASSERT_EQ(tolerance_->StoreLayDownTolerance(TRUE), S_OK);
+    ASSERT_EQ(interface_->StoreLayDownTolerance(TRUE), S_OK);
     EXPECT_FALSE(HasLegacy());
     EXPECT_EQ(Read(S_OK), 0.025);
     SetNoGeoFactory(true);
-    ASSERT_EQ(tolerance_->StoreLayDownTolerance(TRUE), S_OK);
+    ASSERT_EQ(interface_->StoreLayDownTolerance(TRUE), S_OK);
     EXPECT_EQ(Read(S_OK), 0.001) << "the tolerance for a missing factory";
 }
 
@@ -148,8 +134,8 @@ TEST_F(TolerantModelingTest, WithoutAToleranceTheCallersValueIsKept)
 TEST_F(TolerantModelingTest, TheSetterWritesEveryTime)
 {
     TraceStore(true);
-    ASSERT_EQ(tolerance_->SetLayDownTolerance(0.01), S_OK);
-    ASSERT_EQ(tolerance_->SetLayDownTolerance(0.01), S_OK);
+    ASSERT_EQ(interface_->SetLayDownTolerance(0.01), S_OK);
+    ASSERT_EQ(interface_->SetLayDownTolerance(0.01), S_OK);
     EXPECT_EQ(JournalCount("store.write"), 2);
 }
 
@@ -157,13 +143,13 @@ TEST_F(TolerantModelingTest, WithoutAccessOrARefusedWriteNothingSucceeds)
 {
     PlantReal(feature_, kCurrent, 0.02);
     SetRefuseWrites(feature_, kCurrent, true);
-    EXPECT_EQ(tolerance_->SetLayDownTolerance(0.01), E_FAIL);
-    EXPECT_EQ(tolerance_->StoreLayDownTolerance(FALSE), E_FAIL);
+    EXPECT_EQ(interface_->SetLayDownTolerance(0.01), E_FAIL);
+    EXPECT_EQ(interface_->StoreLayDownTolerance(FALSE), E_FAIL);
     EXPECT_EQ(Real(feature_, kCurrent), 0.02);
     SetNoAttrAccess(feature_, true);
-    EXPECT_EQ(tolerance_->SetLayDownTolerance(0.01), E_FAIL);
-    EXPECT_EQ(tolerance_->StoreLayDownTolerance(TRUE), E_FAIL);
-    EXPECT_EQ(tolerance_->StoreLayDownTolerance(FALSE), E_FAIL);
+    EXPECT_EQ(interface_->SetLayDownTolerance(0.01), E_FAIL);
+    EXPECT_EQ(interface_->StoreLayDownTolerance(TRUE), E_FAIL);
+    EXPECT_EQ(interface_->StoreLayDownTolerance(FALSE), E_FAIL);
     EXPECT_EQ(Read(E_FAIL), -1.0);
 }
 
