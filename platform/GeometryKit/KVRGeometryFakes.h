@@ -14,26 +14,33 @@
 
 namespace kvr {
 
-// What every fake shares: its factory, its persistent tag, and the queries of its interface chain.
-template <class I> class FakeGeometry : public I {
+// What every stand-in geometry object shares: its live category and the queries of its interface
+// chain.
+template <class I> class GeometryObject : public I {
 public:
-    explicit FakeGeometry(KVRGeoFactory* factory) : factory_(factory), tag_(factory ? factory->NextTag() : 0)
-    {
-        this->SetLiveCategory(KVRLiveCategory::Geometry);
-    }
-    FakeGeometry(const FakeGeometry&) = delete;
-    FakeGeometry& operator=(const FakeGeometry&) = delete;
+    GeometryObject() { this->SetLiveCategory(KVRLiveCategory::Geometry); }
+    GeometryObject(const GeometryObject&) = delete;
+    GeometryObject& operator=(const GeometryObject&) = delete;
 
     KVRMetaClass* GetMetaObject() const override { return I::MetaObject(); }
-    KVRBoolean IsNullGeometry() const override { return FALSE; }
-    KVRGeoFactory* GetFactory() const override { return factory_.get(); }
-    unsigned long GetPersistentTag() const override { return tag_; }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
     {
         return InterfaceChainHas(I::MetaObject(), iid) ? this : nullptr;
     }
+};
+
+// What every fake holding values shares besides: its factory and its persistent tag.
+template <class I> class FakeGeometry : public GeometryObject<I> {
+public:
+    explicit FakeGeometry(KVRGeoFactory* factory) : factory_(factory), tag_(factory ? factory->NextTag() : 0)
+    {
+    }
+
+    KVRBoolean IsNullGeometry() const override { return FALSE; }
+    KVRGeoFactory* GetFactory() const override { return factory_.get(); }
+    unsigned long GetPersistentTag() const override { return tag_; }
 
 private:
     KVRGeoFactory_var factory_;
@@ -180,26 +187,12 @@ struct KVR_PLATFORM_API ThrowingCall {
 #define KVR_TABLE_THROWING_(R, name, params, args)                                                           \
     R name params override { ThrowingCall{#name} args; }
 
-template <class I> class ThrowingGeometry : public I {
-public:
-    ThrowingGeometry() { this->SetLiveCategory(KVRLiveCategory::Geometry); }
-    ThrowingGeometry(const ThrowingGeometry&) = delete;
-    ThrowingGeometry& operator=(const ThrowingGeometry&) = delete;
-    KVRMetaClass* GetMetaObject() const override { return I::MetaObject(); }
-
-protected:
-    KVRBaseUnknown* FindOwnInterface(const IID& iid) override
-    {
-        return InterfaceChainHas(I::MetaObject(), iid) ? this : nullptr;
-    }
-};
-
-class KVR_PLATFORM_API ThrowingCircle final : public ThrowingGeometry<KVRCircle> {
+class KVR_PLATFORM_API ThrowingCircle final : public GeometryObject<KVRCircle> {
 public:
     KVRCircle_ALL_METHODS(KVR_TABLE_THROWING_)
 };
 
-class KVR_PLATFORM_API ThrowingPlane final : public ThrowingGeometry<KVRPlane> {
+class KVR_PLATFORM_API ThrowingPlane final : public GeometryObject<KVRPlane> {
 public:
     KVRPlane_ALL_METHODS(KVR_TABLE_THROWING_)
 };

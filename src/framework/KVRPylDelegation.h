@@ -48,14 +48,16 @@
                                                                                                              \
         using Interface::QueryInterface;                                                                     \
         HRESULT QueryInterface(const IID& iid, void** out) override;                                         \
-        Interface##_ALL_METHODS(KVRPYL_DELEGATE_FORWARD_)                                                    \
                                                                                                              \
-            private : /* The delegate, one reference owned; set by the creator, never null while the object  \
-                         lives. */                                                                           \
-                      Interface* m_RealInterface;                                                            \
+    private:                                                                                                 \
+        /* The delegate, one reference owned; set by the creator, never null while the object lives. */      \
+        Interface* m_RealInterface;                                                                          \
         /* The delegate's interface between condition and creator (one reference), else null. */             \
         static void* TheInterface;                                                                           \
         static const char* internedLateType_;                                                                \
+                                                                                                             \
+    public:                                                                                                  \
+        Interface##_ALL_METHODS(KVRPYL_DELEGATE_FORWARD_)                                                    \
     };                                                                                                       \
     KVRPYL_DECLARE_BOA_CREATOR(Interface, DelegatingExtension##Interface##LateType)
 
@@ -69,10 +71,9 @@
     int DelegatingExtension##Interface##LateType::Condition(KVRBaseUnknown* object)                          \
     {                                                                                                        \
         if (!internedLateType_) internedLateType_ = KVRSysAddStringInDico(#LateType, 0);                     \
-        return KVRDelegation::canDelegate(internedLateType_, object, &TheInterface, Interface::ClassId()) == \
-                       0                                                                                     \
-                   ? 1                                                                                       \
-                   : 0;                                                                                      \
+        const int found =                                                                                    \
+            KVRDelegation::canDelegate(internedLateType_, object, &TheInterface, Interface::ClassId());      \
+        return found == 0 ? 1 : 0;                                                                           \
     }                                                                                                        \
                                                                                                              \
     KVRBaseUnknown* DelegatingExtension##Interface##LateType::ConstructorFunction()                          \
