@@ -5,6 +5,7 @@
 #include "KVRDictionary.h"
 #include "KVRIWFXTranslate.h"
 #include "KVRPlatformTest.h"
+#include "KVRPlatformTestSharedExt.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -138,5 +139,46 @@ void BM_Dictionary_QueryCreatesExtension(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Dictionary_QueryCreatesExtension);
+
+// A circle answering KVRCircle through its delegate: the request runs the row's condition and the
+// delegation service before the extension is made; a call is one forward to the delegate.
+struct DelegatedCircle {
+    KVRPlatformTest::Container_var container = KVRPlatformTest::CreateContainer();
+    KVRISpecObject_var circle = KVRPlatformTest::CreateFeature(container, "WFXCircle");
+    KVRCircle_var delegate = KVRPlatformTest::MakeCircle(container, KVRMathAxis(), 2.0);
+    DelegatedCircle() { KVRPlatformTest::SetDelegate(circle, delegate); }
+};
+
+void BM_Delegation_QueryCreatesExtension(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    DelegatedCircle part;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        KVRCircle_var circle(part.circle);
+        benchmark::DoNotOptimize(circle);
+    }
+}
+BENCHMARK(BM_Delegation_QueryCreatesExtension);
+
+void BM_Delegation_ForwardedCall(benchmark::State& state)
+{
+    if (!Module()) return state.SkipWithError("module not loaded");
+    DelegatedCircle part;
+    const KVRCircle_var circle(part.circle);
+    if (!circle) return state.SkipWithError("no delegated circle");
+    AllocationCounter count(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(circle->GetRadius());
+}
+BENCHMARK(BM_Delegation_ForwardedCall);
+
+void BM_Delegation_DirectCall(benchmark::State& state)
+{
+    DelegatedCircle part;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(part.delegate->GetRadius());
+}
+BENCHMARK(BM_Delegation_DirectCall);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "KVRDelegation.h"
 
+#include "KVRGeometryScript.h"
 #include "KVR_var.h"
 
 #include <string>
@@ -19,9 +20,8 @@ int KVRDelegation::canDelegate(const char* lateTypeName, KVRBaseUnknown* object,
             }
         }
     }
-    kvr::JournalRecord({"KVRDelegation::canDelegate",
-                        KVRIdentity(object),
-                        false,
-                        {lateTypeName ? lateTypeName : "", std::to_string(answer)}});
+    if (kvr::TracingQueries())
+        kvr::TraceQuery("KVRDelegation::canDelegate", object,
+                        {lateTypeName ? lateTypeName : "", std::to_string(answer)});
     return answer;
 }

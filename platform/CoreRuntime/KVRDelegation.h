@@ -10,8 +10,9 @@ inline constexpr IID IID_KVRInterfaceOnDelegate = KVRMakeGUID("KVRInterfaceOnDel
 class KVR_PLATFORM_API KVRDelegation {
 public:
     // When `object` has a delegate answering `iid`, leaves that interface in `*pending` with one
-    // reference for the caller and returns 0; else returns 1 with `*pending` untouched. Journaled as
-    // "KVRDelegation::canDelegate" with the object for subject, the late-type name and the answer.
+    // reference for the caller and returns 0; else returns 1 with `*pending` untouched. A query:
+    // journaled while queries are traced, as "KVRDelegation::canDelegate" with the object for
+    // subject, the late-type name and the answer.
     static int canDelegate(const char* lateTypeName, KVRBaseUnknown* object, void** pending, const IID& iid);
 };
 

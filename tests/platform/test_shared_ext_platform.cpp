@@ -17,7 +17,7 @@ using namespace KVRPlatformTest;
 class SharedExtPlatformTest : public KVRPlatformFixture {};
 
 // A found delegate is left in the pending pointer with one reference for the caller; otherwise the
-// pointer is not touched. Every answer is journaled.
+// pointer is not touched. Every answer is journaled while queries are traced.
 TEST_F(SharedExtPlatformTest, CanDelegateLeavesTheDelegateOnlyWhenItOffersTheInterface)
 {
     const auto circle = MakeCircle(container_, KVRMathAxis(), 1.0);
@@ -39,6 +39,7 @@ TEST_F(SharedExtPlatformTest, CanDelegateLeavesTheDelegateOnlyWhenItOffersTheInt
         {"a base interface of the delegate", withPlane.get(), IID_KVRGeometry, 0},
         {"no object", nullptr, IID_KVRCurve, 1},
     };
+    TraceQueries(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClearJournal();

@@ -65,6 +65,20 @@ TEST_F(TypeObjectOwnerTest, WithoutATypeObjectTheCallersHandleIsKept)
     }
 }
 
+// The owner runs no exception frame: a platform error raised by the attribute-access query reaches
+// the caller, whose handle is left as it was.
+TEST_F(TypeObjectOwnerTest, ARaisingAccessQueryPassesToTheCaller)
+{
+    const auto circle = Make("WFXCircle");
+    PlantObject(circle, "TypeObject", Make("WFXCircleCtrRad"));
+    const KVRIWFXInternalTypeObjectOwner_var owner(circle);
+    SetAttrAccessThrows(circle, true);
+    const auto preset = Make("WFXPoint");
+    KVRISpecObject_var out = preset;
+    EXPECT_THROW(owner->GetInternalTypeObject(out), KVRError::ThrowSmartPtr);
+    EXPECT_EQ(out, preset);
+}
+
 class TolerantModelingTest : public KVRFeatureFixture<KVRIWFXTolerantModeling> {
 protected:
     TolerantModelingTest() : KVRFeatureFixture("WFXTranslate") {}
