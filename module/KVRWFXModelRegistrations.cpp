@@ -110,7 +110,6 @@ WFX_BOA_ROW(126, KVRIYw3DAxisSystem, KVRWFXTransfoASExt)
 WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
 WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
 WFX_BOA_ROW(129, KVRIWFXMultiSelAccess, KVRWFXTranslateMS)
-WFX_BOA_ROW(151, KVRIYw3DAxisSystem, KVRYw3DAxisSystemBaseExt)
 
 } // namespace
 
@@ -133,5 +132,6 @@ WFX_DELEGATING_ROW(146, KVRSurface, WFXGridFace)
 WFX_BOA_ROW(147, KVRISurfacicIndustryContext, KVRPylExtractSolideIndustryContextExt)
 WFX_BOA_ROW(148, KVRISurfacicIndustryContext, KVRPylShapeMorphingIndustryContextExt)
 WFX_BOA_ROW(149, KVRISurfacicIndustryContext, KVRPylTweakFaceIndustryContextExt)
+WFX_BOA_ROW(151, KVRIYw3DAxisSystem, KVRYw3DAxisSystemBaseExt)
 
 } // namespace
