@@ -6,6 +6,8 @@
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRKpvGlobalFunctions.h"
 #include "KVRSymbolicGroupResultServices.h"
+#include "KVRPylUtilitiesServices.h"
+#include "KVRPylUtilitiesTolerantModeling.h"
 #include "KVRTie.h"
 #include "KVRWFXKeyToolKit.h"
 
@@ -245,6 +247,8 @@ void ResetFaults()
     kvr::SetReferenceParmType(nullptr);
     kvr::ClearGroupResultTables();
     kvr::ClearAxisSystemTopology();
+    kvr::SetChangeMainInputResult(S_OK);
+    kvr::SetTolerantLayDownStoreResult(S_OK);
 }
 
 void SetReferenceParmType(const char* token) { kvr::SetReferenceParmType(token); }

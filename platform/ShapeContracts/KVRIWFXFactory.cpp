@@ -100,6 +100,27 @@ public:
         return KVRISpecObject_var(point.get());
     }
 
+    KVRISpecObject_var CreateCurvePar(const KVRISpecObject_var& reference, const KVRISpecObject_var& support,
+                                      const KVRIKpvParm_var& length1, KVRBoolean orientation, int type,
+                                      KVRBoolean geodesic, int mode) override
+    {
+        if (JournalEdits())
+            Journal("CreateCurvePar", {JournalName(reference.get()), JournalName(support.get()),
+                                       JournalName(length1.get()), std::to_string(orientation),
+                                       std::to_string(type), std::to_string(geodesic), std::to_string(mode)});
+        if (!container || MakesNone("CreateCurvePar")) return {};
+        SpecFeature_var curve = container->CreateFeature("WFXCurvePar");
+        if (!curve) return {};
+        curve->factoryCompanion = true;
+        if (reference) Store(*curve, "Offset", reference);
+        if (support) Store(*curve, "Support", support);
+        if (length1) Store(*curve, "Length1", KVRISpecObject_var(length1));
+        Store(*curve, "Orientation", static_cast<long long>(orientation != 0));
+        Store(*curve, "Type", static_cast<long long>(type));
+        Store(*curve, "Geodesic", static_cast<long long>(geodesic != 0));
+        return Made(curve);
+    }
+
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
     {
@@ -107,6 +128,13 @@ protected:
     }
 
 private:
+    KVRISpecObject_var Made(const SpecFeature_var& feature) const
+    {
+        KVRISpecObject_var made(feature.get());
+        if (onCreate) onCreate(made);
+        return made;
+    }
+
     void Journal(const char* creator, std::vector<std::string> args) const
     {
         JournalCreation(static_cast<const KVRIWFXFactory*>(this), std::string("KVRIWFXFactory::") + creator,
@@ -220,6 +248,14 @@ FactoryService* ServiceOf(Container* container, const IID& iid)
 }
 
 } // namespace
+
+bool SetFactoryCreationHook(Container* container, std::function<void(const KVRISpecObject_var&)> hook)
+{
+    FactoryService* service = container ? ServiceOf(container, IID_KVRIWFXFactory) : nullptr;
+    if (!service) return false;
+    service->onCreate = std::move(hook);
+    return true;
+}
 
 bool SetCreatorMakesNone(Container* container, const std::string& creator, bool on)
 {

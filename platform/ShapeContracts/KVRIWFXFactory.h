@@ -6,6 +6,7 @@
 #include "KVRIWFXDirection.h"
 #include "KVRStoreObjects.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,13 @@ public:
     // A "WFXPoint" whose TypeObject is a "WFXPointCenter" on `circle` (its Curve). Null for a null
     // circle.
     virtual KVRISpecObject_var CreatePointCenter(const KVRISpecObject_var& circle) = 0;
+    // A "WFXCurvePar" following `reference` on `support` at `length1`: the non-null inputs are
+    // stored in Offset, Support and Length1, the flags and the type in Orientation, Type and
+    // Geodesic. Owned by whichever aggregating attribute it is first written to.
+    virtual KVRISpecObject_var CreateCurvePar(const KVRISpecObject_var& reference,
+                                              const KVRISpecObject_var& support,
+                                              const KVRIKpvParm_var& length1, KVRBoolean orientation,
+                                              int type, KVRBoolean geodesic, int mode) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXFactory)
 
@@ -61,6 +69,9 @@ public:
     // Journals "<interface>::<creator>" with the arguments, subject the factory.
     void JournalCreation(const void* factory, const std::string& service,
                          std::vector<std::string> args) const;
+    // Called with each feature the factory made, before the caller sees it (tests attach facets or
+    // arm fault switches on it). It belongs to the container: it must not hold its features.
+    std::function<void(const KVRISpecObject_var&)> onCreate;
 
 private:
     std::set<std::string> noneCreators_;
@@ -72,5 +83,9 @@ KVR_PLATFORM_API std::string JournalNumber(double value);
 // Fault switch for tests: the creator of that name ("CreateLengthLiteral", ...) on the container's
 // private or public factory makes none (null). False when neither factory is offered.
 KVR_PLATFORM_API bool SetCreatorMakesNone(Container* container, const std::string& creator, bool on);
+// The hook the container's public factory calls on each feature it makes (empty: none). False when
+// no public factory is offered.
+KVR_PLATFORM_API bool SetFactoryCreationHook(Container* container,
+                                             std::function<void(const KVRISpecObject_var&)> hook);
 
 } // namespace kvr

@@ -21,6 +21,30 @@ HRESULT KVRPylUtilitiesServices::SendIAppend(const KVRBaseUnknown_var& owner,
     return S_OK;
 }
 
+namespace {
+HRESULT g_changeMainInputResult = S_OK;
+
+std::string DisplayName(const KVRBaseUnknown_var& feature)
+{
+    return feature ? KVRPylUtilitiesServices::GetSpecDisplayName(feature).str() : std::string("null");
+}
+} // namespace
+
+void kvr::SetChangeMainInputResult(HRESULT result) { g_changeMainInputResult = result; }
+
+HRESULT KVRPylUtilitiesServices::SendIChangeMainInput(const KVRBaseUnknown_var& feature,
+                                                      const KVRBaseUnknown_var& oldInput,
+                                                      const KVRBaseUnknown_var& newInput)
+{
+    if (!feature) return E_FAIL;
+    const KVRBaseUnknown* subject = feature.get();
+    kvr::JournalRecord({"KVRPylUtilitiesServices::SendIChangeMainInput",
+                        subject,
+                        KVRIdentity(subject) != subject,
+                        {DisplayName(oldInput), DisplayName(newInput)}});
+    return g_changeMainInputResult;
+}
+
 KVRUnicodeString KVRPylUtilitiesServices::GetSpecDisplayName(const KVRBaseUnknown_var& feature)
 {
     const KVRISpecObject_var spec(feature);

@@ -12,6 +12,17 @@ public:
     // with the appended feature's name ("null" for none), the subject being the owner. E_FAIL for a
     // null owner, journaling nothing.
     static HRESULT SendIAppend(const KVRBaseUnknown_var& owner, const KVRBaseUnknown_var& appended);
+    // Announces that `feature` now takes `newInput` where it took `oldInput`: journaled as
+    // "KVRPylUtilitiesServices::SendIChangeMainInput" with the two inputs' names ("null" for none),
+    // the subject being the feature. Answers the result the host set (S_OK unless set); E_FAIL for
+    // a null feature, journaling nothing.
+    static HRESULT SendIChangeMainInput(const KVRBaseUnknown_var& feature, const KVRBaseUnknown_var& oldInput,
+                                        const KVRBaseUnknown_var& newInput);
     // The name a feature is shown with: its feature name; empty for null.
     static KVRUnicodeString GetSpecDisplayName(const KVRBaseUnknown_var& feature);
 };
+
+namespace kvr {
+// What SendIChangeMainInput answers from now on (S_OK after ResetFaults).
+KVR_PLATFORM_API void SetChangeMainInputResult(HRESULT result);
+} // namespace kvr

@@ -54,6 +54,12 @@ HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out)
     return S_OK;
 }
 
+HRESULT SetOrientation(const KVRBaseUnknown* ext, const Key& key, const OrientationEncoding& encoding,
+                       int orientation, Marks marks)
+{
+    return SetBoolean(ext, key, encoding.Store(orientation), marks);
+}
+
 HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks, int index)
 {
     const KVRISpecAttrAccess_var access = Access(ext);

@@ -235,7 +235,11 @@ template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key,
     HRESULT hr = S_OK;
     bool read = false;
     KVRISpecObject_var feature = ReadFeature(ext, key, hr, marks, read);
-    if (read) out = H(std::move(feature)); // a feature without the handle's interface leaves it null
+    if (!read) return hr;
+    out = H(std::move(feature)); // a feature without the handle's interface leaves it null
+    // What must be read is judged on what the caller receives: a stored feature of another kind
+    // counts as nothing read.
+    if (marks.result == Marks::Result::EFailUnlessRead && !out) return E_FAIL;
     return hr;
 }
 inline HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out, Marks marks = {})
@@ -267,6 +271,43 @@ inline HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned ch
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, unsigned char v) { return a->SetBoolean(k, v, 0); });
 }
+// --- orientations stored as booleans ---
+// Callers see +1 and -1; the feature stores a boolean. An encoding says which boolean stands for
+// +1 (the other stands for -1), what an unvalued attribute reads as, and which one orientation
+// stores its own boolean: every other value given to the setter, 0 and 2 included, stores the
+// opposite one.
+struct OrientationEncoding {
+    unsigned char plusOne;
+    int unvalued;
+    int exact;
+
+    constexpr int Read(unsigned char stored) const { return (stored != 0) == (plusOne != 0) ? 1 : -1; }
+    constexpr unsigned char Store(int orientation) const
+    {
+        const bool exactIsPlusOne = exact == 1;
+        const bool plus = orientation == exact ? exactIsPlusOne : !exactIsPlusOne;
+        return plus ? plusOne : static_cast<unsigned char>(!plusOne);
+    }
+};
+// The unvalued reading when nothing is read (also without access); the marks' result.
+inline HRESULT GetOrientation(const KVRBaseUnknown* ext, const Key& key, const OrientationEncoding& encoding,
+                              int& out, Marks marks = {})
+{
+    out = encoding.unvalued;
+    unsigned char stored = FALSE;
+    bool read = false;
+    const HRESULT hr = detail::GetScalar(ext, key, stored, Keeps() | marks, static_cast<unsigned char>(FALSE),
+                                         [&read](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) {
+                                             read = true;
+                                             return a->GetBoolean(k, 0);
+                                         });
+    if (read) out = encoding.Read(stored);
+    return hr;
+}
+// As SetBoolean, with the boolean the encoding stores for `orientation`.
+HRESULT SetOrientation(const KVRBaseUnknown* ext, const Key& key, const OrientationEncoding& encoding,
+                       int orientation, Marks marks = {});
+
 // Writes always.
 HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value, Marks marks = {}, int index = 0);
 

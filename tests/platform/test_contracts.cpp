@@ -6,6 +6,7 @@
 #include "KVRIAlias.h"
 #include "KVRISurfacicIndustryContext.h"
 #include "KVRIVXNConceptDirection.h"
+#include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBodyMotion.h"
@@ -19,8 +20,12 @@
 #include "KVRIWFXCircleCtrPt.h"
 #include "KVRIWFXCircleCtrRad.h"
 #include "KVRIWFXCircleTritangent.h"
+#include "KVRIWFXCombine.h"
 #include "KVRIWFXConic.h"
+#include "KVRIWFXConnect.h"
+#include "KVRIWFXContour.h"
 #include "KVRIWFXCurveCst.h"
+#include "KVRIWFXCurvePar.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -30,6 +35,7 @@
 #include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
+#include "KVRIWFXSpine.h"
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
@@ -136,6 +142,12 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCircleTritangent, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXConic, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCurveCst, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFX3DCurveOffset, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCombine, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXConnect, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXContour, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCurvePar, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSpine, KVRBaseUnknown)
     WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInternalTypeObjectOwner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTolerantModeling, KVRBaseUnknown)

@@ -1,0 +1,5 @@
+#include "KVRIMMNotifier.h"
+
+#include "KVRMetaClass.h"
+
+KVR_DEFINE_INTERFACE(KVRIMMNotifier, KVRBaseUnknown)
