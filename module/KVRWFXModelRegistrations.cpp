@@ -12,6 +12,7 @@
 
 #include "KVREWFXSymbolicGroupResult.h"
 #include "KVREWFXSymbolicGroupResultAS.h"
+#include "KVRWFX3DCurveOffsetExt.h"
 #include "KVRWFXAffinityExt.h"
 #include "KVRWFXAffinityMS.h"
 #include "KVRWFXAxisToAxisExt.h"
@@ -29,8 +30,12 @@
 #include "KVRWFXCircleCtrRadExt.h"
 #include "KVRWFXCircleExt.h"
 #include "KVRWFXCircleTritangentExt.h"
+#include "KVRWFXCombineExt.h"
 #include "KVRWFXConicExt.h"
+#include "KVRWFXConnectExt.h"
+#include "KVRWFXContourExt.h"
 #include "KVRWFXCurveCstExt.h"
+#include "KVRWFXCurveParExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
 #include "KVRWFXMultiSelExt.h"
 #include "KVRWFXOrientExt.h"
@@ -39,6 +44,7 @@
 #include "KVRWFXRotateMS.h"
 #include "KVRWFXScalingExt.h"
 #include "KVRWFXScalingMS.h"
+#include "KVRWFXSpineExt.h"
 #include "KVRWFXSymmetryExt.h"
 #include "KVRWFXSymmetryMS.h"
 #include "KVRWFXTolerantModelingExt.h"
@@ -67,6 +73,7 @@ namespace {
 
 WFX_BOA_ROW(1, KVRIWFXSymbolicGroupResult, KVREWFXSymbolicGroupResult)
 WFX_BOA_ROW(2, KVRIYw3DAxisSystem, KVREWFXSymbolicGroupResultAS)
+WFX_BOA_ROW(3, KVRIWFX3DCurveOffset, KVRWFX3DCurveOffsetExt)
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
@@ -92,8 +99,12 @@ const bool initializer25 = [] {
 WFX_BOA_ROW(26, KVRIWFXCircleCtrRad, KVRWFXCircleCtrRadExt)
 WFX_BOA_ROW(27, KVRIWFXCircle, KVRWFXCircleExt)
 WFX_BOA_ROW(28, KVRIWFXCircleTritangent, KVRWFXCircleTritangentExt)
+WFX_BOA_ROW(29, KVRIWFXCombine, KVRWFXCombineExt)
 WFX_BOA_ROW(30, KVRIWFXConic, KVRWFXConicExt)
+WFX_BOA_ROW(31, KVRIWFXConnect, KVRWFXConnectExt)
+WFX_BOA_ROW(32, KVRIWFXContour, KVRWFXContourExt)
 WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
+WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
@@ -102,6 +113,7 @@ WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(105, KVRIWFXMultiSelAccess, KVRWFXRotateMS)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(107, KVRIWFXMultiSelAccess, KVRWFXScalingMS)
+WFX_BOA_ROW(110, KVRIWFXSpine, KVRWFXSpineExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
 WFX_BOA_ROW(124, KVRIWFXTolerantModeling, KVRWFXTolerantModelingExt)

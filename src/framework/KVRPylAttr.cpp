@@ -145,14 +145,7 @@ HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObj
 
 HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out)
 {
-    bool noAccess = false;
-    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
-    if (noAccess) return S_OK;
-    const KVRISpecAttrSet_var set = AttrSet(ext);
-    if (!set) return S_OK;
-    const int count = set->GetValueCount(k);
-    for (int i = 1; i <= count; ++i)
-        out.Append(set->GetSpecObject(k, i));
+    ForEachByCount(ext, key, [&out](const KVRISpecObject_var& element) { out.Append(element); });
     return S_OK;
 }
 

@@ -366,6 +366,20 @@ HRESULT SetValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&),
 // --- lists ---
 // Appends the non-null elements to `out`, which is not emptied first; always S_OK.
 HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out);
+// Visits positions 1..count of the attribute set, null entries included, in one pass; E_FAIL
+// without access or attribute set.
+template <class Visit> HRESULT ForEachByCount(const KVRBaseUnknown* ext, const Key& key, Visit visit)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (!set) return E_FAIL;
+    const int count = set->GetValueCount(k);
+    for (int i = 1; i <= count; ++i)
+        visit(set->GetSpecObject(k, i));
+    return S_OK;
+}
 // Walks positions 1..count of the attribute set and appends every element, null or not.
 HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out);
 HRESULT GetCount(const KVRBaseUnknown* ext, const Key& key, int& out);
@@ -410,15 +424,19 @@ HRESULT SetBooleanByName(const KVRBaseUnknown* ext, const char* name, KVRBoolean
 // --- activity flags ---
 bool IsActive(const KVRBaseUnknown* ext, const Key& key);
 HRESULT SetActivity(const KVRBaseUnknown* ext, const Key& key, int flag);
-// Sets the flag to 1 on each of `keys` that holds a value, in order; the others keep theirs.
-inline void ActivateValued(const Frame& frame, std::initializer_list<Key> keys)
+// Sets the flag on `key` when it holds a value; an unvalued attribute keeps its flag.
+inline void SetActivityIfValued(const Frame& frame, const Key& key, int flag)
 {
     KVRISpecAttrAccess* access = frame.access.get();
     if (!access) return;
-    for (const Key& key : keys) {
-        KVRISpecAttrKey* k = key.Resolve(access);
-        if (access->IsValuated(k)) access->SetAttrActivity(k, 1);
-    }
+    KVRISpecAttrKey* k = key.Resolve(access);
+    if (access->IsValuated(k)) access->SetAttrActivity(k, flag);
+}
+// Sets the flag to 1 on each of `keys` that holds a value, in order; the others keep theirs.
+inline void ActivateValued(const Frame& frame, std::initializer_list<Key> keys)
+{
+    for (const Key& key : keys)
+        SetActivityIfValued(frame, key, 1);
 }
 inline void ActivateValued(const KVRBaseUnknown* ext, std::initializer_list<Key> keys)
 {
