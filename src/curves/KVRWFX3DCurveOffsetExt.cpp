@@ -19,9 +19,15 @@ const Key kOrientation = WFX_KEY(3DCurveOffset, Orientation);
 } // namespace
 
 HRESULT Ext::GetCurve(KVRISpecObject_var& o) { return GetFeature(this, kCurve, o); }
-HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeature(this, kDirection, o, EFailUnlessRead()); }
+HRESULT Ext::GetDirection(KVRIWFXDirection_var& o)
+{
+    return GetFeature(this, kDirection, o, EFailUnlessRead());
+}
 HRESULT Ext::GetOffset(KVRIKpvParm_var& o) { return GetParameter(this, kOffset, o, EFailUnlessRead()); }
-HRESULT Ext::GetCornerRadius(KVRIKpvParm_var& o) { return GetParameter(this, kCornerRadius, o, EFailUnlessRead()); }
+HRESULT Ext::GetCornerRadius(KVRIKpvParm_var& o)
+{
+    return GetParameter(this, kCornerRadius, o, EFailUnlessRead());
+}
 HRESULT Ext::GetCornerTension(KVRIKpvParm_var& o)
 {
     return GetParameter(this, kCornerTension, o, EFailUnlessRead());

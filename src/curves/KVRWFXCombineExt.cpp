@@ -2,8 +2,8 @@
 
 #include "KVRPylAttr.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXCombineExt, KVRIWFXCombine, TypeOfClass_CodeExtension, KVRIWFXCombine::MetaObject(),
-                        "WFXCombine")
+KVRPYL_DEFINE_EXTENSION(KVRWFXCombineExt, KVRIWFXCombine, TypeOfClass_CodeExtension,
+                        KVRIWFXCombine::MetaObject(), "WFXCombine")
 KVRPYL_BOA_CREATOR(KVRIWFXCombine, KVRWFXCombineExt)
 
 using namespace KVRPylAttr;

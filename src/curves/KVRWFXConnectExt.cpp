@@ -2,8 +2,8 @@
 
 #include "KVRPylAttr.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXConnectExt, KVRIWFXConnect, TypeOfClass_CodeExtension, KVRIWFXConnect::MetaObject(),
-                        "WFXConnect")
+KVRPYL_DEFINE_EXTENSION(KVRWFXConnectExt, KVRIWFXConnect, TypeOfClass_CodeExtension,
+                        KVRIWFXConnect::MetaObject(), "WFXConnect")
 KVRPYL_BOA_CREATOR(KVRIWFXConnect, KVRWFXConnectExt)
 
 using namespace KVRPylAttr;

@@ -91,10 +91,11 @@ HRESULT WriteOffset(Ext* self, Target target, const KVRISpecObject_var& curve)
     const HRESULT hr = SetFeature(target, kOffset, curve);
     if (FAILED(hr)) return hr;
     KVRISpecObject_var readBack;
-    if (const KVRIWFXCurvePar_var targetCurve = Query<KVRIWFXCurvePar>(target)) targetCurve->GetOffset(readBack);
+    if (const KVRIWFXCurvePar_var targetCurve = Query<KVRIWFXCurvePar>(target))
+        targetCurve->GetOffset(readBack);
     if (!readBack) return hr;
-    return KVRPylUtilitiesServices::SendIChangeMainInput(KVRBaseUnknown_var(Feature(self)),
-                                                        KVRBaseUnknown_var(readBack), KVRBaseUnknown_var(curve));
+    return KVRPylUtilitiesServices::SendIChangeMainInput(
+        KVRBaseUnknown_var(Feature(self)), KVRBaseUnknown_var(readBack), KVRBaseUnknown_var(curve));
 }
 
 // No smoothing, no deviation: the deviation's activity follows the type when it holds a value.
@@ -108,7 +109,8 @@ HRESULT WriteSmoothingType(Ext*, Target target, const int& type)
 
 HRESULT WriteNormalPlane(Ext*, Target target, const Components& c)
 {
-    for (const auto& [key, value] : {std::pair{kNormalPlaneX, c.x}, {kNormalPlaneY, c.y}, {kNormalPlaneZ, c.z}})
+    for (const auto& [key, value] :
+         {std::pair{kNormalPlaneX, c.x}, {kNormalPlaneY, c.y}, {kNormalPlaneZ, c.z}})
         if (const HRESULT hr = SetReal(target, key, value); FAILED(hr)) return hr;
     return S_OK;
 }
@@ -223,9 +225,9 @@ HRESULT CopyLaw(Ext* self, Target twin)
 }
 
 constexpr CopyStep kCopySteps[] = {
-    {false, CopyLength2},       {false, CopyInvertLaw},    {true, CopyNormalPlane},
-    {false, CopyDeviation},     {true, CopySmoothingType}, {true, Copy3DSmoothing},
-    {true, CopyPitchLawType},   {true, SwitchTwinToOneSide}, {false, CopyLaw},
+    {false, CopyLength2},     {false, CopyInvertLaw},      {true, CopyNormalPlane},
+    {false, CopyDeviation},   {true, CopySmoothingType},   {true, Copy3DSmoothing},
+    {true, CopyPitchLawType}, {true, SwitchTwinToOneSide}, {false, CopyLaw},
 };
 
 // Makes the twin from this curve's inputs (the opposite side), records it and copies the rest. A
@@ -281,7 +283,8 @@ FirstDistance FindFirstDistance(const Ext* self, Order order)
     const KVRISpecAttrKey_var legacy = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(kLegacyLength));
     found.legacyValued = legacy && access->IsValuated(legacy.get());
     const auto read = [&access](KVRISpecAttrKey* k) {
-        return access->IsValuated(k) ? KVRISpecObject_var::Adopt(access->GetSpecObject(k, 0)) : KVRISpecObject_var();
+        return access->IsValuated(k) ? KVRISpecObject_var::Adopt(access->GetSpecObject(k, 0))
+                                     : KVRISpecObject_var();
     };
     const auto readLegacy = [&] { return found.legacyValued ? read(legacy.get()) : KVRISpecObject_var(); };
     KVRISpecAttrKey* current = kLength1.Resolve(access.get());
@@ -393,7 +396,10 @@ HRESULT Ext::SetOrientation(unsigned char i)
     return Mirrored<unsigned char>(this, WriteFlag<&kOrientation>, i, i ? FALSE : TRUE);
 }
 HRESULT Ext::SetGeodesic(unsigned char i) { return Mirrored<unsigned char>(this, WriteFlag<&kGeodesic>, i); }
-HRESULT Ext::SetInvertLaw(unsigned char i) { return Mirrored<unsigned char>(this, WriteFlag<&kInvertLaw>, i); }
+HRESULT Ext::SetInvertLaw(unsigned char i)
+{
+    return Mirrored<unsigned char>(this, WriteFlag<&kInvertLaw>, i);
+}
 
 HRESULT Ext::IsLength1ALaw(unsigned char& o)
 {

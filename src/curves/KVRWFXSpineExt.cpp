@@ -30,7 +30,10 @@ struct List {
     }
     bool Usable() const { return frame.access && set && k; }
     // The stored position of the entry's first occurrence; 0 when it is not listed.
-    int Locate(const KVRISpecObject_var& entry) const { return frame.access->LocateSpecObject(k, entry.get()); }
+    int Locate(const KVRISpecObject_var& entry) const
+    {
+        return frame.access->LocateSpecObject(k, entry.get());
+    }
 
     Frame frame;
     KVRISpecAttrSet_var set;
