@@ -258,11 +258,11 @@ HRESULT MakeOtherSide(Ext* self)
     if (const KVRIMMNotifier_var notifier = Query<KVRIMMNotifier>(self))
         notifier->NotifyCreate(KVRBaseUnknown_var(twin));
     for (const CopyStep& step : kCopySteps) {
-        if (step.required && FAILED(step.copy(self, twin.get()))) {
+        const HRESULT hr = step.copy(self, twin.get());
+        if (step.required && FAILED(hr)) {
             KVRPylUtilitiesServices::Remove(twin); // OtherSide reads empty again
             return E_FAIL;
         }
-        if (!step.required) step.copy(self, twin.get());
     }
     return S_OK;
 }
@@ -304,7 +304,6 @@ FirstDistance FindFirstDistance(const Ext* self, Order order)
 
 HRESULT GetFirstParameter(const Ext* self, Order order, KVRIKpvParm_var& out)
 {
-    out = nullptr;
     out = KVRIKpvParm_var(FindFirstDistance(self, order).object);
     return out ? S_OK : E_FAIL;
 }
@@ -348,7 +347,6 @@ HRESULT Ext::GetLength1(KVRIKpvParm_var& o) { return GetFirstParameter(this, Ord
 
 HRESULT Ext::GetLength1Law(KVRIKpvLaw_var& o)
 {
-    o = nullptr;
     o = KVRIKpvLaw_var(FindFirstDistance(this, Order::LegacyFirst).object);
     return o ? S_OK : E_FAIL;
 }

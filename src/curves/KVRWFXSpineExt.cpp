@@ -97,8 +97,6 @@ SectionPlace Place(const List& list, const KVRISpecObject_var& section)
     return place;
 }
 
-HRESULT Clear(const List& list, KVRISpecAttrKey* k) { return list.set->ClearValue(k); }
-
 } // namespace
 
 HRESULT Ext::AddSection(KVRISpecObject_var section, int mode, KVRISpecObject_var reference)
@@ -121,14 +119,14 @@ HRESULT Ext::RemoveSection(KVRISpecObject_var section)
 
     if (const HRESULT hr = sections.set->RemoveValueAt(sections.k, place.position); FAILED(hr)) return hr;
     if (place.rank == 1) {
-        if (const HRESULT hr = Clear(sections, start); FAILED(hr)) return hr;
+        if (const HRESULT hr = sections.set->ClearValue(start); FAILED(hr)) return hr;
         if (place.count != 2) return S_OK;
         const KVRISpecObject_var endTangent = sections.set->GetSpecObject(end, 0);
         if (!endTangent) return S_OK;
         if (const HRESULT hr = sections.set->SetSpecObject(start, endTangent, 0); FAILED(hr)) return hr;
-        return Clear(sections, end);
+        return sections.set->ClearValue(end);
     }
-    if (place.rank == place.count) return Clear(sections, end);
+    if (place.rank == place.count) return sections.set->ClearValue(end);
     return S_OK;
 }
 

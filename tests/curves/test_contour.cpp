@@ -71,20 +71,23 @@ TEST_F(ContourTest, PositionalEditsAnswerTheStoresVerdict)
         HRESULT hr;
         const char* listed;
     } rows[] = {
-        {"before 1", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireBefore(w, 1); }, S_OK,
-         "DABC"},
-        {"after the last", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireAfter(w, 3); },
-         S_OK, "ABCD"},
-        {"replace 2", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->ReplaceWire(w, 2); }, S_OK,
-         "ADC"},
-        {"remove 3", [](KVRIWFXContour* c, const KVRISpecObject_var&) { return c->RemoveWire(3); }, S_OK, "AB"},
-        {"remove 4", [](KVRIWFXContour* c, const KVRISpecObject_var&) { return c->RemoveWire(4); }, E_FAIL, "ABC"},
-        {"replace 0", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->ReplaceWire(w, 0); }, E_FAIL,
+        {"before 1", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireBefore(w, 1); },
+         S_OK, "DABC"},
+        {"after the last",
+         [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireAfter(w, 3); }, S_OK,
+         "ABCD"},
+        {"replace 2", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->ReplaceWire(w, 2); },
+         S_OK, "ADC"},
+        {"remove 3", [](KVRIWFXContour* c, const KVRISpecObject_var&) { return c->RemoveWire(3); }, S_OK,
+         "AB"},
+        {"remove 4", [](KVRIWFXContour* c, const KVRISpecObject_var&) { return c->RemoveWire(4); }, E_FAIL,
          "ABC"},
-        {"before 6", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireBefore(w, 6); }, E_FAIL,
-         "ABC"},
-        {"after 5", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireAfter(w, 5); }, E_FAIL,
-         "ABC"},
+        {"replace 0", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->ReplaceWire(w, 0); },
+         E_FAIL, "ABC"},
+        {"before 6", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireBefore(w, 6); },
+         E_FAIL, "ABC"},
+        {"after 5", [](KVRIWFXContour* c, const KVRISpecObject_var& w) { return c->InsertWireAfter(w, 5); },
+         E_FAIL, "ABC"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -29,9 +29,13 @@ protected:
 
     KVRIKpvParm_var Literal(double value, const char* name)
     {
-        return KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature_)->CreateLengthLiteral(value, name);
+        return KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature_)->CreateLengthLiteral(value,
+                                                                                                  name);
     }
-    KVRIKpvLaw_var Law(const char* name) { return KVRIKpvLaw_var(KVRPlatformTest::MakeLaw(container_, name)); }
+    KVRIKpvLaw_var Law(const char* name)
+    {
+        return KVRIKpvLaw_var(KVRPlatformTest::MakeLaw(container_, name));
+    }
     void PlantLegacy(const KVRBaseUnknown_var& object)
     {
         KVRPlatformTest::PlantDynamic(feature_, "Length", kvr::schema::ValueClass::Object, tk_specobject,
@@ -80,26 +84,39 @@ TEST_F(CurveParTest, FirstDistanceLegacyAndCurrent)
     struct Row {
         const char* what;
         std::function<void()> plant;
-        const char* length;              // GetLength, legacy first; "" fails
+        const char* length;                // GetLength, legacy first; "" fails
         std::optional<double> lengthValue; // GetLengthValue; none fails
-        const char* length1;             // GetLength1, Length1 first
+        const char* length1;               // GetLength1, Length1 first
         std::optional<double> length1Value;
-        const char* law;                 // GetLength1Law
-        std::optional<bool> isLaw;       // IsLength1ALaw; none fails
+        const char* law;           // GetLength1Law
+        std::optional<bool> isLaw; // IsLength1ALaw; none fails
     };
     const std::vector<Row> rows = {
         {"legacy only", [&] { PlantLegacy(Literal(5.0, "Old")); }, "Old", 5.0, "Old", 5.0, "", false},
-        {"Length1 only", [&] { KVRPlatformTest::PlantObject(feature_, "Length1", Literal(7.0, "New")); }, "New",
-         7.0, "New", 7.0, "", false},
+        {"Length1 only", [&] { KVRPlatformTest::PlantObject(feature_, "Length1", Literal(7.0, "New")); },
+         "New", 7.0, "New", 7.0, "", false},
         {"both",
          [&] {
              PlantLegacy(Literal(5.0, "Old"));
              KVRPlatformTest::PlantObject(feature_, "Length1", Literal(7.0, "New"));
          },
          "Old", 5.0, "New", 7.0, "", false},
-        {"a law", [&] { KVRPlatformTest::PlantObject(feature_, "Length1", KVRBaseUnknown_var(Law("Pitch"))); }, "",
-         {}, "", {}, "Pitch", true},
-        {"a legacy law", [&] { PlantLegacy(KVRBaseUnknown_var(Law("OldPitch"))); }, "", {}, "", {}, "OldPitch", true},
+        {"a law",
+         [&] { KVRPlatformTest::PlantObject(feature_, "Length1", KVRBaseUnknown_var(Law("Pitch"))); },
+         "",
+         {},
+         "",
+         {},
+         "Pitch",
+         true},
+        {"a legacy law",
+         [&] { PlantLegacy(KVRBaseUnknown_var(Law("OldPitch"))); },
+         "",
+         {},
+         "",
+         {},
+         "OldPitch",
+         true},
         {"nothing", [] {}, "", {}, "", {}, "", {}},
         {"legacy null, Length1 set",
          [&] {
@@ -108,8 +125,13 @@ TEST_F(CurveParTest, FirstDistanceLegacyAndCurrent)
          },
          "New", 7.0, "New", 7.0, "", false},
         {"neither law nor parameter",
-         [&] { KVRPlatformTest::PlantObject(feature_, "Length1", KVRBaseUnknown_var(Make("WFXPoint"))); }, "", {},
-         "", {}, "", false},
+         [&] { KVRPlatformTest::PlantObject(feature_, "Length1", KVRBaseUnknown_var(Make("WFXPoint"))); },
+         "",
+         {},
+         "",
+         {},
+         "",
+         false},
         // The legacy parameter is read as stored; without a stored value it cannot be read.
         {"legacy without stored value",
          [&] {
@@ -117,7 +139,12 @@ TEST_F(CurveParTest, FirstDistanceLegacyAndCurrent)
              kvr::SetLiteralWithoutParmAsStored(old.get(), true);
              PlantLegacy(old);
          },
-         "Old", {}, "Old", {}, "", false},
+         "Old",
+         {},
+         "Old",
+         {},
+         "",
+         false},
         {"Length1 without stored value",
          [&] {
              const auto current = Literal(7.0, "New");
@@ -133,7 +160,12 @@ TEST_F(CurveParTest, FirstDistanceLegacyAndCurrent)
              kvr::SetLiteralWithoutParmAsStored(current.get(), true);
              KVRPlatformTest::PlantObject(feature_, "Length1", current);
          },
-         "New", {}, "New", 7.0, "", false},
+         "New",
+         {},
+         "New",
+         7.0,
+         "",
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -217,7 +249,7 @@ TEST_F(CurveParTest, PitchLawTypeSwitchesTheDistances)
         bool length1;
         std::optional<bool> length2; // none: unchanged
     } rows[] = {{4, false, false, false}, {1, false, true, false}, {2, false, true, true},
-                {2, true, false, {}},    {1, true, false, false},  {4, true, false, false}};
+                {2, true, false, {}},     {1, true, false, false}, {4, true, false, false}};
     for (const auto& row : rows) {
         for (const KVRBoolean primed : {FALSE, TRUE}) {
             SCOPED_TRACE(std::to_string(row.type) + (row.passingPoint ? " with point" : "") +
@@ -254,7 +286,8 @@ TEST_F(CurveParTest, SmoothingTypeSwitchesTheDeviationOnBothSides)
     const int writes = KVRPlatformTest::ActivityWrites(feature_, "TMDeviation");
     const int twinWrites = KVRPlatformTest::ActivityWrites(twin, "TMDeviation");
     EXPECT_EQ(interface_->SetTMSmoothingType(0), S_OK);
-    EXPECT_EQ(KVRPlatformTest::ActivityWrites(feature_, "TMDeviation"), writes) << "no deviation, no activity";
+    EXPECT_EQ(KVRPlatformTest::ActivityWrites(feature_, "TMDeviation"), writes)
+        << "no deviation, no activity";
     EXPECT_EQ(KVRPlatformTest::ActivityWrites(twin, "TMDeviation"), twinWrites);
 }
 
@@ -290,7 +323,8 @@ TEST_F(CurveParTest, BothSidesMakesACompleteTwinOnce)
     EXPECT_EQ(notified[0].args.at(0), twin->GetFeatureName().str());
 
     EXPECT_EQ(interface_->SetBothSides(TRUE), S_OK);
-    EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIWFXFactory::CreateCurvePar"), 1) << "a second call makes nothing";
+    EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIWFXFactory::CreateCurvePar"), 1)
+        << "a second call makes nothing";
     EXPECT_TRUE(Twin() == twin);
 }
 
@@ -423,18 +457,19 @@ TEST_F(CurveParTest, MirroredSettersWriteBothSides)
         };
     };
     const std::vector<MirroredRow> rows = {
-        {"orientation", [](auto* k) { return k->SetOrientation(FALSE); }, flag(&KVRIWFXCurvePar::GetOrientation), "0",
-         "1"},
-        {"geodesic", [](auto* k) { return k->SetGeodesic(FALSE); }, flag(&KVRIWFXCurvePar::GetGeodesic), "0", "0"},
-        {"invert law", [](auto* k) { return k->SetInvertLaw(FALSE); }, flag(&KVRIWFXCurvePar::GetInvertLaw), "0",
+        {"orientation", [](auto* k) { return k->SetOrientation(FALSE); },
+         flag(&KVRIWFXCurvePar::GetOrientation), "0", "1"},
+        {"geodesic", [](auto* k) { return k->SetGeodesic(FALSE); }, flag(&KVRIWFXCurvePar::GetGeodesic), "0",
          "0"},
-        {"3D smoothing", [](auto* k) { return k->SetTM3DSmoothing(FALSE); }, flag(&KVRIWFXCurvePar::GetTM3DSmoothing),
+        {"invert law", [](auto* k) { return k->SetInvertLaw(FALSE); }, flag(&KVRIWFXCurvePar::GetInvertLaw),
          "0", "0"},
+        {"3D smoothing", [](auto* k) { return k->SetTM3DSmoothing(FALSE); },
+         flag(&KVRIWFXCurvePar::GetTM3DSmoothing), "0", "0"},
         {"type", [](auto* k) { return k->SetType(8); }, integer(&KVRIWFXCurvePar::GetType), "8", "8"},
         {"smoothing type", [](auto* k) { return k->SetTMSmoothingType(6); },
          integer(&KVRIWFXCurvePar::GetTMSmoothingType), "6", "6"},
-        {"pitch law type", [](auto* k) { return k->SetPitchLawType(3); }, integer(&KVRIWFXCurvePar::GetPitchLawType),
-         "3", "3"},
+        {"pitch law type", [](auto* k) { return k->SetPitchLawType(3); },
+         integer(&KVRIWFXCurvePar::GetPitchLawType), "3", "3"},
         {"normal plane", [](auto* k) { return k->SetNormalPlane(1.0, 7.0, 3.0); },
          [](auto* k) {
              double x = 0, y = 0, z = 0;
@@ -442,16 +477,19 @@ TEST_F(CurveParTest, MirroredSettersWriteBothSides)
              return std::to_string(x + y * 10 + z * 100);
          },
          "371.000000", "371.000000"},
-        {"support", [&](auto* k) { return k->SetSupport(s); }, feature(&KVRIWFXCurvePar::GetSupport), "S", "S"},
+        {"support", [&](auto* k) { return k->SetSupport(s); }, feature(&KVRIWFXCurvePar::GetSupport), "S",
+         "S"},
         {"offset", [&](auto* k) { return k->SetOffset(c); }, feature(&KVRIWFXCurvePar::GetOffset), "C", "C"},
-        {"length 1", [&](auto* k) { return k->SetLength(p); }, parameter(&KVRIWFXCurvePar::GetLength1), "P", "P"},
-        {"length 1 value", [](auto* k) { return k->SetLengthValue(4.5); }, real(&KVRIWFXCurvePar::GetLength1Value),
-         "4.500000", "4.500000"},
-        {"length 2", [&](auto* k) { return k->SetLength2(p); }, parameter(&KVRIWFXCurvePar::GetLength2), "P", "P"},
-        {"length 2 value", [](auto* k) { return k->SetLength2Value(1.5); }, real(&KVRIWFXCurvePar::GetLength2Value),
-         "1.500000", "1.500000"},
-        {"deviation", [&](auto* k) { return k->SetTMDeviation(p); }, parameter(&KVRIWFXCurvePar::GetTMDeviation), "P",
+        {"length 1", [&](auto* k) { return k->SetLength(p); }, parameter(&KVRIWFXCurvePar::GetLength1), "P",
          "P"},
+        {"length 1 value", [](auto* k) { return k->SetLengthValue(4.5); },
+         real(&KVRIWFXCurvePar::GetLength1Value), "4.500000", "4.500000"},
+        {"length 2", [&](auto* k) { return k->SetLength2(p); }, parameter(&KVRIWFXCurvePar::GetLength2), "P",
+         "P"},
+        {"length 2 value", [](auto* k) { return k->SetLength2Value(1.5); },
+         real(&KVRIWFXCurvePar::GetLength2Value), "1.500000", "1.500000"},
+        {"deviation", [&](auto* k) { return k->SetTMDeviation(p); },
+         parameter(&KVRIWFXCurvePar::GetTMDeviation), "P", "P"},
         {"deviation value", [](auto* k) { return k->SetTMDeviationValue(0.25); },
          real(&KVRIWFXCurvePar::GetTMDeviationValue), "0.250000", "0.250000"},
         {"law", [&](auto* k) { return k->SetLength1Law(law); },

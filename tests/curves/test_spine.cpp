@@ -73,10 +73,10 @@ TEST_F(SpineTest, AddByModeAndReference)
         HRESULT hr;
         const char* listed;
     } rows[] = {
-        {1, "", "ABC", S_OK, "ABCD"},     {1, "A", "ABC", S_OK, "ABCD"},  {2, "", "ABC", S_OK, "ABCD"},
-        {2, "A", "ABC", S_OK, "ADBC"},    {3, "", "ABC", S_OK, "ABDC"},   {3, "A", "ABC", S_OK, "DABC"},
-        {3, "C", "ABC", S_OK, "ABDC"},    {5, "", "ABC", E_FAIL, "ABC"},  {5, "A", "ABC", E_FAIL, "ABC"},
-        {2, "X", "ABC", E_FAIL, "ABC"},   {3, "", "", S_OK, "D"},         {2, "C", "A-C", S_OK, "A-CD"},
+        {1, "", "ABC", S_OK, "ABCD"},   {1, "A", "ABC", S_OK, "ABCD"}, {2, "", "ABC", S_OK, "ABCD"},
+        {2, "A", "ABC", S_OK, "ADBC"},  {3, "", "ABC", S_OK, "ABDC"},  {3, "A", "ABC", S_OK, "DABC"},
+        {3, "C", "ABC", S_OK, "ABDC"},  {5, "", "ABC", E_FAIL, "ABC"}, {5, "A", "ABC", E_FAIL, "ABC"},
+        {2, "X", "ABC", E_FAIL, "ABC"}, {3, "", "", S_OK, "D"},        {2, "C", "A-C", S_OK, "A-CD"},
         {3, "C", "A-C", S_OK, "A-DC"},
     };
     for (const char* attr : {"Sections", "Guides"}) {
@@ -85,8 +85,9 @@ TEST_F(SpineTest, AddByModeAndReference)
                          " on " + row.list);
             Plant(attr, row.list);
             const KVRISpecObject_var reference = *row.reference ? F(row.reference) : nullptr;
-            const HRESULT hr = std::string(attr) == "Sections" ? interface_->AddSection(F("D"), row.mode, reference)
-                                                               : interface_->AddGuide(F("D"), row.mode, reference);
+            const HRESULT hr = std::string(attr) == "Sections"
+                                   ? interface_->AddSection(F("D"), row.mode, reference)
+                                   : interface_->AddGuide(F("D"), row.mode, reference);
             EXPECT_EQ(hr, row.hr);
             EXPECT_EQ(Listed(attr), row.listed);
         }
@@ -102,11 +103,17 @@ TEST_F(SpineTest, RemovalKeepsTheEndTangentsConsistent)
         const char* start;
         const char* end;
     } rows[] = {
-        {"AB", "A", "B", "Te", ""},     {"AB", "B", "A", "Ts", ""},     {"ABC", "A", "BC", "", "Te"},
-        {"ABC", "B", "AC", "Ts", "Te"}, {"ABC", "C", "AB", "Ts", ""},   {"A", "A", "", "", "Te"},
+        {"AB", "A", "B", "Te", ""},
+        {"AB", "B", "A", "Ts", ""},
+        {"ABC", "A", "BC", "", "Te"},
+        {"ABC", "B", "AC", "Ts", "Te"},
+        {"ABC", "C", "AB", "Ts", ""},
+        {"A", "A", "", "", "Te"},
         // Around the null entry of a removed section: edits act at the entry's own place, ranks
         // count the sections still there.
-        {"A-B", "A", "-B", "Te", ""},   {"A-B", "B", "A-", "Ts", ""},   {"A-BC", "B", "A-C", "Ts", "Te"},
+        {"A-B", "A", "-B", "Te", ""},
+        {"A-B", "B", "A-", "Ts", ""},
+        {"A-BC", "B", "A-C", "Ts", "Te"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.list) + " without " + row.removed);
