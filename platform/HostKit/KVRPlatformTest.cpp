@@ -5,9 +5,9 @@
 #include "KVRError.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRKpvGlobalFunctions.h"
-#include "KVRSymbolicGroupResultServices.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRPylUtilitiesTolerantModeling.h"
+#include "KVRSymbolicGroupResultServices.h"
 #include "KVRTie.h"
 #include "KVRWFXKeyToolKit.h"
 

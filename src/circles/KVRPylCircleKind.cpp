@@ -5,6 +5,8 @@ namespace KVRPylCircleKind {
 namespace {
 // The accessor kinds act on the type object: it is its own implementation object.
 const KVRBaseUnknown* On(const KVRISpecObject_var& typeObject) { return typeObject.get(); }
+// TRUE stands for -1 and only -1 stores it; nothing stored reads +1.
+constexpr KVRPylAttr::OrientationEncoding kOrientation{.plusOne = FALSE, .unvalued = 1, .exact = -1};
 } // namespace
 
 KVRISpecObject_var TypeObject(const KVRBaseUnknown* ext)
@@ -66,15 +68,12 @@ HRESULT SetReal(const KVRBaseUnknown* ext, const Key& key, double value)
 
 HRESULT GetOrientation(const KVRBaseUnknown* ext, const Key& key, int& out)
 {
-    unsigned char inverted = FALSE;
-    KVRPylCircleKind::GetBoolean(ext, key, inverted);
-    out = inverted ? -1 : 1;
-    return S_OK;
+    return KVRPylAttr::GetOrientation(On(TypeObject(ext)), key, kOrientation, out);
 }
 
 HRESULT SetOrientation(const KVRBaseUnknown* ext, const Key& key, int orientation)
 {
-    return KVRPylCircleKind::SetBoolean(ext, key, orientation == -1 ? TRUE : FALSE);
+    return KVRPylAttr::SetOrientation(On(TypeObject(ext)), key, kOrientation, orientation);
 }
 
 HRESULT InvertOrientation(const KVRBaseUnknown* ext, const Key& key)
