@@ -36,6 +36,13 @@
 #include "KVRWFXContourExt.h"
 #include "KVRWFXCurveCstExt.h"
 #include "KVRWFXCurveParExt.h"
+#include "KVRWFXCurveEquationsExt.h"
+#include "KVRIWFXInverseLocalExt.h"
+#include "KVRWFXIntegratedLawExt.h"
+#include "KVRWFXInverseExt.h"
+#include "KVRWFXLawDistProjExt.h"
+#include "KVRWFXLawExt.h"
+#include "KVRWFXLineCornerExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
 #include "KVRWFXMultiSelExt.h"
 #include "KVRWFXOrientExt.h"
@@ -104,8 +111,15 @@ WFX_BOA_ROW(30, KVRIWFXConic, KVRWFXConicExt)
 WFX_BOA_ROW(31, KVRIWFXConnect, KVRWFXConnectExt)
 WFX_BOA_ROW(32, KVRIWFXContour, KVRWFXContourExt)
 WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
+WFX_BOA_ROW(37, KVRIWFXCurveEquations, KVRWFXCurveEquationsExt)
 WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
+WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)
+WFX_BOA_ROW(72, KVRIWFXInverse, KVRWFXInverseExt)
+WFX_BOA_ROW(73, KVRIWFXInverseLocal, KVRIWFXInverseLocalExt)
+WFX_BOA_ROW(74, KVRIWFXLawDistProj, KVRWFXLawDistProjExt)
+WFX_BOA_ROW(75, KVRIWFXLaw, KVRWFXLawExt)
+WFX_BOA_ROW(76, KVRIWFXPolyline, KVRWFXLineCornerExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)

@@ -202,6 +202,10 @@ public:
     {
         return CreateSubFeature("CreateBodyMotionCurve", "WFXBodyMotionCurve");
     }
+    KVRISpecObject_var CreateLineCornerPoint() override
+    {
+        return CreateSubFeature("CreateLineCornerPoint", "WFXLineCornerPoint");
+    }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override

@@ -55,6 +55,8 @@ public:
     virtual KVRISpecObject_var CreateBodyMotionParameters1() = 0;
     virtual KVRISpecObject_var CreateBodyMotionAxes() = 0;
     virtual KVRISpecObject_var CreateBodyMotionCurve() = 0;
+    // A new, ownerless corner point of a polyline ("WFXLineCornerPoint"), without point or radius.
+    virtual KVRISpecObject_var CreateLineCornerPoint() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

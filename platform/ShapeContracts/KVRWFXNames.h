@@ -5,3 +5,5 @@
 inline constexpr const char* strWFXTypeObject = "TypeObject";
 // The aggregation list of components, beside the default "_FtrList".
 inline constexpr const char* strWFXCompo = "Component";
+// The corner point of a polyline with corner radii.
+inline constexpr const char* charWFXLineCornerPoint = "WFXLineCornerPoint";

@@ -131,10 +131,10 @@ HRESULT StoreValue(const KVRBaseUnknown* ext, const Key& key, double value, Stor
     return E_FAIL;
 }
 
-HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out)
+HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out, Marks marks)
 {
     const KVRISpecAttrAccess_var access = Access(ext);
-    if (!access) return S_OK;
+    if (!access) return detail::NotRead(marks, true);
     const std::unique_ptr<KVRListValKVRBaseUnknown_var> list(
         access->GetSpecObjectList(key.Resolve(access.get()), 0));
     if (!list) return S_OK;

@@ -19,6 +19,8 @@
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRStoreInterfaces.h"
 
+#include <type_traits>
+
 namespace KVRPylAttr {
 
 // A catalog key: the key set's static and the names that resolve it.
@@ -145,7 +147,7 @@ template <class T> void WriteDefault(const Marks& marks, T& out, T plain)
     case Marks::Default::Keeps:
         return;
     case Marks::Default::DefaultsTo:
-        out = static_cast<T>(marks.defaultValue);
+        if constexpr (std::is_arithmetic_v<T>) out = static_cast<T>(marks.defaultValue);
         return;
     case Marks::Default::Plain:
     case Marks::Default::Clears:
@@ -201,6 +203,13 @@ inline HRESULT GetReal(const KVRBaseUnknown* ext, const Key& key, double& out, M
     return detail::GetScalar(ext, key, out, marks, 0.0, [index](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) {
         return a->GetReal(k, index);
     });
+}
+
+// Strings: E_FAIL without access; the caller's string stays when nothing is stored.
+inline HRESULT GetString(const KVRBaseUnknown* ext, const Key& key, KVRUnicodeString& out)
+{
+    return detail::GetScalar(ext, key, out, Keeps() | EFailWithoutAccess(), KVRUnicodeString(),
+                             [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetString(k, 0); });
 }
 
 // --- feature and parameter getters (plain: clears the handle, always S_OK) ---
@@ -270,6 +279,14 @@ inline HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned ch
         Frame(ext), key, value, marks, true,
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, unsigned char v) { return a->SetBoolean(k, v, 0); });
+}
+// Writes always; E_FAIL without access or key; the write's result.
+inline HRESULT SetString(const KVRBaseUnknown* ext, const Key& key, const KVRUnicodeString& value)
+{
+    return detail::SetScalar(
+        Frame(ext), key, value, WritesAlways(), true,
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetString(k, 0); },
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, const KVRUnicodeString& v) { return a->SetString(k, v, 0); });
 }
 // --- orientations stored as booleans ---
 // Callers see +1 and -1; the feature stores a boolean. An encoding says which boolean stands for
@@ -364,8 +381,9 @@ HRESULT SetValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&),
 }
 
 // --- lists ---
-// Appends the non-null elements to `out`, which is not emptied first; always S_OK.
-HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out);
+// Appends the non-null elements to `out`, which is not emptied first; S_OK (without access, as the
+// marks say).
+HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out, Marks marks = {});
 // Visits positions 1..count of the attribute set, null entries included, in one pass; E_FAIL
 // without access or attribute set.
 template <class Visit> HRESULT ForEachByCount(const KVRBaseUnknown* ext, const Key& key, Visit visit)
