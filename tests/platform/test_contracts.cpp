@@ -26,6 +26,12 @@
 #include "KVRIWFXContour.h"
 #include "KVRIWFXCurveCst.h"
 #include "KVRIWFXCurvePar.h"
+#include "KVRIWFXCurveEquations.h"
+#include "KVRIWFXIntegratedLaw.h"
+#include "KVRIWFXInverse.h"
+#include "KVRIWFXInverseLocal.h"
+#include "KVRIWFXLawDistProj.h"
+#include "KVRIWFXPolyline.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -148,6 +154,12 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXContour, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCurvePar, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpine, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCurveEquations, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXIntegratedLaw, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXLawDistProj, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXPolyline, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXInverse, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXInverseLocal, KVRBaseUnknown)
     WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInternalTypeObjectOwner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTolerantModeling, KVRBaseUnknown)
