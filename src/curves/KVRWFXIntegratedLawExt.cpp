@@ -25,6 +25,13 @@ HRESULT EditAt(const KVRBaseUnknown* ext, const Key& key, int position)
 {
     return position == 0 ? RemoveAll(ext, key) : RemoveAt(ext, key, position);
 }
+// Writes the list back whole, null entries included.
+void RestoreList(const KVRBaseUnknown* ext, const Key& key, const KVRListValKVRISpecObject_var& entries)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (access && set) set->SetSpecObjectList(key.Resolve(access.get()), entries);
+}
 } // namespace
 
 HRESULT Ext::GetPitchLawType(int& o) { return GetInteger(this, kPitchLawType, o, DefaultsTo(1)); }
@@ -76,11 +83,16 @@ HRESULT Ext::RemovePointAndParam(const KVRISpecObject_var& iPoint)
 
 HRESULT Ext::RemoveAllPointsAndParams() { return RemovePointAndParamAt(0); }
 
-// The parameters are edited only once the points were.
+// The parameters are edited only once the points were; when the parameters refuse, the points
+// are put back as they were.
 HRESULT Ext::RemovePointAndParamAt(int position)
 {
+    KVRListValKVRISpecObject_var before;
+    GetListByCount(this, kPoints, before);
     if (FAILED(EditAt(this, kPoints, position))) return E_FAIL;
-    return EditAt(this, kParams, position);
+    const HRESULT hr = EditAt(this, kParams, position);
+    if (FAILED(hr)) RestoreList(this, kPoints, before);
+    return hr;
 }
 
 HRESULT Ext::GetSpine(KVRISpecObject_var& o) { return GetFeature(this, kSpine, o, Keeps()); }
