@@ -1,5 +1,6 @@
 #pragma once
-// A local inversion ("WFXInverseLocal"): asks its feature for the inversion interface and forwards to it. A feature that does not answer it raises the null-handle error out of both methods.
+// A local inversion ("WFXInverseLocal"): asks its feature for the inversion interface and forwards to it. A
+// feature that does not answer it raises the null-handle error out of both methods.
 
 #include "KVRIWFXInverseLocal.h"
 #include "KVRPylExtension.h"

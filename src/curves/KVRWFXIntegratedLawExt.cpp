@@ -36,7 +36,10 @@ void RestoreList(const KVRBaseUnknown* ext, const Key& key, const KVRListValKVRI
 
 HRESULT Ext::GetPitchLawType(int& o) { return GetInteger(this, kPitchLawType, o, DefaultsTo(1)); }
 HRESULT Ext::SetPitchLawType(int i) { return SetInteger(this, kPitchLawType, i); }
-HRESULT Ext::GetAdvancedLaw(KVRIKpvLaw_var& o) { return GetFeature(this, kAdvancedLaw, o, EFailUnlessRead()); }
+HRESULT Ext::GetAdvancedLaw(KVRIKpvLaw_var& o)
+{
+    return GetFeature(this, kAdvancedLaw, o, EFailUnlessRead());
+}
 HRESULT Ext::SetAdvancedLaw(const KVRIKpvLaw_var& i) { return SetFeature(this, kAdvancedLaw, i); }
 HRESULT Ext::GetInvertLaw(unsigned char& o) { return GetBoolean(this, kInvertLaw, o); }
 HRESULT Ext::SetInvertLaw(unsigned char i) { return SetBoolean(this, kInvertLaw, i); }

@@ -28,7 +28,10 @@ HRESULT Ext::SetDefinition(KVRISpecObject_var i) { return SetFeature(this, kDefi
 HRESULT Ext::GetParameter(unsigned char& o) { return GetBoolean(this, kParameter, o); }
 HRESULT Ext::SetParameter(unsigned char i) { return SetBoolean(this, kParameter, i); }
 HRESULT Ext::SetLawScalingValue(double i) { return StoreValue(this, kLawScaling, i, StoredMagnitude::Real); }
-HRESULT Ext::SetLawScaling(const KVRIKpvParm_var& i) { return KVRPylAttr::SetParameter(this, kLawScaling, i); }
+HRESULT Ext::SetLawScaling(const KVRIKpvParm_var& i)
+{
+    return KVRPylAttr::SetParameter(this, kLawScaling, i);
+}
 HRESULT Ext::GetLawScalingValue(double& o) { return GetValue(this, kLawScaling, o); }
 HRESULT Ext::GetLawScaling(KVRIKpvParm_var& o) { return KVRPylAttr::GetParameter(this, kLawScaling, o); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A law by distance to a projection ("WFXLawDistProj"): its inputs, scaling, units, orientation and normal plane. The law is evaluated elsewhere.
+// A law by distance to a projection ("WFXLawDistProj"): its inputs, scaling, units, orientation and normal
+// plane. The law is evaluated elsewhere.
 
 #include "KVRIWFXLawDistProj.h"
 #include "KVRPylExtension.h"

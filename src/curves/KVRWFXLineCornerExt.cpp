@@ -23,7 +23,10 @@ const Key kRadius = WFX_KEY(LineCornerPoint, Radius);
 
 enum Mode { kCheck = 1, kPurge = 2, kRefresh = 3, kReset = 4 };
 
-bool IsCorner(const KVRISpecObject_var& entry) { return entry && entry->IsOfLateType(charWFXLineCornerPoint); }
+bool IsCorner(const KVRISpecObject_var& entry)
+{
+    return entry && entry->IsOfLateType(charWFXLineCornerPoint);
+}
 // The edits that write into a corner point tell it by its exact late type.
 bool IsExactlyCorner(const KVRISpecObject_var& entry)
 {
@@ -49,7 +52,8 @@ Corner ReadCorner(const KVRISpecObject_var& corner)
 }
 
 // Writes one of a corner point's single-valued attributes, at the index the caller gives.
-HRESULT WriteCorner(const KVRISpecObject_var& corner, const Key& key, const KVRISpecObject_var& value, int index)
+HRESULT WriteCorner(const KVRISpecObject_var& corner, const Key& key, const KVRISpecObject_var& value,
+                    int index)
 {
     const KVRISpecAttrAccess_var access = Access(corner.get());
     if (!access) return E_FAIL;
@@ -182,7 +186,10 @@ HRESULT Ext::GetRadius(int iPosition, KVRIKpvParm_var& oRadius)
 HRESULT Ext::SetSplineClose(unsigned char iClosed) { return SetBoolean(this, kSplineClose, iClosed); }
 HRESULT Ext::GetSplineClose(unsigned char& oClosed) { return GetBoolean(this, kSplineClose, oClosed); }
 
-HRESULT Ext::SetPoint(int iPosition, KVRISpecObject_var iPoint) { return Refreshed(PlacePoint(iPosition, iPoint)); }
+HRESULT Ext::SetPoint(int iPosition, KVRISpecObject_var iPoint)
+{
+    return Refreshed(PlacePoint(iPosition, iPoint));
+}
 
 // Only a corner point takes a new point; its radius stays.
 HRESULT Ext::PlacePoint(int position, const KVRISpecObject_var& point)

@@ -2,8 +2,8 @@
 
 #include "KVRPylAttr.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXInverseExt, KVRIWFXInverse, TypeOfClass_CodeExtension, KVRIWFXInverse::MetaObject(),
-                        "WFXInverse")
+KVRPYL_DEFINE_EXTENSION(KVRWFXInverseExt, KVRIWFXInverse, TypeOfClass_CodeExtension,
+                        KVRIWFXInverse::MetaObject(), "WFXInverse")
 KVRPYL_BOA_CREATOR(KVRIWFXInverse, KVRWFXInverseExt)
 
 using namespace KVRPylAttr;

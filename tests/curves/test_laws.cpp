@@ -61,10 +61,7 @@ TEST_F(CurveEquationsTest, EachCoordinateHoldsALawAndNothingElse)
     EXPECT_EQ(interface_->SetXLaw(KVRIKpvLaw_var()), E_FAIL);
 }
 
-TEST_F(CurveEquationsTest, ALawFeatureAnswersTheLawInterface)
-{
-    EXPECT_TRUE(KVRIWFXLaw_var(Make("WFXLaw")));
-}
+TEST_F(CurveEquationsTest, ALawFeatureAnswersTheLawInterface) { EXPECT_TRUE(KVRIWFXLaw_var(Make("WFXLaw"))); }
 
 // --- integrated law ---
 

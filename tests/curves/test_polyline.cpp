@@ -64,7 +64,8 @@ protected:
     }
     KVRIKpvParm_var Literal(double value)
     {
-        return KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature_)->CreateLengthLiteral(value, "Radius");
+        return KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature_)->CreateLengthLiteral(value,
+                                                                                                  "Radius");
     }
     // The inapplicable marks of the radii built, in stored order (corners with a radius only).
     std::vector<bool> Marks() const
@@ -79,7 +80,10 @@ protected:
         for (const auto& r : radii_)
             if (r) r->SetInapplicable(inapplicable ? TRUE : FALSE);
     }
-    KVRISpecObject_var Entry(int position) const { return KVRPlatformTest::Object(feature_, "Elements", position); }
+    KVRISpecObject_var Entry(int position) const
+    {
+        return KVRPlatformTest::Object(feature_, "Elements", position);
+    }
     int LiveCorners() const
     {
         int live = 0;
@@ -185,8 +189,7 @@ TEST_F(PolylineTest, AConversionThatFailsLeavesTheListAsItWas)
          [this](bool on) { KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXPrivateFactory, on); },
          false},
         {"factory makes none",
-         [this](bool on) { kvr::SetCreatorMakesNone(container_.get(), "CreateLineCornerPoint", on); },
-         false},
+         [this](bool on) { kvr::SetCreatorMakesNone(container_.get(), "CreateLineCornerPoint", on); }, false},
         {"Pt key unresolvable",
          [](bool on) { KVRPlatformTest::SetKeyUnresolvable("WFXLineCornerPoint", "Pt", on); }, false},
         {"Elements write refused",
@@ -254,7 +257,8 @@ TEST_F(PolylineTest, ReplaceKeepsACornerWithRadiusAndReplacesAnythingElseWhole)
         const char* name;
         Vertex vertex;
         bool keepsCorner;
-    } cases[] = {{"corner with radius", C(2.0), true}, {"corner without radius", C(), false}, {"plain", P(), false}};
+    } cases[] = {
+        {"corner with radius", C(2.0), true}, {"corner without radius", C(), false}, {"plain", P(), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         points_.clear();
@@ -290,7 +294,8 @@ TEST_F(PolylineTest, RefusedEditsStillRefresh)
         {"SetPoint on a plain point", [&](KVRIWFXPolyline* p) { return p->SetPoint(1, Make("WFXPoint")); }},
         {"RemoveElement 0", [](KVRIWFXPolyline* p) { return p->RemoveElement(0); }},
         {"RemoveElement n + 1", [](KVRIWFXPolyline* p) { return p->RemoveElement(4); }},
-        {"ReplaceElement with null", [](KVRIWFXPolyline* p) { return p->ReplaceElement(KVRISpecObject_var(), 1); }},
+        {"ReplaceElement with null",
+         [](KVRIWFXPolyline* p) { return p->ReplaceElement(KVRISpecObject_var(), 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
