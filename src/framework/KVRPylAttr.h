@@ -286,7 +286,9 @@ inline HRESULT SetString(const KVRBaseUnknown* ext, const Key& key, const KVRUni
     return detail::SetScalar(
         Frame(ext), key, value, WritesAlways(), true,
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetString(k, 0); },
-        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, const KVRUnicodeString& v) { return a->SetString(k, v, 0); });
+        [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, const KVRUnicodeString& v) {
+            return a->SetString(k, v, 0);
+        });
 }
 // --- orientations stored as booleans ---
 // Callers see +1 and -1; the feature stores a boolean. An encoding says which boolean stands for
@@ -383,7 +385,8 @@ HRESULT SetValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&),
 // --- lists ---
 // Appends the non-null elements to `out`, which is not emptied first; S_OK (without access, as the
 // marks say).
-HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out, Marks marks = {});
+HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out,
+                Marks marks = {});
 // Visits positions 1..count of the attribute set, null entries included, in one pass; E_FAIL
 // without access or attribute set.
 template <class Visit> HRESULT ForEachByCount(const KVRBaseUnknown* ext, const Key& key, Visit visit)

@@ -27,8 +27,9 @@ TEST_F(PolylinePlatformTest, ThePrivateFactoryMakesOwnerlessCornerPoints)
     const KVRISpecObject_var point = KVRPlatformTest::CreateFeature(container_, "WFXPoint");
     const KVRISpecAttrSet_var set(polyline);
     const KVRISpecAttrAccess_var access(polyline);
-    KVRISpecAttrKey* elements = KVRKeySetKVRMixedForm::GetCatalogKey(
-        &KVRKeySetKVRMixedForm::_keyWFXLineCornerElements, "KVRMixedForm", "WFXLineCorner", "Elements", access.get());
+    KVRISpecAttrKey* elements =
+        KVRKeySetKVRMixedForm::GetCatalogKey(&KVRKeySetKVRMixedForm::_keyWFXLineCornerElements,
+                                             "KVRMixedForm", "WFXLineCorner", "Elements", access.get());
     ASSERT_NE(elements, nullptr);
     EXPECT_EQ(set->SetSpecObject(elements, point, 0), S_OK);
     EXPECT_EQ(set->SetSpecObject(elements, corner, 0), S_OK);
