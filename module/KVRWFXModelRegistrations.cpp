@@ -38,8 +38,12 @@
 #include "KVRWFXCurveCstExt.h"
 #include "KVRWFXCurveEquationsExt.h"
 #include "KVRWFXCurveParExt.h"
+#include "KVRWFXCurveSmoothExt.h"
+#include "KVRWFXCurveSmoothMS.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
+#include "KVRWFXIntersectExt.h"
+#include "KVRWFXIntersectMS.h"
 #include "KVRWFXInverseExt.h"
 #include "KVRWFXLawDistProjExt.h"
 #include "KVRWFXLawExt.h"
@@ -47,6 +51,8 @@
 #include "KVRWFXMultiSelExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
+#include "KVRWFXProjectExt.h"
+#include "KVRWFXProjectMS.h"
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXRotateMS.h"
 #include "KVRWFXScalingExt.h"
@@ -113,8 +119,12 @@ WFX_BOA_ROW(32, KVRIWFXContour, KVRWFXContourExt)
 WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
 WFX_BOA_ROW(37, KVRIWFXCurveEquations, KVRWFXCurveEquationsExt)
 WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
+WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
+WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)
+WFX_BOA_ROW(70, KVRIWFXIntersect, KVRWFXIntersectExt)
+WFX_BOA_ROW(71, KVRIWFXMultiSelAccess, KVRWFXIntersectMS)
 WFX_BOA_ROW(72, KVRIWFXInverse, KVRWFXInverseExt)
 WFX_BOA_ROW(73, KVRIWFXInverseLocal, KVRIWFXInverseLocalExt)
 WFX_BOA_ROW(74, KVRIWFXLawDistProj, KVRWFXLawDistProjExt)
@@ -123,6 +133,9 @@ WFX_BOA_ROW(76, KVRIWFXPolyline, KVRWFXLineCornerExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
+WFX_BOA_ROW(97, KVRIWFXPrivateIntersect, KVRWFXPrivateIntersectExt)
+WFX_BOA_ROW(98, KVRIWFXProject, KVRWFXProjectExt)
+WFX_BOA_ROW(99, KVRIWFXMultiSelAccess, KVRWFXProjectMS)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(105, KVRIWFXMultiSelAccess, KVRWFXRotateMS)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)

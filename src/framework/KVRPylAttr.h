@@ -415,6 +415,8 @@ HRESULT Replace(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_
                 Marks marks = {});
 HRESULT RemoveAt(const KVRBaseUnknown* ext, const Key& key, int position, Marks marks = {});
 HRESULT RemoveAll(const KVRBaseUnknown* ext, const Key& key, Marks marks = {});
+// Replaces the whole list.
+HRESULT SetList(const KVRBaseUnknown* ext, const Key& key, const KVRListValKVRISpecObject_var& values);
 
 // --- by name (no exception frame of their own) ---
 HRESULT GetIntegerByName(const KVRBaseUnknown* ext, const char* name, int& out);

@@ -48,71 +48,125 @@ void AppendInput(KVRListValKVRISpecObject_var& inputs, const KVRBaseUnknown_var&
 // The container's version and operation count, 0 when the handle is no container.
 void ContainerCounts(KVRISpecObject_var& container, int& version, int& count);
 
+// Walks the container's aggregated features from the first, at most `count` of them; `compare`
+// answers S_OK (alike), S_FALSE (not alike) or a failure, which ends the walk with E_FAIL.
+// `consistent` turns TRUE only when the walk ends alike.
+template <class Compare>
+HRESULT CompareOperations(KVRISpecObject_var& container, int count, unsigned char& consistent, Compare compare)
+{
+    const KVRISpecAttrAccess_var access(container);
+    KVRSpecObjectListIterator children(access.get(), KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
+    for (int k = 1; k <= count; ++k) {
+        const KVRISpecObject_var child = children.Next();
+        if (!child) break;
+        const HRESULT hr = compare(child);
+        if (FAILED(hr)) return E_FAIL;
+        if (hr != S_OK) return S_OK;
+    }
+    consistent = TRUE;
+    return S_OK;
+}
+
+// The access of an operation with one multi-selected input (part 1; position 2 refused), read and
+// written through `Get` and `Set` of its feature interface, listing its other inputs after what the
+// list holds. Kinds derive from it and replace what differs.
+template <class I, auto Get = &I::GetElemToTransfo, auto Set = &I::SetElemToTransfo> struct SingleInput {
+    using Interface = I;
+    static bool Accepts(int position) { return position != 2; }
+    static constexpr bool kEmptiesInputs = false;
+    // What GetInputs answers for an operation without its feature interface.
+    static constexpr HRESULT kInputsWithoutInterface = E_FAIL;
+    static HRESULT SetInput(I& f, const KVRISpecObject_var& element, int) { return (f.*Set)(element); }
+    static HRESULT GetInput(I& f, KVRISpecObject_var& element, int) { return (f.*Get)(element); }
+    // The input, null too, goes to part 1 when it could be read.
+    static HRESULT AppendParts(I& f, KVRListValKVRISpecObject_var& part1, KVRListValKVRISpecObject_var&)
+    {
+        KVRISpecObject_var element;
+        if (const HRESULT hr = (f.*Get)(element); FAILED(hr)) return hr;
+        part1.Append(element);
+        return S_OK;
+    }
+};
+
+// The consistency answer of operations that accept any multi-selection.
+struct AcceptMultiSelection {
+    template <class I> static HRESULT Check(I&, KVRISpecObject_var&, unsigned char& consistent)
+    {
+        consistent = TRUE;
+        return S_OK;
+    }
+};
+
 } // namespace KVRPylTransfoMS
 
-// The five methods of KVRIWFXMultiSelAccess over a kind's traits (KVRPylTransfoMultiSelKinds.h).
+// The five methods of KVRIWFXMultiSelAccess over a kind's traits: the transformation kinds
+// (KVRPylTransfoMultiSelKinds.h) compare definitions through Mode and Read, and the curve
+// operations state their own positions, inputs, parts and check (KVRPylCurveMultiSelKinds.h).
 template <class Kind> class KVRPylTransfoMultiSel : public KVRIWFXMultiSelAccess {
     using Interface_var = KVR_var<typename Kind::Interface>;
 
 public:
     HRESULT SetMultiSelInput(const KVRISpecObject_var& iElement, int iIndex) override
     {
-        if (iIndex == 2) return E_FAIL;
+        if (!Kind::Accepts(iIndex)) return E_FAIL;
         const Interface_var feature(this);
         if (!feature) return E_FAIL;
-        return feature->SetElemToTransfo(iElement);
+        return Kind::SetInput(*feature, iElement, iIndex);
     }
     HRESULT GetMultiSelInput(KVRISpecObject_var& oElement, int iIndex) override
     {
-        if (iIndex == 2) return E_FAIL;
+        if (!Kind::Accepts(iIndex)) return E_FAIL;
         const Interface_var feature(this);
         if (!feature) return E_FAIL;
-        return feature->GetElemToTransfo(oElement);
+        return Kind::GetInput(*feature, oElement, iIndex);
     }
     HRESULT GetInputs(KVRListValKVRISpecObject_var& oInputs) override
     {
+        if constexpr (Kind::kEmptiesInputs) oInputs.RemoveAll();
         const Interface_var feature(this);
-        if (!feature) return E_FAIL;
+        if (!feature) return Kind::kInputsWithoutInterface;
         Kind::AppendInputs(*feature, oInputs);
         return S_OK;
     }
     HRESULT GetMultiSelParts(KVRISpecObject_var& iContainer, KVRListValKVRISpecObject_var& oPart1,
-                             KVRListValKVRISpecObject_var&) override
+                             KVRListValKVRISpecObject_var& oPart2) override
     {
         if (!KVRIWFXMultiSel_var(iContainer)) return E_FAIL;
         const Interface_var feature(this);
         if (!feature) return E_FAIL;
-        KVRISpecObject_var element;
-        if (const HRESULT hr = feature->GetElemToTransfo(element); FAILED(hr)) return hr;
-        oPart1.Append(element);
-        return S_OK;
+        return Kind::AppendParts(*feature, oPart1, oPart2);
     }
     HRESULT CheckMultiSelConsistency(KVRISpecObject_var& iContainer, unsigned char& oConsistent) override
     {
         oConsistent = FALSE;
         const Interface_var feature(this);
         if (!feature) return E_FAIL;
+        if constexpr (requires { Kind::Check(*feature, iContainer, oConsistent); })
+            return Kind::Check(*feature, iContainer, oConsistent);
+        else
+            return CompareDefinitions(*feature, iContainer, oConsistent);
+    }
+
+private:
+    static HRESULT CompareDefinitions(typename Kind::Interface& feature, KVRISpecObject_var& iContainer,
+                                      unsigned char& oConsistent)
+    {
         int version = 0, count = 0;
         KVRPylTransfoMS::ContainerCounts(iContainer, version, count);
         KVRPylTransfoMS::Definition reference;
-        reference.mode = Kind::Mode(*feature);
-        if (FAILED(Kind::Read(*feature, version, true, reference))) return E_FAIL;
-        const KVRISpecAttrAccess_var access(iContainer);
-        KVRSpecObjectListIterator children(access.get(),
-                                           KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
-        for (int k = 1; k <= count; ++k) {
-            const KVRISpecObject_var child = children.Next();
-            if (!child) break;
-            const Interface_var other(child);
-            if (!other) return S_OK; // another kind: not alike
-            KVRPylTransfoMS::Definition compared;
-            compared.mode = Kind::Mode(*other);
-            if (compared.mode != reference.mode) return S_OK;
-            if (FAILED(Kind::Read(*other, version, false, compared))) return E_FAIL;
-            if (!KVRPylTransfoMS::SameDefinition(reference, compared, version, Kind::StrengthFor(version)))
-                return S_OK;
-        }
-        oConsistent = TRUE;
-        return S_OK;
+        reference.mode = Kind::Mode(feature);
+        if (FAILED(Kind::Read(feature, version, true, reference))) return E_FAIL;
+        return KVRPylTransfoMS::CompareOperations(
+            iContainer, count, oConsistent, [&](const KVRISpecObject_var& child) -> HRESULT {
+                const Interface_var other(child);
+                if (!other) return S_FALSE; // another kind: not alike
+                KVRPylTransfoMS::Definition compared;
+                compared.mode = Kind::Mode(*other);
+                if (compared.mode != reference.mode) return S_FALSE;
+                if (FAILED(Kind::Read(*other, version, false, compared))) return E_FAIL;
+                return KVRPylTransfoMS::SameDefinition(reference, compared, version, Kind::StrengthFor(version))
+                           ? S_OK
+                           : S_FALSE;
+            });
     }
 };

@@ -17,7 +17,7 @@ using KVRPylTransfoMS::Definition;
 using KVRPylTransfoMS::Strength;
 
 // A kind's feature interface and its reference strength in version 0 and in later versions.
-template <class I, Strength Version0, Strength Later> struct KindOf {
+template <class I, Strength Version0, Strength Later> struct KindOf : KVRPylTransfoMS::SingleInput<I> {
     using Interface = I;
     static Strength StrengthFor(int version) { return version == 0 ? Version0 : Later; }
     // Kinds without modes compare every operation in mode 0.

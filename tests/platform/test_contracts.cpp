@@ -26,6 +26,9 @@
 #include "KVRIWFXContour.h"
 #include "KVRIWFXCurveCst.h"
 #include "KVRIWFXCurveEquations.h"
+#include "KVRIWFXCurveSmooth.h"
+#include "KVRIWFXIntersect.h"
+#include "KVRIWFXProject.h"
 #include "KVRIWFXCurvePar.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
@@ -148,6 +151,10 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCircleTritangent, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXConic, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCurveCst, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCurveSmooth, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXIntersect, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXPrivateIntersect, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXProject, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFX3DCurveOffset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCombine, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXConnect, KVRBaseUnknown)
