@@ -27,12 +27,3 @@
 // clang-format on
 
 KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIWFXIntersect, KVRBaseUnknown, KVRIWFXIntersect_METHODS)
-
-// The intersection's restricted switch, named after an older release.
-// clang-format off
-#define KVRIWFXPrivateIntersect_METHODS(M)                                                                   \
-    M(HRESULT, GetIntHzqaBehavior, (unsigned char& oBehavior), (oBehavior))                                  \
-    M(HRESULT, SetIntHzqaBehavior, (unsigned char iBehavior), (iBehavior))
-// clang-format on
-
-KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIWFXPrivateIntersect, KVRBaseUnknown, KVRIWFXPrivateIntersect_METHODS)

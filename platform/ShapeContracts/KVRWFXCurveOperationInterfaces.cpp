@@ -1,5 +1,6 @@
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXIntersect.h"
+#include "KVRIWFXPrivateIntersect.h"
 #include "KVRIWFXProject.h"
 #include "KVRMetaClass.h"
 

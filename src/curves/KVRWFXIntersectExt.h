@@ -4,6 +4,7 @@
 // off. Getters always succeed.
 
 #include "KVRIWFXIntersect.h"
+#include "KVRIWFXPrivateIntersect.h"
 #include "KVRPylExtension.h"
 
 class KVRWFXIntersectExt : public KVRIWFXIntersect {

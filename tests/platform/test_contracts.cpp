@@ -28,6 +28,7 @@
 #include "KVRIWFXCurveEquations.h"
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXIntersect.h"
+#include "KVRIWFXPrivateIntersect.h"
 #include "KVRIWFXProject.h"
 #include "KVRIWFXCurvePar.h"
 #include "KVRIWFXDefaultPositioner.h"
