@@ -84,7 +84,7 @@ namespace {
 // What the check reads of a projection.
 struct Settings {
     KVRIWFXDirection_var direction;
-    int kind = 0;             // 0: given by a reference element
+    int kind = 0;               // 0: given by a reference element
     KVRISpecObject_var element; // kind 0
     double x = 0, y = 0, z = 0;
     KVRISpecObject_var support;
@@ -105,12 +105,6 @@ void ReadDirectionValues(Settings& s)
         s.direction->GetComponents(s.x, s.y, s.z);
 }
 
-HRESULT ReadSmoothing(KVRIWFXProject& f, Settings& s)
-{
-    f.GetTMSmoothingType(s.smoothing);
-    return S_OK;
-}
-
 bool SameSmoothing(KVRIWFXProject& f, const Settings& mine)
 {
     int smoothing = 0;
@@ -125,7 +119,8 @@ bool SameSmoothing(KVRIWFXProject& f, const Settings& mine)
 // Support, normal flag and solution type, in that order; a failed read is E_FAIL.
 HRESULT ReadPlacement(KVRIWFXProject& f, Settings& s)
 {
-    if (FAILED(f.GetSupport(s.support)) || FAILED(f.GetNormal(s.normal)) || FAILED(f.GetSolutionType(s.solution)))
+    if (FAILED(f.GetSupport(s.support)) || FAILED(f.GetNormal(s.normal)) ||
+        FAILED(f.GetSolutionType(s.solution)))
         return E_FAIL;
     return S_OK;
 }
@@ -135,7 +130,7 @@ HRESULT ReadReference(KVRIWFXProject& f, bool tolerant, Settings& s)
     if (FAILED(f.GetDirection(s.direction))) return E_FAIL;
     if (tolerant) ReadDirectionValues(s);
     if (FAILED(ReadPlacement(f, s))) return E_FAIL;
-    ReadSmoothing(f, s);
+    f.GetTMSmoothingType(s.smoothing);
     if (s.smoothing != 0) f.GetTMDeviationValue(s.deviation);
     return S_OK;
 }
@@ -178,7 +173,8 @@ HRESULT Project::Check(Interface& f, KVRISpecObject_var& container, unsigned cha
     Settings mine;
     if (FAILED(ReadReference(f, tolerant, mine))) return E_FAIL;
     return KVRPylTransfoMS::CompareOperations(
-        container, count, consistent, [&](const KVRISpecObject_var& child) { return Compare(mine, child, tolerant); });
+        container, count, consistent,
+        [&](const KVRISpecObject_var& child) { return Compare(mine, child, tolerant); });
 }
 
 } // namespace KVRPylCurveMSKind

@@ -10,10 +10,9 @@
 
 namespace KVRPylCurveMSKind {
 
-struct CurveSmooth
-    : KVRPylTransfoMS::SingleInput<KVRIWFXCurveSmooth, &KVRIWFXCurveSmooth::GetCurveToSmooth,
-                                   &KVRIWFXCurveSmooth::SetCurveToSmooth>,
-      KVRPylTransfoMS::AcceptMultiSelection {
+struct CurveSmooth : KVRPylTransfoMS::SingleInput<KVRIWFXCurveSmooth, &KVRIWFXCurveSmooth::GetCurveToSmooth,
+                                                  &KVRIWFXCurveSmooth::SetCurveToSmooth>,
+                     KVRPylTransfoMS::AcceptMultiSelection {
     // Support, fixed vertices, fixed edges, then the thresholds that exist.
     static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);
 };
@@ -33,8 +32,8 @@ struct Intersect : KVRPylTransfoMS::AcceptMultiSelection {
                                KVRListValKVRISpecObject_var& part2);
 };
 
-struct Project
-    : KVRPylTransfoMS::SingleInput<KVRIWFXProject, &KVRIWFXProject::GetToProject, &KVRIWFXProject::SetToProject> {
+struct Project : KVRPylTransfoMS::SingleInput<KVRIWFXProject, &KVRIWFXProject::GetToProject,
+                                              &KVRIWFXProject::SetToProject> {
     static constexpr bool kEmptiesInputs = true;
     // Support, the direction unless projecting normally, the smoothing deviation.
     static void AppendInputs(Interface& feature, KVRListValKVRISpecObject_var& inputs);

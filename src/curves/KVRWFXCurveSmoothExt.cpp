@@ -57,8 +57,9 @@ HRESULT GetCondition(const Ext* ext, int& out, int (*digit)(int))
 enum class Which { First, Second };
 HRESULT SetCondition(const Ext* ext, Which which, int condition)
 {
-    const bool fits = which == Which::Second ? condition >= -1 && condition <= 8
-                                             : condition >= -1 && condition < std::numeric_limits<int>::max() / 10 - 1;
+    const bool fits = which == Which::Second
+                          ? condition >= -1 && condition <= 8
+                          : condition >= -1 && condition < std::numeric_limits<int>::max() / 10 - 1;
     if (!fits) return E_INVALIDARG;
     const int packed = ReadPacked(ext);
     const int digit = condition + 1;
@@ -166,7 +167,10 @@ HRESULT Ext::SetMaximumDeviationActivity(unsigned char i)
                                         [this](KVRIKpvParm_var& p) { GetMaximumDeviation(p); });
 }
 
-HRESULT Ext::GetTopoSimplifActivity(unsigned char& o) { return GetBoolean(this, kTopoSimplifActivity, o, kFails); }
+HRESULT Ext::GetTopoSimplifActivity(unsigned char& o)
+{
+    return GetBoolean(this, kTopoSimplifActivity, o, kFails);
+}
 HRESULT Ext::SetTopoSimplifActivity(unsigned char i) { return SetBoolean(this, kTopoSimplifActivity, i); }
 
 HRESULT Ext::GetFixedVertices(KVRListValKVRISpecObject_var& o) { return ReadList(this, kFixedVertices, o); }

@@ -61,7 +61,10 @@ HRESULT Ext::SetTMSmoothingType(int i)
     return hr;
 }
 HRESULT Ext::GetTMSmoothingType(int& o) { return GetInteger(this, kTMSmoothingType, o); }
-HRESULT Ext::SetTMDeviationValue(double i) { return StoreValue(this, kTMDeviation, i, StoredMagnitude::Length); }
+HRESULT Ext::SetTMDeviationValue(double i)
+{
+    return StoreValue(this, kTMDeviation, i, StoredMagnitude::Length);
+}
 HRESULT Ext::SetTMDeviation(KVRIKpvParm_var& i) { return SetParameter(this, kTMDeviation, i); }
 HRESULT Ext::GetTMDeviationValue(double& o) { return GetValue(this, kTMDeviation, o); }
 HRESULT Ext::GetTMDeviation(KVRIKpvParm_var& o) { return GetParameter(this, kTMDeviation, o); }

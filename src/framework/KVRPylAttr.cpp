@@ -213,8 +213,9 @@ HRESULT RemoveAll(const KVRBaseUnknown* ext, const Key& key, Marks marks)
 
 HRESULT SetList(const KVRBaseUnknown* ext, const Key& key, const KVRListValKVRISpecObject_var& values)
 {
-    return EditList(ext, key, {}, 0,
-                    [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) { return set->SetSpecObjectList(k, values); });
+    return EditList(ext, key, {}, 0, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* k) {
+        return set->SetSpecObjectList(k, values);
+    });
 }
 
 HRESULT GetIntegerByName(const KVRBaseUnknown* ext, const char* name, int& out)

@@ -52,10 +52,12 @@ void ContainerCounts(KVRISpecObject_var& container, int& version, int& count);
 // answers S_OK (alike), S_FALSE (not alike) or a failure, which ends the walk with E_FAIL.
 // `consistent` turns TRUE only when the walk ends alike.
 template <class Compare>
-HRESULT CompareOperations(KVRISpecObject_var& container, int count, unsigned char& consistent, Compare compare)
+HRESULT CompareOperations(KVRISpecObject_var& container, int count, unsigned char& consistent,
+                          Compare compare)
 {
     const KVRISpecAttrAccess_var access(container);
-    KVRSpecObjectListIterator children(access.get(), KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
+    KVRSpecObjectListIterator children(access.get(),
+                                       KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
     for (int k = 1; k <= count; ++k) {
         const KVRISpecObject_var child = children.Next();
         if (!child) break;
@@ -164,7 +166,8 @@ private:
                 compared.mode = Kind::Mode(*other);
                 if (compared.mode != reference.mode) return S_FALSE;
                 if (FAILED(Kind::Read(*other, version, false, compared))) return E_FAIL;
-                return KVRPylTransfoMS::SameDefinition(reference, compared, version, Kind::StrengthFor(version))
+                return KVRPylTransfoMS::SameDefinition(reference, compared, version,
+                                                       Kind::StrengthFor(version))
                            ? S_OK
                            : S_FALSE;
             });

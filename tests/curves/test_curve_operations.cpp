@@ -29,7 +29,8 @@ using KVRPlatformTest::StateOf;
 KVRIKpvParm_var Literal(const kvr::Container_var& container, kvr::Magnitude magnitude, double value,
                         bool enabled = true)
 {
-    const KVRIKpvParm_var p(KVRISpecObject_var(kvr::MakeLiteral(container.get(), magnitude, value, "T").get()));
+    const KVRIKpvParm_var p(
+        KVRISpecObject_var(kvr::MakeLiteral(container.get(), magnitude, value, "T").get()));
     p->SetEnabled(enabled ? KVRKpv::True : KVRKpv::False);
     return p;
 }
@@ -66,8 +67,8 @@ TEST_F(CurveSmoothTest, ExtremityConditionsPackedInTwoDigits)
         {40, Second, 1, S_OK, true, 3, 1}, // reads 3 and -1 before
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.stored ? *c.stored : 33) << " setter " << c.setter + 1 << " with "
-                                        << c.condition);
+        SCOPED_TRACE(testing::Message()
+                     << (c.stored ? *c.stored : 33) << " setter " << c.setter + 1 << " with " << c.condition);
         if (c.stored)
             PlantInteger(feature_, "ExtremityCondition", *c.stored);
         else
@@ -167,8 +168,8 @@ TEST_F(CurveSmoothTest, ThresholdActivityKeptInTwoPlaces)
     };
     for (const Threshold& t : kThresholds)
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << t.attr << " parameter " << c.parm << " flag " << c.flag << " on "
-                                            << c.on);
+            SCOPED_TRACE(testing::Message()
+                         << t.attr << " parameter " << c.parm << " flag " << c.flag << " on " << c.on);
             const auto f = Make("WFXCurveSmooth");
             const KVRIWFXCurveSmooth_var smooth(f);
             KVRIKpvParm_var p;
