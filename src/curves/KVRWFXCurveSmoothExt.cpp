@@ -29,11 +29,11 @@ const Key kCorrectionMode = WFX_KEY(CurveSmooth, CorrectionMode);
 constexpr Marks kFails = EFailWithoutAccess();
 constexpr auto& kRule = KVRPylThreshold::kCurveSmooth;
 
-// Emptied first; nothing more without access.
+// Emptied first; nothing more without access or attribute set.
 HRESULT ReadList(const Ext* ext, const Key& key, KVRListValKVRISpecObject_var& out)
 {
     out.RemoveAll();
-    if (!Access(ext)) return E_FAIL;
+    if (!Access(ext) || !AttrSet(ext)) return E_FAIL;
     return GetListByCount(ext, key, out);
 }
 

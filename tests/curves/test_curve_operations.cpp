@@ -253,6 +253,11 @@ TEST_F(CurveSmoothTest, FixedListsAndScalars)
     EXPECT_EQ(out.Size(), 0);
     EXPECT_EQ(interface_->GetFixedEdges(out), S_OK);
     EXPECT_EQ(out.Size(), 1);
+    KVRPlatformTest::SetNoAttrSet(feature_, true);
+    EXPECT_EQ(interface_->GetFixedEdges(out), E_FAIL);
+    EXPECT_EQ(out.Size(), 0);
+    EXPECT_EQ(interface_->AddFixedEdge(e1), E_FAIL);
+    KVRPlatformTest::SetNoAttrSet(feature_, false);
     int mode = 7;
     EXPECT_EQ(interface_->GetCorrectionMode(mode), S_OK);
     EXPECT_EQ(mode, 0);

@@ -138,12 +138,19 @@ TEST_F(CurveOperationMultiSelTest, InputsListedInOrder)
         std::function<Features()> expected;
     };
     const Case cases[] = {
-        {"smoothing appends", smooth, [&] { return Features{before, s, v1, v2, t}; }},
+        {"smoothing appends", smooth,
+         [&] {
+             return Features{before, s, v1, v2, t};
+         }},
         {"intersection empties first", intersect, [&] { return Features{a}; }},
         {"normal projection: no direction", normalProjection,
-         [&] { return Features{s, KVRPlatformTest::Object(normalProjection, "TMDeviation")}; }},
+         [&] {
+             return Features{s, KVRPlatformTest::Object(normalProjection, "TMDeviation")};
+         }},
         {"unvalued normal: the direction between", alongProjection,
-         [&] { return Features{s, d, KVRPlatformTest::Object(alongProjection, "TMDeviation")}; }},
+         [&] {
+             return Features{s, d, KVRPlatformTest::Object(alongProjection, "TMDeviation")};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -340,9 +347,10 @@ TEST_F(CurveOperationMultiSelTest, ProjectionConsistency)
         const auto children = KVRPlatformTest::Children(built.Container());
         ASSERT_FALSE(children.empty());
         unsigned char consistent = 7;
-        EXPECT_EQ(KVRIWFXMultiSelAccess_var(children.front())->CheckMultiSelConsistency(
-                      const_cast<KVRISpecObject_var&>(built.Container()), consistent),
-                  S_OK);
+        EXPECT_EQ(
+            KVRIWFXMultiSelAccess_var(children.front())
+                ->CheckMultiSelConsistency(const_cast<KVRISpecObject_var&>(built.Container()), consistent),
+            S_OK);
         EXPECT_EQ(consistent, c.consistent);
     }
 
