@@ -12,9 +12,15 @@ KVRPYL_BOA_CREATOR(KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 
 using namespace KVRPylAttr;
 using Ext = KVRWFXCurveSmoothExt;
-namespace Packing = KVRWFXCurveSmoothPacking;
 
 namespace {
+namespace Packing {
+// What an unvalued attribute reads as: both conditions 2.
+constexpr int kUnvalued = 33;
+int First(int packed) { return static_cast<int>(std::floor(packed / 10.0)) - 1; }
+int Second(int packed) { return packed % 10 - 1; }
+} // namespace Packing
+
 const Key kCurveToSmooth = WFX_KEY(CurveSmooth, CurveToSmooth);
 const Key kSupport = WFX_KEY(CurveSmooth, Support);
 const Key kTangencyThreshold = WFX_KEY(CurveSmooth, TangencyThreshold);

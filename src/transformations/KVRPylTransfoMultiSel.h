@@ -1,9 +1,9 @@
 #pragma once
-// The multi-selection access shared by the six transformation kinds: the element to transform is
-// the one multi-selected input (part 1; index 2 is refused), and the consistency check compares
-// every operation of the container with the one it is called on. A kind states only what differs
-// (KVRPylTransfoMultiSelKinds.h): its feature interface, the inputs it lists, and the definition
-// it reads and compares.
+// The multi-selection access shared by the six transformation kinds and the curve operations: a
+// kind states its feature interface, the positions it takes and where they go, the inputs it lists,
+// the parts it reports and how its consistency check compares the container's operations. The
+// transformations (KVRPylTransfoMultiSelKinds.h) have one input, the element to transform, and
+// compare definitions; the curve operations' rows are in KVRPylCurveMultiSelKinds.h.
 
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
