@@ -3,6 +3,7 @@
 //
 //   WFX_BOA_ROW(position, interface, class)            plain row: BOA creator, no condition, flag 1
 //   WFX_DELEGATING_ROW(position, interface, late type) delegating row: its condition, flag 0
+//   WFX_TIE_ROW(position, interface, class)            tie row: TIE creator, no condition, flag 1
 
 #include "KVRJxuEnvValueManager.h"
 #include "KVRPylCircleDelegExt.h"
@@ -35,6 +36,7 @@
 #include "KVRWFXConicExt.h"
 #include "KVRWFXConnectExt.h"
 #include "KVRWFXContourExt.h"
+#include "KVRWFXCouplingExtLoft.h"
 #include "KVRWFXCurveCstExt.h"
 #include "KVRWFXCurveEquationsExt.h"
 #include "KVRWFXCurveParExt.h"
@@ -48,6 +50,8 @@
 #include "KVRWFXLawDistProjExt.h"
 #include "KVRWFXLawExt.h"
 #include "KVRWFXLineCornerExt.h"
+#include "KVRWFXLoftExt.h"
+#include "KVRWFXLoftPrivateExt.h"
 #include "KVRWFXMultiSelExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
@@ -66,11 +70,16 @@
 #include "KVRWFXTransfoExt.h"
 #include "KVRWFXTranslateExt.h"
 #include "KVRWFXTranslateMS.h"
+#include "KVRWFXXLoftExt.h"
 #include "KVRYw3DAxisSystemBaseExt.h"
 
 #define WFX_BOA_ROW(pos, Interface, Class)                                                                   \
     static KVRFillDictionary row##pos(Class::MetaObject(), Interface::MetaObject(),                          \
                                       &CreateBOA##Interface##Class, nullptr, 1);
+
+#define WFX_TIE_ROW(pos, Interface, Class)                                                                   \
+    static KVRFillDictionary row##pos(Class::MetaObject(), Interface::MetaObject(),                          \
+                                      &CreateTIE##Interface##Class, nullptr, 1);
 
 #define WFX_DELEGATING_ROW(pos, Interface, LateType)                                                         \
     static KVRFillDictionary row##pos(DelegatingExtension##Interface##LateType::MetaObject(),                \
@@ -116,6 +125,7 @@ WFX_BOA_ROW(29, KVRIWFXCombine, KVRWFXCombineExt)
 WFX_BOA_ROW(30, KVRIWFXConic, KVRWFXConicExt)
 WFX_BOA_ROW(31, KVRIWFXConnect, KVRWFXConnectExt)
 WFX_BOA_ROW(32, KVRIWFXContour, KVRWFXContourExt)
+WFX_TIE_ROW(35, KVRIWFXCoupling, KVRWFXCouplingExtLoft)
 WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
 WFX_BOA_ROW(37, KVRIWFXCurveEquations, KVRWFXCurveEquationsExt)
 WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
@@ -130,6 +140,8 @@ WFX_BOA_ROW(73, KVRIWFXInverseLocal, KVRIWFXInverseLocalExt)
 WFX_BOA_ROW(74, KVRIWFXLawDistProj, KVRWFXLawDistProjExt)
 WFX_BOA_ROW(75, KVRIWFXLaw, KVRWFXLawExt)
 WFX_BOA_ROW(76, KVRIWFXPolyline, KVRWFXLineCornerExt)
+WFX_BOA_ROW(78, KVRIWFXLoft, KVRWFXLoftExt)
+WFX_BOA_ROW(79, KVRIWFXLoftPrivate, KVRWFXLoftPrivateExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
@@ -162,6 +174,7 @@ const KVRUnicodeString XThickMode("XThickMode");
 
 namespace {
 
+WFX_BOA_ROW(139, KVRIWFXXLoft, KVRWFXXLoftExt)
 WFX_DELEGATING_ROW(141, KVRCircle, WFXCircle)
 WFX_DELEGATING_ROW(142, KVRCurve, WFXCircle)
 WFX_DELEGATING_ROW(143, KVRGeometry, WFXCircle)

@@ -102,3 +102,4 @@ KVRBaseUnknown* Tie_StackCtx::Run(void* classContext, const KVRBaseUnknown* tie)
         {"Tie_StackCtx::Run", tie, false, {ctx && ctx->tieMeta ? ctx->tieMeta->ClassName() : ""}});
     return state ? state->implementation_ : nullptr;
 }
+KVRTieState::~KVRTieState() = default;

@@ -39,7 +39,9 @@ KVR_PLATFORM_API void SetNoTieContext(bool on);
 // What the runtime keeps in every tie, whatever interface it ties.
 class KVR_PLATFORM_API KVRTieState {
 public:
-    virtual ~KVRTieState() = default;
+    // Out of line, so that the type information lives in the platform and not in every module
+    // that instantiates a tie.
+    virtual ~KVRTieState();
     KVRBaseUnknown* implementation_ = nullptr; // the extension object (the tie's second field)
     void* tieData_ = nullptr;                  // the tie's fourth field, the runtime's to use
 };

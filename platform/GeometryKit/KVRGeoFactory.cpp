@@ -9,7 +9,7 @@ KVR_DEFINE_INTERFACE(KVRGeoFactory, KVRBaseUnknown)
 
 KVRGeoFactory::KVRGeoFactory() { SetLiveCategory(KVRLiveCategory::Geometry); }
 
-double KVRGeoFactory::GetModelResolution(int) const { return 0.001; }
+double KVRGeoFactory::GetModelResolution(int kind) const { return resolutions_[kind == 1 ? 1 : 0]; }
 
 void KVRGeoFactory::DiscardObject(KVRBaseUnknown* object, int mode)
 {

@@ -21,8 +21,9 @@ public:
     KVRMetaClass* GetMetaObject() const override { return MetaObject(); }
 
     // Kind 0 is the length resolution, kind 1 the angle resolution in radians; both are 0.001, and
-    // so is any other kind.
+    // so is any other kind, unless a test set another.
     double GetModelResolution(int kind = 0) const;
+    void SetModelResolution(int kind, double resolution) { resolutions_[kind == 1 ? 1 : 0] = resolution; }
     // Its resolution is the model resolution.
     KVRTolerance GetToleranceSet() const
     {
@@ -46,6 +47,7 @@ protected:
 private:
     unsigned long lastTag_ = 0;
     double layDownTolerance_ = 0.001;
+    double resolutions_[2] = {0.001, 0.001};
 };
 KVR_DECLARE_HANDLE(KVRGeoFactory)
 

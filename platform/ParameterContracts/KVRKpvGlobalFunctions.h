@@ -21,3 +21,11 @@ namespace kvr {
 // Host side: the token GetReferenceParmType answers (null by default).
 KVR_PLATFORM_API void SetReferenceParmType(const char* token);
 } // namespace kvr
+
+#include "KVRIKpvParm.h"
+#include "KVRStoreInterfaces.h"
+
+// A real attribute read as a knowledge parameter: a real literal of the feature's container holding
+// the attribute's value, named after it. Null for a null access or key, or an unvalued attribute.
+// The flag is recorded only.
+KVR_PLATFORM_API KVRIKpvParm_var KVRKpv_GetParm(KVRISpecAttrAccess* access, KVRISpecAttrKey* key, int flag);

@@ -206,6 +206,19 @@ public:
     {
         return CreateSubFeature("CreateLineCornerPoint", "WFXLineCornerPoint");
     }
+    KVRISpecObject_var CreateLoftSection() override
+    {
+        return CreateSubFeature("CreateLoftSection", "WFXLoftSection");
+    }
+    KVRISpecObject_var CreateLoftGuide() override
+    {
+        return CreateSubFeature("CreateLoftGuide", "WFXLoftGuide");
+    }
+    KVRISpecObject_var CreateCoupling() override { return CreateSubFeature("CreateCoupling", "WFXCoupling"); }
+    KVRISpecObject_var CreateCouplingPoint() override
+    {
+        return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");
+    }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override

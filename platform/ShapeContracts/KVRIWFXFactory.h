@@ -57,6 +57,13 @@ public:
     virtual KVRISpecObject_var CreateBodyMotionCurve() = 0;
     // A new, ownerless corner point of a polyline ("WFXLineCornerPoint"), without point or radius.
     virtual KVRISpecObject_var CreateLineCornerPoint() = 0;
+    // The loft's sub-features, each new, empty and ownerless: a section component
+    // ("WFXLoftSection"), a guide component ("WFXLoftGuide"), a coupling ("WFXCoupling") and a
+    // coupling point placeholder ("WFXCouplingPoint").
+    virtual KVRISpecObject_var CreateLoftSection() = 0;
+    virtual KVRISpecObject_var CreateLoftGuide() = 0;
+    virtual KVRISpecObject_var CreateCoupling() = 0;
+    virtual KVRISpecObject_var CreateCouplingPoint() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

@@ -7,3 +7,10 @@ inline constexpr const char* strWFXTypeObject = "TypeObject";
 inline constexpr const char* strWFXCompo = "Component";
 // The corner point of a polyline with corner radii.
 inline constexpr const char* charWFXLineCornerPoint = "WFXLineCornerPoint";
+
+// Late types recognised by name: a coupling and the placeholder of a section without a point.
+inline constexpr const char* charWFXCoupling = "WFXCoupling";
+inline constexpr const char* charWFXCouplingPoint = "WFXCouplingPoint";
+// Names of the loft's smoothing literals.
+inline constexpr const char* strWFXSmoothAngleThreshold = "WFXSmoothAngleThreshold";
+inline constexpr const char* strWFXSmoothDeviation = "WFXSmoothDeviation";

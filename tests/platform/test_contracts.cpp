@@ -24,6 +24,7 @@
 #include "KVRIWFXConic.h"
 #include "KVRIWFXConnect.h"
 #include "KVRIWFXContour.h"
+#include "KVRIWFXCoupling.h"
 #include "KVRIWFXCurveCst.h"
 #include "KVRIWFXCurveEquations.h"
 #include "KVRIWFXCurvePar.h"
@@ -36,6 +37,8 @@
 #include "KVRIWFXInverse.h"
 #include "KVRIWFXInverseLocal.h"
 #include "KVRIWFXLawDistProj.h"
+#include "KVRIWFXLoft.h"
+#include "KVRIWFXLoftPrivate.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
@@ -53,6 +56,7 @@
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
+#include "KVRIWFXXLoft.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRLine.h"
 #include "KVRPlane.h"
@@ -168,6 +172,10 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXPolyline, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInverse, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInverseLocal, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCoupling, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXLoft, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXLoftPrivate, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXXLoft, KVRBaseUnknown)
     WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInternalTypeObjectOwner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTolerantModeling, KVRBaseUnknown)

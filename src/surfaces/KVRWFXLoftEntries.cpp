@@ -1,0 +1,133 @@
+#include "KVRWFXLoftEntries.h"
+
+#include "KVRIWFXLoft.h"
+#include "KVRPylBaseCoupling.h"
+
+using namespace KVRPylAttr;
+
+namespace KVRWFXLoft {
+
+bool IsComponent(const KVRISpecObject_var& value, const EntryList& entries)
+{
+    return value && value->GetLateTypeName() == entries.componentType;
+}
+
+KVRISpecObject_var CurveOf(const KVRISpecObject_var& value, const EntryList& entries)
+{
+    if (!IsComponent(value, entries)) return value;
+    const KVRISpecAttrAccess_var access = Query<KVRISpecAttrAccess>(value.get());
+    if (!access) return {};
+    KVRISpecAttrKey* k = entries.curve.Resolve(access.get());
+    if (!k) return {};
+    return KVRISpecObject_var::Adopt(access->GetSpecObject(k, 0));
+}
+
+Entry Locate(const KVRBaseUnknown* loft, const EntryList& entries, const KVRISpecObject_var& curve)
+{
+    Entry found;
+    if (!curve) return found;
+    const KVRISpecAttrAccess_var access = Access(loft);
+    if (!access) return found;
+    KVRISpecAttrKey* k = entries.list.Resolve(access.get());
+    const int count = access->GetValueCount(k);
+    for (int i = 1; i <= count; ++i) {
+        KVRISpecObject_var value = KVRISpecObject_var::Adopt(access->GetSpecObject(k, i));
+        if (!value) continue;
+        if (CurveOf(value, entries) == curve) {
+            found.position = i;
+            found.component = IsComponent(value, entries);
+            found.value = std::move(value);
+            return found;
+        }
+    }
+    return found;
+}
+
+End IdentityOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section)
+{
+    const KVRIWFXLoft_var self = Query<KVRIWFXLoft>(loft);
+    if (!self) return End::Neither;
+    KVRListValKVRISpecObject_var curves, points;
+    KVRRawCollint orientations;
+    KVRISpecObject_var startTangent, endTangent;
+    self->GetSections(curves, orientations, points, startTangent, endTangent);
+    const int p = curves.Locate(section);
+    // A curve that is not listed addresses neither end, also on a loft without sections.
+    if (p < 1) return End::Neither;
+    if (p == 1) return End::Start;
+    return p == curves.Size() ? End::End : End::Neither;
+}
+
+bool RemovalKeysResolve(const KVRISpecAttrAccess_var& access)
+{
+    if (!access) return false;
+    for (const Key& key : {kSections, kOrientations, kStartTangent, kEndTangent, kStartFace, kEndFace,
+                           kStartComputeTang, kEndComputeTang})
+        if (!key.Resolve(access.get())) return false;
+    return true;
+}
+
+namespace {
+// The end data of the remaining first section: each valued one moves into the start attribute.
+HRESULT MoveEndToStart(const KVRBaseUnknown* loft, KVRISpecAttrAccess* access, KVRISpecAttrSet* set)
+{
+    HRESULT hr = S_OK;
+    const auto keep = [&hr](HRESULT step) {
+        if (FAILED(step) && SUCCEEDED(hr)) hr = step;
+    };
+    for (const auto& [from, to] : {std::pair{kEndTangent, kStartTangent}, std::pair{kEndFace, kStartFace}}) {
+        KVRISpecAttrKey* kf = from.Resolve(access);
+        if (!access->IsValuated(kf)) continue;
+        const KVRISpecObject_var value = set->GetSpecObject(kf, 0);
+        if (!value) continue;
+        keep(set->SetSpecObject(to.Resolve(access), value, 0));
+        keep(set->ClearValue(kf));
+    }
+    KVRISpecAttrKey* kEnd = kEndComputeTang.Resolve(access);
+    if (access->IsValuated(kEnd)) {
+        keep(access->SetInteger(kStartComputeTang.Resolve(access), access->GetInteger(kEnd, 0), 0));
+        keep(set->ClearValue(kEnd));
+    }
+    (void)loft;
+    return hr;
+}
+} // namespace
+
+HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount)
+{
+    const KVRISpecAttrAccess_var access = Access(loft);
+    const KVRISpecAttrSet_var set = AttrSet(loft);
+    if (!access || !set) return E_FAIL;
+    KVRISpecAttrKey* ks = kSections.Resolve(access.get());
+    const KVRISpecObject_var value = set->GetSpecObject(ks, position);
+    // The removal comes first: a component loses its curve only once it has left the list.
+    const HRESULT removed = set->RemoveValueAt(ks, position);
+    if (FAILED(removed)) return E_FAIL;
+    HRESULT hr = S_OK;
+    const auto keep = [&hr](HRESULT step) {
+        if (FAILED(step) && SUCCEEDED(hr)) hr = step;
+    };
+    if (IsComponent(value, kSectionList)) {
+        const KVRISpecAttrSet_var componentSet = AttrSet(value.get());
+        const KVRISpecAttrAccess_var componentAccess = Query<KVRISpecAttrAccess>(value.get());
+        if (componentSet && componentAccess)
+            if (KVRISpecAttrKey* kc = kSectionCurve.Resolve(componentAccess.get()))
+                keep(componentSet->ClearValue(kc));
+    }
+    KVRISpecAttrKey* ko = kOrientations.Resolve(access.get());
+    if (access->GetValueCount(ko) >= position) keep(set->RemoveValueAt(ko, position));
+    if (listedIndex == 1) {
+        for (const Key& key : {kStartTangent, kStartFace, kStartComputeTang})
+            keep(set->ClearValue(key.Resolve(access.get())));
+        if (listedCount == 2) keep(MoveEndToStart(loft, access.get(), set.get()));
+    } else if (listedIndex == listedCount && listedIndex > 0) {
+        for (const Key& key : {kEndTangent, kEndFace, kEndComputeTang})
+            keep(set->ClearValue(key.Resolve(access.get())));
+    }
+    KVRPylCouplingsRemoveSection(loft, position);
+    return hr;
+}
+
+void AbsorbSketch(const KVRBaseUnknown*, const KVRISpecObject_var&) {}
+
+} // namespace KVRWFXLoft
