@@ -71,8 +71,8 @@ HRESULT KVRPylBaseCoupling::SetCouplingPoint(int coupling, int sectionCount, int
     bool made = false;
     const KVRISpecObject_var entry = PointOrPlaceholder(found, point, made);
     if (!entry) return E_FAIL;
-    const HRESULT written =
-        position == 0 ? Append(found.get(), kPoints, entry) : InsertBefore(found.get(), kPoints, entry, position);
+    const HRESULT written = position == 0 ? Append(found.get(), kPoints, entry)
+                                          : InsertBefore(found.get(), kPoints, entry, position);
     if (FAILED(written)) {
         if (made) Discard(entry);
         return written;
@@ -93,7 +93,8 @@ HRESULT KVRPylBaseCoupling::ReplaceCouplingPoint(int coupling, int position, KVR
     if (!entry) return E_FAIL;
     const KVRISpecAttrSet_var set = AttrSet(found.get());
     const KVRISpecAttrAccess_var access = Query<KVRISpecAttrAccess>(found.get());
-    const HRESULT written = set && access ? set->SetSpecObject(kPoints.Resolve(access.get()), entry, position) : E_FAIL;
+    const HRESULT written =
+        set && access ? set->SetSpecObject(kPoints.Resolve(access.get()), entry, position) : E_FAIL;
     if (FAILED(written) && made) Discard(entry);
     return written;
 }
@@ -145,7 +146,8 @@ HRESULT KVRPylBaseCoupling::CollectSectionPoints(int section, int couplingCount,
 HRESULT KVRPylBaseCoupling::SetCouplingInList(int position, KVRISpecObject_var& coupling)
 {
     if (!IsOfType(coupling, charWFXCoupling) || position < 0) return E_FAIL;
-    return position == 0 ? Append(this, owner_.list, coupling) : InsertBefore(this, owner_.list, coupling, position);
+    return position == 0 ? Append(this, owner_.list, coupling)
+                         : InsertBefore(this, owner_.list, coupling, position);
 }
 
 HRESULT KVRPylBaseCoupling::GetCouplingInList(int position, KVRISpecObject_var& coupling)

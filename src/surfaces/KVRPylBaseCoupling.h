@@ -30,7 +30,8 @@ public:
     virtual HRESULT ReplaceCouplingPoint(int coupling, int position, KVRISpecObject_var point);
     virtual HRESULT RemoveCouplingPoint(int coupling, int position);
     virtual HRESULT GetCouplingPoints(int coupling, KVRListValKVRISpecObject_var& points);
-    virtual HRESULT CollectSectionPoints(int section, int couplingCount, KVRListValKVRISpecObject_var& points);
+    virtual HRESULT CollectSectionPoints(int section, int couplingCount,
+                                         KVRListValKVRISpecObject_var& points);
     virtual HRESULT SetCouplingAt(int position, KVRISpecObject_var& coupling) = 0;
     virtual HRESULT GetCouplingAt(int position, KVRISpecObject_var& coupling) = 0;
 

@@ -43,19 +43,27 @@ Entry Locate(const KVRBaseUnknown* loft, const EntryList& entries, const KVRISpe
     return found;
 }
 
-End IdentityOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section)
+Listed ListedIndexOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section)
 {
+    Listed listed;
     const KVRIWFXLoft_var self = Query<KVRIWFXLoft>(loft);
-    if (!self) return End::Neither;
+    if (!self) return listed;
     KVRListValKVRISpecObject_var curves, points;
     KVRRawCollint orientations;
     KVRISpecObject_var startTangent, endTangent;
     self->GetSections(curves, orientations, points, startTangent, endTangent);
-    const int p = curves.Locate(section);
+    listed.index = section ? curves.Locate(section) : 0;
+    listed.count = curves.Size();
+    return listed;
+}
+
+End IdentityOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section)
+{
+    const auto [p, count] = ListedIndexOf(loft, section);
     // A curve that is not listed addresses neither end, also on a loft without sections.
     if (p < 1) return End::Neither;
     if (p == 1) return End::Start;
-    return p == curves.Size() ? End::End : End::Neither;
+    return p == count ? End::End : End::Neither;
 }
 
 bool RemovalKeysResolve(const KVRISpecAttrAccess_var& access)
@@ -124,7 +132,7 @@ HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedInde
         for (const Key& key : {kEndTangent, kEndFace, kEndComputeTang})
             keep(set->ClearValue(key.Resolve(access.get())));
     }
-    KVRPylCouplingsRemoveSection(loft, position);
+    KVRPylCouplingsRemoveSection(loft, listedIndex);
     return hr;
 }
 

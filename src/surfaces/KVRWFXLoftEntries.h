@@ -4,8 +4,8 @@
 //
 // A section or guide is addressed by its curve and found in the stored list: the first entry
 // whose curve it is, either the bare entry itself or a component holding it. That stored position
-// drives every list edit, so a null entry or a curve-less component before it never shifts an
-// edit onto another entry.
+// drives every edit of the stored lists, so a null entry or a curve-less component before it never
+// shifts an edit onto another entry.
 
 #include "KVRPylAttr.h"
 
@@ -52,13 +52,21 @@ KVRISpecObject_var CurveOf(const KVRISpecObject_var& value, const EntryList& ent
 // The first stored entry whose curve `curve` is.
 Entry Locate(const KVRBaseUnknown* loft, const EntryList& entries, const KVRISpecObject_var& curve);
 
+// A section's place among the section curves the loft lists (0 when absent), and their number.
+// Couplings hold one entry per listed section, so their positions are these.
+struct Listed {
+    int index = 0;
+    int count = 0;
+};
+Listed ListedIndexOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section);
+
 // Which end data a section addresses: its place among the listed section curves.
 enum class End { Start, End, Neither };
 End IdentityOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section);
 
 // Removal of the stored entry at `position` with the parallel data: the component's curve cleared
 // after the removal, the orientation at that position, the start and end data by the listed index
-// and count, and every coupling's entry. The keys are checked by the caller.
+// and count, and every coupling's entry at the listed index. The keys are checked by the caller.
 HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount);
 // The keys that removal needs, resolved on the loft's access.
 bool RemovalKeysResolve(const KVRISpecAttrAccess_var& access);

@@ -48,7 +48,8 @@ struct Insertion {
     int couplingAt = 0;
 };
 
-Insertion PlanInsertion(const Ext* ext, const EntryList& entries, int mode, const KVRISpecObject_var& reference)
+Insertion PlanInsertion(const Ext* ext, const EntryList& entries, int mode,
+                        const KVRISpecObject_var& reference)
 {
     Insertion plan;
     const KVRISpecAttrAccess_var access = Access(ext);
@@ -63,7 +64,7 @@ Insertion PlanInsertion(const Ext* ext, const EntryList& entries, int mode, cons
         // On an empty list there is nothing to insert before: the section is appended.
         plan.position = n;
         plan.orientationAt = n;
-        plan.couplingAt = n;
+        plan.couplingAt = ListedIndexOf(ext, nullptr).count;
         return plan;
     }
     if (mode != kAfter && mode != kBefore) {
@@ -78,7 +79,8 @@ Insertion PlanInsertion(const Ext* ext, const EntryList& entries, int mode, cons
     plan.position = p;
     plan.after = mode == kAfter;
     plan.orientationAt = p;
-    plan.couplingAt = mode == kAfter ? p + 1 : p;
+    const int listed = ListedIndexOf(ext, reference).index;
+    plan.couplingAt = mode == kAfter ? listed + 1 : listed;
     return plan;
 }
 
@@ -135,7 +137,8 @@ HRESULT Ext::GetSections(KVRListValKVRISpecObject_var& oCurves, KVRRawCollint& o
             if (!kc) continue;
             curve = KVRISpecObject_var::Adopt(component->GetSpecObject(kc, 0));
             if (!curve) continue;
-            point = KVRISpecObject_var::Adopt(component->GetSpecObject(kSectionPoint.Resolve(component.get()), 0));
+            point = KVRISpecObject_var::Adopt(
+                component->GetSpecObject(kSectionPoint.Resolve(component.get()), 0));
         }
         oCurves.Append(curve);
         oPoints.Append(point);
@@ -186,7 +189,8 @@ HRESULT Ext::GetGuides(KVRListValKVRISpecObject_var& oCurves, KVRListValKVRISpec
             continue;
         }
         oCurves.Append(curve);
-        oTangents.Append(KVRISpecObject_var::Adopt(component->GetSpecObject(kGuideTangent.Resolve(component.get()), 0)));
+        oTangents.Append(
+            KVRISpecObject_var::Adopt(component->GetSpecObject(kGuideTangent.Resolve(component.get()), 0)));
         KVRISpecAttrKey* kcont = kGuideContinuity.Resolve(component.get());
         oContinuities.Append(component->IsValuated(kcont) ? component->GetInteger(kcont, 0) : 1);
     }
@@ -242,15 +246,11 @@ HRESULT Ext::InsertSectionOrientation(int iPosition, int iMode)
 HRESULT Ext::RemoveSection(KVRISpecObject_var iSection)
 {
     if (!iSection) return E_FAIL;
-    KVRListValKVRISpecObject_var curves, points;
-    KVRRawCollint orientations;
-    KVRISpecObject_var startTangent, endTangent;
-    GetSections(curves, orientations, points, startTangent, endTangent);
-    const int listed = curves.Locate(iSection);
-    if (!RemovalKeysResolve(Access(this)) || listed < 1) return E_FAIL;
+    const Listed listed = ListedIndexOf(this, iSection);
+    if (!RemovalKeysResolve(Access(this)) || listed.index < 1) return E_FAIL;
     const Entry entry = Locate(this, kSectionList, iSection);
     if (entry.position < 1) return E_FAIL;
-    return RemoveSectionAt(this, entry.position, listed, curves.Size());
+    return RemoveSectionAt(this, entry.position, listed.index, listed.count);
 }
 
 HRESULT Ext::ReplaceSectionCurve(KVRISpecObject_var iOld, KVRISpecObject_var iNew)

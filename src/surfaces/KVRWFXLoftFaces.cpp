@@ -19,7 +19,8 @@ HRESULT Ext::BoundaryFromFace(KVRISpecObject_var iInput, KVRISpecObject_var& oBo
     return S_OK;
 }
 
-HRESULT Ext::SetCurveWithClosingPoint(KVRISpecObject_var iCurve, KVRISpecObject_var& oClosingPoint, int& oClosure)
+HRESULT Ext::SetCurveWithClosingPoint(KVRISpecObject_var iCurve, KVRISpecObject_var& oClosingPoint,
+                                      int& oClosure)
 {
     oClosingPoint = nullptr;
     oClosure = 0;
@@ -28,8 +29,9 @@ HRESULT Ext::SetCurveWithClosingPoint(KVRISpecObject_var iCurve, KVRISpecObject_
     return S_OK;
 }
 
-HRESULT Ext::AddSection(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary, KVRISpecObject_var& oClosingPoint,
-                        int& oClosure, int iMode, KVRISpecObject_var iReference)
+HRESULT Ext::AddSection(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary,
+                        KVRISpecObject_var& oClosingPoint, int& oClosure, int iMode,
+                        KVRISpecObject_var iReference)
 {
     oBoundary = nullptr;
     oClosingPoint = nullptr;

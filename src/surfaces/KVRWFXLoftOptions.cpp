@@ -62,7 +62,10 @@ const Smoothing kDeviation{WFX_KEY(Loft, WFXSmoothDeviation),
                            false,
                            {2443, 2440, 2437, 2434, 2457, 2453, 2482, 2478, 2350}};
 
-HRESULT Return(bool success, int line) { return KVRError::GetReturn(success ? 1 : 0, nullptr, nullptr, kSourceFile, line); }
+HRESULT Return(bool success, int line)
+{
+    return KVRError::GetReturn(success ? 1 : 0, nullptr, nullptr, kSourceFile, line);
+}
 
 HRESULT GetSmoothing(Ext* ext, const Smoothing& s, KVRIKpvParm_var& out)
 {
@@ -77,11 +80,12 @@ HRESULT GetSmoothing(Ext* ext, const Smoothing& s, KVRIKpvParm_var& out)
     double value = geo->GetModelResolution(s.resolutionKind);
     if (s.resolutionKind == 1) value *= KVRRadianToDegree;
     if (!factory) return Return(false, s.lines.noPrivateFactory);
-    const KVRIKpvParm_var literal = s.kind == LiteralKind::Angle
-                                        ? factory->CreateAngleLiteral(value, KVRUnicodeString(s.literalName))
-                                        : factory->CreateLengthLiteral(value, KVRUnicodeString(s.literalName));
+    const KVRIKpvParm_var literal =
+        s.kind == LiteralKind::Angle ? factory->CreateAngleLiteral(value, KVRUnicodeString(s.literalName))
+                                     : factory->CreateLengthLiteral(value, KVRUnicodeString(s.literalName));
     if (!literal) return Return(false, s.lines.noLiteral);
-    if (const KVRIParmAsStored_var stored = Query<KVRIParmAsStored>(literal.get())) stored->SetStoredValue(value);
+    if (const KVRIParmAsStored_var stored = Query<KVRIParmAsStored>(literal.get()))
+        stored->SetStoredValue(value);
     const HRESULT hr = SetParameter(ext, s.parameter, literal);
     if (FAILED(hr)) {
         DeleteLiteralIfUnused(literal);
@@ -180,7 +184,10 @@ HRESULT Ext::SetAreaLaw(KVRIKpvLaw_var i)
     return SetFeature(this, kAreaLaw, i);
 }
 HRESULT Ext::SetAreaLawToleranceValue(double i) { return SetReal(this, kAreaLawTolerance, i); }
-HRESULT Ext::GetAreaLawToleranceValue(double& o) { return GetReal(this, kAreaLawTolerance, o, EFailUnlessRead()); }
+HRESULT Ext::GetAreaLawToleranceValue(double& o)
+{
+    return GetReal(this, kAreaLawTolerance, o, EFailUnlessRead());
+}
 HRESULT Ext::GetAreaLawTolerance(KVRIKpvParm_var& o)
 {
     o = nullptr;
