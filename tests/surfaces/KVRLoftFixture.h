@@ -52,7 +52,8 @@ protected:
     void PlantOrientations(const std::vector<int>& values)
     {
         for (std::size_t i = 0; i < values.size(); ++i)
-            KVRPlatformTest::PlantInteger(feature_, "SectionOrientations", values[i], static_cast<int>(i) + 1);
+            KVRPlatformTest::PlantInteger(feature_, "SectionOrientations", values[i],
+                                          static_cast<int>(i) + 1);
     }
     KVRIWFXCoupling_var Couplings() const { return KVRIWFXCoupling_var(feature_); }
     // Each coupling as text: a point by name, "." for a placeholder.

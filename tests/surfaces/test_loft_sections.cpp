@@ -51,7 +51,8 @@ TEST_F(LoftSectionsTest, InsertionPlacesSectionOrientationAndPlaceholders)
         PlantOrientations({1, -1, 1});
         WithCoupling("abc");
         KVRISpecObject_var reference;
-        if (c.reference) reference = std::string(c.reference) == "X" ? Curve("X") : curves[c.reference[0] - 'A'];
+        if (c.reference)
+            reference = std::string(c.reference) == "X" ? Curve("X") : curves[c.reference[0] - 'A'];
         EXPECT_EQ(interface_->InsertSection(Curve("N"), c.mode, reference), c.hr);
         EXPECT_EQ(Sections(), c.sections);
         EXPECT_EQ(Orientations(), c.orientations);
