@@ -211,6 +211,7 @@ void SetNoAttrAccess(const KVRISpecObject_var& f, bool on) { Armed(f).noAttrAcce
 void SetAttrAccessThrows(const KVRISpecObject_var& f, bool on) { Armed(f).attrAccessThrows = on; }
 void SetNoAttrSet(const KVRISpecObject_var& f, bool on) { Armed(f).noAttrSet = on; }
 void SetAttrSetThrows(const KVRISpecObject_var& f, bool on) { Armed(f).attrSetThrows = on; }
+void SetUpdateThrows(const KVRISpecObject_var& f, bool on) { Armed(f).updateThrows = on; }
 void SetQueryFault(const KVRISpecObject_var& f, const IID& iid, kvr::QueryFault fault)
 {
     Armed(f).queryFaults[iid] = fault;

@@ -68,6 +68,8 @@ void SetNoAttrAccess(const KVRISpecObject_var& feature, bool on);
 void SetAttrAccessThrows(const KVRISpecObject_var& feature, bool on);
 void SetNoAttrSet(const KVRISpecObject_var& feature, bool on);
 void SetAttrSetThrows(const KVRISpecObject_var& feature, bool on);
+// Update raises a platform error.
+void SetUpdateThrows(const KVRISpecObject_var& feature, bool on);
 void SetQueryFault(const KVRISpecObject_var& feature, const IID& iid, kvr::QueryFault fault);
 void SetRefuseWrites(const KVRISpecObject_var& feature, const std::string& attr, bool on);
 void SetFindKeyMisses(const KVRISpecObject_var& feature, const std::string& name);
@@ -120,6 +122,10 @@ void ScriptFirstCellCenterAndNormal(const KVRBody_var& body, const KVRMathPoint&
 // KVRIYwGeom; a null entry then gives E_FAIL.
 void ScriptFirstBody(const KVRISpecObject_var& feature, const KVRBody_var& body);
 void ScriptBodyFromSpec(const KVRISpecObject_var& feature, const KVRBody_var& body);
+// The highest dimension of the feature's own geometry (2: a face).
+void ScriptHigherDimension(const KVRISpecObject_var& feature, int dimension);
+// A closed wire, whose featurized vertex reports `indicator`, or makes no point.
+void ScriptClosedWire(const KVRISpecObject_var& feature, int indicator, bool makesNoPoint = false);
 void ScriptResultBody(const KVRISpecObject_var& feature, const KVRBody_var& body);
 void ScriptGeometricResult(const KVRISpecObject_var& feature, const KVRGeometry_var& geometry);
 // A first body whose only geometry is `geometry`, of dimension `dimension`: what GetFirstGeometry

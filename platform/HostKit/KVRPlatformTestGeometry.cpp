@@ -286,6 +286,17 @@ void ScriptBodyFromSpec(const KVRISpecObject_var& feature, const KVRBody_var& bo
 {
     GeometricScript(feature).bodyFromSpec = body;
 }
+void ScriptHigherDimension(const KVRISpecObject_var& feature, int dimension)
+{
+    kvr::EnsureGeometryScript(feature.get())->higherDimension = dimension;
+}
+void ScriptClosedWire(const KVRISpecObject_var& feature, int indicator, bool makesNoPoint)
+{
+    kvr::GeometryScript* script = kvr::EnsureGeometryScript(feature.get());
+    script->closedWire = true;
+    script->vertexIndicator = indicator;
+    script->vertexMakesNone = makesNoPoint;
+}
 void ScriptResultBody(const KVRISpecObject_var& feature, const KVRBody_var& body)
 {
     GeometricScript(feature).resultBody = body;

@@ -120,6 +120,24 @@ public:
         Store(*curve, "Geodesic", static_cast<long long>(geodesic != 0));
         return Made(curve);
     }
+    KVRISpecObject_var CreateExtractSolide(const KVRISpecObject_var& input, int code) override
+    {
+        if (JournalEdits()) Journal("CreateExtractSolide", {JournalName(input.get()), std::to_string(code)});
+        if (!container || !input || MakesNone("CreateExtractSolide")) return {};
+        return Made(container->CreateFeature("WFXExtract"));
+    }
+    KVRISpecObject_var CreateBoundary(const KVRISpecObject_var& surface, const KVRISpecObject_var& from,
+                                      int code, const KVRISpecObject_var& to,
+                                      const KVRISpecObject_var& support, int flag1, int flag2) override
+    {
+        if (JournalEdits())
+            Journal("CreateBoundary",
+                    {JournalName(surface.get()), JournalName(from.get()), std::to_string(code),
+                     JournalName(to.get()), JournalName(support.get()), std::to_string(flag1),
+                     std::to_string(flag2)});
+        if (!container || !surface || MakesNone("CreateBoundary")) return {};
+        return Made(container->CreateFeature("WFXBoundary"));
+    }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override

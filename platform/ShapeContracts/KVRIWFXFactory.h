@@ -33,6 +33,14 @@ public:
                                               const KVRISpecObject_var& support,
                                               const KVRIKpvParm_var& length1, KVRBoolean orientation,
                                               int type, KVRBoolean geodesic, int mode) = 0;
+    // A "WFXExtract" of `input`, a model feature of its own (not owned by any attribute). Null for
+    // a null input.
+    virtual KVRISpecObject_var CreateExtractSolide(const KVRISpecObject_var& input, int code) = 0;
+    // A "WFXBoundary" of `surface`, a curve feature of its own. Null for a null surface.
+    virtual KVRISpecObject_var CreateBoundary(const KVRISpecObject_var& surface,
+                                              const KVRISpecObject_var& from, int code,
+                                              const KVRISpecObject_var& to, const KVRISpecObject_var& support,
+                                              int flag1, int flag2) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXFactory)
 

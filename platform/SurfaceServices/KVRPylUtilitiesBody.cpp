@@ -75,3 +75,17 @@ HRESULT KVRPylUtilitiesBody::GetFirstGeometry(const KVRISpecObject_var& feature,
     out = it->second;
     return S_OK;
 }
+
+int KVRPylUtilitiesBody::GetHigherDimFromSpec(const KVRISpecObject_var& feature)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::GetHigherDimFromSpec", feature.get());
+    const kvr::GeometryScript* script = kvr::FindGeometryScript(feature.get());
+    return script ? script->higherDimension : -1;
+}
+
+int KVRPylUtilitiesBody::IsAClosedWire(const KVRISpecObject_var& feature)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::IsAClosedWire", feature.get());
+    const kvr::GeometryScript* script = kvr::FindGeometryScript(feature.get());
+    return script && script->closedWire ? 1 : 0;
+}

@@ -21,6 +21,10 @@ public:
     // The geometry of dimension `dim` of the feature's first body, S_OK; E_FAIL and a null `out`
     // without a first body or such a geometry. A script that raises makes it throw.
     static HRESULT GetFirstGeometry(const KVRISpecObject_var& feature, int dim, KVRGeometry_var& out);
+    // The highest dimension of the feature's own geometry; -1 without a script.
+    static int GetHigherDimFromSpec(const KVRISpecObject_var& feature);
+    // Non-zero when the feature's geometry is a closed wire.
+    static int IsAClosedWire(const KVRISpecObject_var& feature);
     // The geometric factory the feature's geometry belongs to (its container's); null without one.
     static KVRGeoFactory_var GetGeoFactory(const KVRISpecObject_var& feature);
 };

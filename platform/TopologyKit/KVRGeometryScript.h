@@ -30,6 +30,12 @@ public:
     int configurationFlag = 0;
     // GetFirstGeometry raises a platform error instead of answering.
     bool firstGeometryThrows = false;
+    // The highest dimension of the feature's own geometry (2: a face), -1 when none was planted.
+    int higherDimension = -1;
+    // A closed wire, and what featurizing a vertex on it gives: its indicator, or no point.
+    bool closedWire = false;
+    int vertexIndicator = 0;
+    bool vertexMakesNone = false;
 
     // The feature's configuration, made on first use and owned by the script. `feature` is the
     // identity the configuration reports.

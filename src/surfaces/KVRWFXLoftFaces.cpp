@@ -1,6 +1,10 @@
 // Sections given as faces: the loft makes the face's boundary curve and keeps the face as the
 // section's start or end face; a closed section curve gets a closing point.
+#include "KVRITqaContextualManager.h"
+#include "KVRPylFactoryUtilities.h"
 #include "KVRPylUtilitiesBody.h"
+#include "KVRPylUtilitiesServices.h"
+#include "KVRPylUtilitiesSpec.h"
 #include "KVRWFXLoftEntries.h"
 #include "KVRWFXLoftExt.h"
 
@@ -10,12 +14,37 @@ using Ext = KVRWFXLoftExt;
 
 namespace {
 constexpr int kFromFace = 1, kNotComputed = 2;
+constexpr int kFaceDimension = 2;
+constexpr int kExtractCode = 3, kBoundaryCode = 4;
+constexpr int kInContext = 1;
+constexpr int kVertexMode = 2;
+
+void MarkInContext(const KVRISpecObject_var& feature)
+{
+    if (const KVRITqaContextualManager_var manager = Query<KVRITqaContextualManager>(feature.get()))
+        manager->SetContextualMode(kInContext);
 }
+} // namespace
 
 HRESULT Ext::BoundaryFromFace(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary)
 {
     oBoundary = nullptr;
-    (void)iInput;
+    if (KVRPylUtilitiesBody::GetHigherDimFromSpec(iInput) != kFaceDimension) return S_OK;
+    const KVRIWFXFactory_var factory =
+        KVRPylFactoryUtilities::GetCurrentWFXFactory(KVRBaseUnknown_var(Feature(this)));
+    const KVRISpecObject_var extract = factory ? factory->CreateExtractSolide(iInput, kExtractCode) : nullptr;
+    if (!extract) return S_OK;
+    MarkInContext(extract);
+    // Without a boundary the extract stays in the model: the face itself becomes the section.
+    const KVRISpecObject_var boundary =
+        factory->CreateBoundary(extract, nullptr, kBoundaryCode, nullptr, nullptr, 1, 1);
+    if (!boundary) return S_OK;
+    if (!KVRRunInFrame([&] { boundary->Update(); })) {
+        KVRPylUtilitiesServices::Remove(boundary);
+        KVRPylUtilitiesServices::Remove(extract);
+        return E_FAIL;
+    }
+    oBoundary = boundary;
     return S_OK;
 }
 
@@ -25,7 +54,17 @@ HRESULT Ext::SetCurveWithClosingPoint(KVRISpecObject_var iCurve, KVRISpecObject_
     oClosingPoint = nullptr;
     oClosure = 0;
     if (!iCurve) return E_FAIL;
-    RemoveSectionPoint(iCurve);
+    if (!KVRPylUtilitiesBody::IsAClosedWire(iCurve)) {
+        RemoveSectionPoint(iCurve);
+        return S_OK;
+    }
+    int indicator = 0;
+    const KVRISpecObject_var point =
+        KVRPylUtilitiesSpec::FeaturizeVertexOnCurve(iCurve, indicator, kVertexMode, nullptr);
+    if (!point) return S_OK;
+    SetSectionPoint(iCurve, point);
+    oClosingPoint = point;
+    oClosure = indicator;
     return S_OK;
 }
 

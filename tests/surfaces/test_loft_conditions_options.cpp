@@ -28,16 +28,18 @@ TEST_F(LoftConditionsTest, SectionIdentityPicksStartEndOrRefuses)
     } methods[] = {
         {"SetSectionTangent", [](KVRIWFXLoft* l, auto& s, auto& t) { return l->SetSectionTangent(s, t); },
          "StartSectionTangent", "EndSectionTangent"},
-        {"SetSectionComputeTangent", [](KVRIWFXLoft* l, auto& s, auto&) { return l->SetSectionComputeTangent(s, 1); },
-         "StartComputeTang", "EndComputeTang"},
-        {"SetSectionFace", [](KVRIWFXLoft* l, auto& s, auto& t) { return l->SetSectionFace(s, t); }, "StartFace",
-         "EndFace"},
+        {"SetSectionComputeTangent",
+         [](KVRIWFXLoft* l, auto& s, auto&) { return l->SetSectionComputeTangent(s, 1); }, "StartComputeTang",
+         "EndComputeTang"},
+        {"SetSectionFace", [](KVRIWFXLoft* l, auto& s, auto& t) { return l->SetSectionFace(s, t); },
+         "StartFace", "EndFace"},
     };
     const struct {
         std::vector<std::string> sections;
         int target; // 0: a curve that is not a section
         const char* which;
-    } places[] = {{{"A"}, 1, "start"}, {{"A", "B", "C"}, 2, nullptr}, {{"A", "B", "C"}, 3, "end"}, {{}, 0, nullptr}};
+    } places[] = {
+        {{"A"}, 1, "start"}, {{"A", "B", "C"}, 2, nullptr}, {{"A", "B", "C"}, 3, "end"}, {{}, 0, nullptr}};
     for (const auto& m : methods) {
         for (const auto& p : places) {
             SCOPED_TRACE(testing::Message() << m.name << " on " << p.sections.size() << "/" << p.target);
