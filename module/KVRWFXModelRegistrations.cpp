@@ -62,6 +62,8 @@
 #include "KVRWFXScalingExt.h"
 #include "KVRWFXScalingMS.h"
 #include "KVRWFXSpineExt.h"
+#include "KVRWFXSweepCircleExt.h"
+#include "KVRWFXSweepExt.h"
 #include "KVRWFXSymmetryExt.h"
 #include "KVRWFXSymmetryMS.h"
 #include "KVRWFXTolerantModelingExt.h"
@@ -153,6 +155,8 @@ WFX_BOA_ROW(105, KVRIWFXMultiSelAccess, KVRWFXRotateMS)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(107, KVRIWFXMultiSelAccess, KVRWFXScalingMS)
 WFX_BOA_ROW(110, KVRIWFXSpine, KVRWFXSpineExt)
+WFX_BOA_ROW(115, KVRIWFXSweepCircle, KVRWFXSweepCircleExt)
+WFX_BOA_ROW(117, KVRIWFXSweep, KVRWFXSweepExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
 WFX_BOA_ROW(124, KVRIWFXTolerantModeling, KVRWFXTolerantModelingExt)

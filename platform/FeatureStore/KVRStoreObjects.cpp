@@ -711,7 +711,7 @@ void SpecFeature::Detach()
 
 HRESULT SpecFeature::WriteSlot(Slot& s, Value&& v, int index)
 {
-    if (s.refuseWrites || !AcceptsClass(s, ClassOf(v))) return E_FAIL;
+    if (s.refuseWrites || s.valueWritesLeft == 0 || !AcceptsClass(s, ClassOf(v))) return E_FAIL;
     Value* at = nullptr;
     if (!s.list) {
         if (s.values.size() == 1) {
@@ -738,6 +738,7 @@ HRESULT SpecFeature::WriteSlot(Slot& s, Value&& v, int index)
     s.valued = true;
     if (s.aggregating) Capture(*this, s, *at);
     Trace(*this, s, "set");
+    if (s.valueWritesLeft > 0) --s.valueWritesLeft;
     return S_OK;
 }
 

@@ -39,6 +39,7 @@ struct Slot {
     int activity = 1;
     int activityWrites = 0;
     bool refuseWrites = false; // fault switch
+    int valueWritesLeft = -1;  // fault switch: value writes still accepted (-1 no limit); removals pass
 };
 
 enum class Magnitude : int;

@@ -220,6 +220,12 @@ void SetRefuseWrites(const KVRISpecObject_var& f, const std::string& attr, bool 
 {
     if (kvr::Slot* s = F(f).FindSlot(attr)) s->refuseWrites = on;
 }
+void SetRefuseWritesFrom(const KVRISpecObject_var& f, const std::string& attr, int nth)
+{
+    kvr::Slot* s = F(f).FindSlot(attr);
+    if (!s) return;
+    s->valueWritesLeft = nth >= 1 ? nth - 1 : -1;
+}
 void SetFindKeyMisses(const KVRISpecObject_var& f, const std::string& name)
 {
     Armed(f).keyNamesMissed.push_back(name);

@@ -72,6 +72,9 @@ void SetAttrSetThrows(const KVRISpecObject_var& feature, bool on);
 void SetUpdateThrows(const KVRISpecObject_var& feature, bool on);
 void SetQueryFault(const KVRISpecObject_var& feature, const IID& iid, kvr::QueryFault fault);
 void SetRefuseWrites(const KVRISpecObject_var& feature, const std::string& attr, bool on);
+// The attribute's value writes pass until the `nth` one, which is refused with every later one (1:
+// all of them; 0: none), so a test can fail the second of two appends. Removals still pass.
+void SetRefuseWritesFrom(const KVRISpecObject_var& feature, const std::string& attr, int nth);
 void SetFindKeyMisses(const KVRISpecObject_var& feature, const std::string& name);
 void SetKeyUnresolvable(const std::string& lateType, const std::string& attr, bool on);
 void SetToolKitNameAbsent(const std::string& name, bool on);

@@ -208,6 +208,17 @@ public:
         if (!container || !lateType || MakesNone("CreateCircleTypeObject")) return {};
         return KVRISpecObject_var(container->CreateFeature(lateType).get());
     }
+    KVRISpecObject_var CreateSweepTypeObject(int code) override
+    {
+        static constexpr std::array<const char*, 4> kSweepTypeObjects = {"WFXSweepUnspec", "WFXSweepSegment",
+                                                                         "WFXSweepCircle", "WFXSweepConic"};
+        if (JournalEdits())
+            JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
+                            "KVRIWFXPrivateFactory::CreateSweepTypeObject", {std::to_string(code)});
+        if (!container || code < 0 || code > 3 || MakesNone("CreateSweepTypeObject")) return {};
+        return KVRISpecObject_var(
+            container->CreateFeature(kSweepTypeObjects[static_cast<std::size_t>(code)]).get());
+    }
     KVRISpecObject_var CreateBodyMotionParameters1() override
     {
         return CreateSubFeature("CreateBodyMotionParameters1", "WFXBodyMotionParameters1");

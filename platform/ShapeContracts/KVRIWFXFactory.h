@@ -72,6 +72,10 @@ public:
     virtual KVRISpecObject_var CreateLoftGuide() = 0;
     virtual KVRISpecObject_var CreateCoupling() = 0;
     virtual KVRISpecObject_var CreateCouplingPoint() = 0;
+    // The type object of a sweep kind: 0 "WFXSweepUnspec", 1 "WFXSweepSegment", 2 "WFXSweepCircle",
+    // 3 "WFXSweepConic"; null for any other code. Returned by value, owned by whichever aggregating
+    // attribute it is first written to.
+    virtual KVRISpecObject_var CreateSweepTypeObject(int code) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

@@ -1,5 +1,7 @@
 #include "KVRPylCircleKind.h"
 
+#include "KVRPylTypeObject.h"
+
 namespace KVRPylCircleKind {
 
 namespace {
@@ -11,9 +13,7 @@ constexpr KVRPylAttr::OrientationEncoding kOrientation{.plusOne = FALSE, .unvalu
 
 KVRISpecObject_var TypeObject(const KVRBaseUnknown* ext)
 {
-    KVRISpecObject_var typeObject;
-    KVRPylAttr::GetFeature(ext, WFX_KEY(Circle, TypeObject), typeObject);
-    return typeObject;
+    return KVRPylTypeObject::Read(ext, WFX_KEY(Circle, TypeObject));
 }
 
 HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var& out)

@@ -1,17 +1,12 @@
 #include "KVRWFXCirclePredicates.h"
 
-#include "KVRPylAttr.h"
+#include "KVRPylTypeObject.h"
 
 namespace {
-
-// -1 is no kind code, so an unvalued kind matches none. A null object reads as one without access.
 KVRBoolean IsCircleOfKind(const KVRBaseUnknown* object, int kind)
 {
-    int stored = -1;
-    KVRPylAttr::GetInteger(object, WFX_KEY(Circle, Type), stored, KVRPylAttr::Keeps());
-    return stored == kind ? TRUE : FALSE;
+    return KVRPylTypeObject::HasKind(object, WFX_KEY(Circle, Type), kind);
 }
-
 } // namespace
 
 KVRBoolean KVRWFXIsACtrRadCircle(KVRBaseUnknown* object) { return IsCircleOfKind(object, 0); }

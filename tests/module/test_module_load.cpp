@@ -103,6 +103,8 @@ const std::vector<ExpectedRow> kRows = {
     Plain(106, "KVRWFXScalingExt", "KVRIWFXScaling", "WFXScaling"),
     Plain(107, "KVRWFXScalingMS", "KVRIWFXMultiSelAccess", "WFXScaling"),
     Plain(110, "KVRWFXSpineExt", "KVRIWFXSpine", "WFXSpine"),
+    Plain(115, "KVRWFXSweepCircleExt", "KVRIWFXSweepCircle", "WFXSweep"),
+    Plain(117, "KVRWFXSweepExt", "KVRIWFXSweep", "WFXSweep"),
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
     Plain(122, "KVRWFXSymmetryMS", "KVRIWFXMultiSelAccess", "WFXSymmetry"),
     Plain(124, "KVRWFXTolerantModelingExt", "KVRIWFXTolerantModeling", "WFXGeom"),

@@ -49,6 +49,8 @@
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSpine.h"
+#include "KVRIWFXSweep.h"
+#include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
@@ -141,6 +143,8 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXOrient, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXPositionTransfo, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweepUnspec, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSweep, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSweepCircle, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXDefaultPositioner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXToolPath, KVRBaseUnknown)

@@ -1,0 +1,317 @@
+#include "KVRPylSweepLawInput.h"
+
+namespace KVRPylSweepLawInput {
+
+namespace {
+
+using KVRPylSweepKind::Read;
+using KVRPylSweepKind::WriteClass;
+
+constexpr int kLaw = 4;
+constexpr bool HasEnd(int type) { return type == 2 || type == 3; }
+
+KVRISpecObject_var Sub(const KVRBaseUnknown* ext, const Input& input) { return input.reach.subFeature(ext); }
+bool Refused(KVRBaseUnknown* ext, const Input& input) { return input.reach.refuses && input.reach.refuses(ext); }
+Read TypeRead(const Descriptor& d) { return {true, d.typeKeyMustResolve}; }
+
+// Another parameter of the list, not `element`, that is enabled keeps the list in force.
+bool AnotherEnabled(KVRISpecAttrAccess* access, KVRISpecAttrKey* key, const KVRISpecObject_var& element)
+{
+    const int count = access->GetValueCount(key);
+    for (int i = 1; i <= count; ++i) {
+        const KVRISpecObject_var entry = KVRISpecObject_var::Adopt(access->GetSpecObject(key, i));
+        if (!entry || entry == element) continue;
+        const KVRIKpvParm_var parameter = KVRPylAttr::Query<KVRIKpvParm>(entry.get());
+        if (parameter && parameter->IsEnabled() == KVRKpv::True) return true;
+    }
+    return false;
+}
+
+// The element setter without the kind's refusal. `nothingToDo` reports the null rule's refusal of a
+// position other than the last.
+HRESULT WriteElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position,
+                     int k, bool* nothingToDo = nullptr)
+{
+    if (nothingToDo) *nothingToDo = false;
+    const Descriptor& d = input.descriptor;
+    const Key& target = k == 0 ? d.values : d.law[k - 1];
+    const KVRPylSweepKind::Reach reach = KVRPylSweepKind::ReachOn(Sub(ext, input), target, true);
+    if (!reach.set) return E_FAIL;
+    KVRISpecAttrAccess* access = reach.access.get();
+    if (const KVRIKpvParm_var parameter = KVRPylAttr::Query<KVRIKpvParm>(element.get())) {
+        int flag = parameter->IsEnabled() == KVRKpv::False ? 0 : 1;
+        if (flag == 0 && k == 0 && d.activitySearch && AnotherEnabled(access, reach.key, element)) flag = 1;
+        if (access->GetAttrActivity(reach.key) != flag) access->SetAttrActivity(reach.key, flag);
+    }
+    if (k != 0) return reach.set->SetSpecObject(reach.key, element, 0);
+    return KVRPylSweepKind::SetAtOn(reach.sub, target, element, position, nothingToDo);
+}
+
+} // namespace
+
+HRESULT GetElement(KVRBaseUnknown* ext, const Input& input, int position, KVRISpecObject_var& out)
+{
+    return KVRPylSweepKind::GetAtOn(Sub(ext, input), input.descriptor.values, position, out);
+}
+
+HRESULT GetParameter(KVRBaseUnknown* ext, const Input& input, int position, KVRIKpvParm_var& out)
+{
+    out = nullptr;
+    KVRISpecObject_var element;
+    GetElement(ext, input, position, element);
+    out = KVRIKpvParm_var(element);
+    return out ? S_OK : E_FAIL;
+}
+
+HRESULT SetElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position, int k)
+{
+    if (Refused(ext, input)) return E_FAIL;
+    return WriteElement(ext, input, element, position, k);
+}
+
+HRESULT GetValue(KVRBaseUnknown* ext, const Input& input, int position, double& out)
+{
+    out = 0.0;
+    KVRIKpvParm_var parameter;
+    const HRESULT got = GetParameter(ext, input, position, parameter);
+    return KVRPylSweepKind::StoredValueOf(got, parameter, out, input.descriptor.valueNeedsStoredView);
+}
+
+HRESULT SetValue(KVRBaseUnknown* ext, const Input& input, double value, int position)
+{
+    const KVRISpecObject_var sub = Sub(ext, input);
+    if (!sub) return E_FAIL;
+    if (Refused(ext, input)) return E_FAIL;
+    return KVRPylSweepKind::StoreValueOn(sub, input.descriptor.values, value, position, input.descriptor.magnitude);
+}
+
+HRESULT GetCount(KVRBaseUnknown* ext, const Input& input, int& out)
+{
+    return KVRPylSweepKind::GetCountOn(Sub(ext, input), input.descriptor.values, out);
+}
+
+HRESULT RemoveAll(KVRBaseUnknown* ext, const Input& input)
+{
+    return KVRPylSweepKind::RemoveAllOn(Sub(ext, input), input.descriptor.values);
+}
+
+HRESULT GetLaw(KVRBaseUnknown* ext, const Input& input, KVRIKpvLaw_var& out, int which)
+{
+    return KVRPylSweepKind::ReadThroughSetOn(Sub(ext, input), input.descriptor.law[which], out);
+}
+
+HRESULT SetLaw(KVRBaseUnknown* ext, const Input& input, const KVRIKpvLaw_var& law)
+{
+    if (Refused(ext, input)) return E_FAIL;
+    if (law) SetLawType(ext, input, kLaw);
+    const KVRPylSweepKind::Reach reach = KVRPylSweepKind::ReachOn(Sub(ext, input), input.descriptor.law[0], true);
+    if (!reach.set) return E_FAIL;
+    return reach.set->SetSpecObject(reach.key, KVRISpecObject_var(law), 0);
+}
+
+HRESULT GetLawType(KVRBaseUnknown* ext, const Input& input, int& out, int which)
+{
+    const Descriptor& d = input.descriptor;
+    return KVRPylSweepKind::GetIntegerOn(Sub(ext, input), d.lawType[which], out, TypeRead(d));
+}
+
+HRESULT SetLawType(KVRBaseUnknown* ext, const Input& input, int type, int which)
+{
+    int current = 0;
+    GetLawType(ext, input, current, which);
+    if (current == type) return S_OK;
+    if (Refused(ext, input)) return E_FAIL;
+    const Descriptor& d = input.descriptor;
+    return KVRPylSweepKind::SetIntegerOn(Sub(ext, input), d.lawType[which], type, WriteClass::CompareBeforeWrite,
+                                         d.typeKeyMustResolve);
+}
+
+HRESULT GetLawInversion(KVRBaseUnknown* ext, const Input& input, unsigned char& out, int which)
+{
+    const Descriptor& d = input.descriptor;
+    return KVRPylSweepKind::GetBooleanOn(Sub(ext, input), d.lawInversion[which], out, TypeRead(d));
+}
+
+HRESULT SetLawInversion(KVRBaseUnknown* ext, const Input& input, unsigned char inversion, int which)
+{
+    unsigned char current = FALSE;
+    GetLawInversion(ext, input, current, which);
+    if (current == inversion) return S_OK;
+    if (Refused(ext, input)) return E_FAIL;
+    const Descriptor& d = input.descriptor;
+    return KVRPylSweepKind::SetBooleanOn(Sub(ext, input), d.lawInversion[which], inversion,
+                                         WriteClass::CompareBeforeWrite, d.typeKeyMustResolve);
+}
+
+HRESULT GetLawValues(KVRBaseUnknown* ext, const Input& input, KVRIKpvParm_var& first, KVRIKpvParm_var& second,
+                     int& type)
+{
+    first = nullptr;
+    second = nullptr;
+    HRESULT hr = GetLawType(ext, input, type);
+    if (FAILED(hr)) return hr;
+    if (FAILED(hr = GetParameter(ext, input, 1, first))) return hr;
+    const bool oneValue =
+        input.descriptor.unsignedTypeTest ? static_cast<unsigned>(type) <= 1u : type < 2;
+    if (oneValue) return S_OK;
+    return GetParameter(ext, input, 2, second);
+}
+
+HRESULT SetLawValues(KVRBaseUnknown* ext, const Input& input, const KVRIKpvParm_var& first,
+                     const KVRIKpvParm_var& second, int type)
+{
+    if (type == 0 || !first || (!second && type != 1)) return E_FAIL;
+    HRESULT hr = SetElement(ext, input, KVRISpecObject_var(first), 1);
+    if (FAILED(hr)) return hr;
+    if (FAILED(hr = SetLawType(ext, input, type))) return hr;
+    if (type == 1) return hr;
+    return SetElement(ext, input, KVRISpecObject_var(second), 2);
+}
+
+HRESULT GetTypePair(KVRBaseUnknown* ext, const Input& input, int& first, int& second)
+{
+    first = 0;
+    second = 0;
+    const HRESULT hr = GetLawType(ext, input, first, 0);
+    if (FAILED(hr)) return hr;
+    return GetLawType(ext, input, second, 1);
+}
+
+HRESULT GetInversionPair(KVRBaseUnknown* ext, const Input& input, unsigned char& first, unsigned char& second)
+{
+    first = FALSE;
+    second = FALSE;
+    const HRESULT hr = GetLawInversion(ext, input, first, 0);
+    if (FAILED(hr)) return hr;
+    return GetLawInversion(ext, input, second, 1);
+}
+
+namespace {
+// Both values written once either differs from the stored pair; the first refused write is returned.
+template <class T, class Get, class Write>
+HRESULT SetBoth(KVRBaseUnknown* ext, const Input& input, const Key (&keys)[2], T first, T second, Get get,
+                Write write)
+{
+    T current1 = 0, current2 = 0;
+    get(current1, current2);
+    if (current1 == first && current2 == second) return S_OK;
+    if (Refused(ext, input)) return E_FAIL;
+    const KVRISpecObject_var sub = Sub(ext, input);
+    const bool mustResolve = input.descriptor.typeKeyMustResolve;
+    const KVRPylSweepKind::Reach one = KVRPylSweepKind::ReachOn(sub, keys[0], false);
+    const KVRPylSweepKind::Reach two = KVRPylSweepKind::ReachOn(sub, keys[1], false);
+    if (!one.access || (mustResolve && (!one.key || !two.key))) return E_FAIL;
+    const HRESULT hr = write(one.access.get(), one.key, first);
+    if (FAILED(hr)) return hr;
+    return write(one.access.get(), two.key, second);
+}
+} // namespace
+
+HRESULT SetTypePair(KVRBaseUnknown* ext, const Input& input, int first, int second)
+{
+    return SetBoth(
+        ext, input, input.descriptor.lawType, first, second,
+        [&](int& a, int& b) { GetTypePair(ext, input, a, b); },
+        [](KVRISpecAttrAccess* access, KVRISpecAttrKey* key, int v) { return access->SetInteger(key, v, 0); });
+}
+
+HRESULT SetInversionPair(KVRBaseUnknown* ext, const Input& input, unsigned char first, unsigned char second)
+{
+    return SetBoth(
+        ext, input, input.descriptor.lawInversion, first, second,
+        [&](unsigned char& a, unsigned char& b) { GetInversionPair(ext, input, a, b); },
+        [](KVRISpecAttrAccess* access, KVRISpecAttrKey* key, unsigned char v) {
+            return access->SetBoolean(key, v, 0);
+        });
+}
+
+HRESULT GetPair(KVRBaseUnknown* ext, const Input& input, PairObjects& out)
+{
+    out.firstStart = out.firstEnd = out.secondStart = out.secondEnd = nullptr;
+    const HRESULT hr = GetTypePair(ext, input, out.firstType, out.secondType);
+    if (FAILED(hr)) return hr;
+    const KVRISpecObject_var sub = Sub(ext, input);
+    const auto read = [&](int type, int start, int end, int which, KVRISpecObject_var& oStart,
+                          KVRISpecObject_var& oEnd) {
+        if (type == kLaw) {
+            KVRPylSweepKind::ReadThroughSetOn(sub, input.descriptor.law[which], oStart);
+            return;
+        }
+        GetElement(ext, input, start, oStart);
+        if (HasEnd(type)) GetElement(ext, input, end, oEnd);
+    };
+    read(out.firstType, 1, 3, 0, out.firstStart, out.firstEnd);
+    read(out.secondType, 2, 4, 1, out.secondStart, out.secondEnd);
+    return hr;
+}
+
+HRESULT GetPairParameters(KVRBaseUnknown* ext, const Input& input, KVRIKpvParm_var& firstStart,
+                          KVRIKpvParm_var& firstEnd, int& firstType, KVRIKpvParm_var& secondStart,
+                          KVRIKpvParm_var& secondEnd, int& secondType)
+{
+    PairObjects pair;
+    const HRESULT hr = GetPair(ext, input, pair);
+    firstStart = KVRIKpvParm_var(pair.firstStart);
+    firstEnd = KVRIKpvParm_var(pair.firstEnd);
+    secondStart = KVRIKpvParm_var(pair.secondStart);
+    secondEnd = KVRIKpvParm_var(pair.secondEnd);
+    firstType = pair.firstType;
+    secondType = pair.secondType;
+    if (pair.firstType == kLaw || pair.secondType == kLaw) return E_FAIL;
+    return hr;
+}
+
+HRESULT SetPair(KVRBaseUnknown* ext, const Input& input, const PairObjects& in)
+{
+    if (Refused(ext, input)) return E_FAIL;
+    const KVRISpecObject_var &a = in.firstStart, &b = in.firstEnd, &c = in.secondStart, &d = in.secondEnd;
+    const int t1 = in.firstType, t2 = in.secondType;
+    if (!a && !c) return E_FAIL;
+    const HRESULT typed = SetTypePair(ext, input, t1, t2);
+    if (typed != S_OK) return typed;
+
+    // The first write that is refused, or cannot reach the sub-feature, is the answer; the null
+    // rule's refusal of a middle position only means there was nothing to remove.
+    HRESULT refused = S_OK;
+    const auto write = [&](const KVRISpecObject_var& element, int position, int k) {
+        bool nothingToDo = false;
+        const HRESULT hr = WriteElement(ext, input, element, position, k, &nothingToDo);
+        if (FAILED(hr) && !nothingToDo && refused == S_OK) refused = hr;
+    };
+    write(t1 == kLaw ? a : nullptr, 0, 1);
+    write(t2 == kLaw ? c : nullptr, 0, 2);
+    if (t1 != kLaw && a)
+        write(a, 1, 0);
+    else if (t2 != kLaw) {
+        const bool fallsBack =
+            input.descriptor.fallback == Position1Fallback::WhenGiven ? static_cast<bool>(c) : t2 != 0;
+        if (fallsBack) write(c, 1, 0);
+    }
+    if (t2 != kLaw && c)
+        write(c, 2, 0);
+    else if (HasEnd(t1))
+        write(a, 2, 0);
+    if (HasEnd(t1))
+        write(b, 3, 0);
+    else if (HasEnd(t2)) {
+        if ((t1 == 0 || t1 == 1) && a)
+            write(a, 3, 0);
+        else if (c)
+            write(c, 3, 0);
+    }
+    if (HasEnd(t2)) write(d, 4, 0);
+    return refused;
+}
+
+HRESULT SetPairParameters(KVRBaseUnknown* ext, const Input& input, const KVRIKpvParm_var& firstStart,
+                          const KVRIKpvParm_var& firstEnd, int firstType, const KVRIKpvParm_var& secondStart,
+                          const KVRIKpvParm_var& secondEnd, int secondType)
+{
+    if (Refused(ext, input)) return E_FAIL;
+    if (firstType == kLaw || secondType == kLaw) return E_FAIL;
+    return SetPair(ext, input,
+                   {KVRISpecObject_var(firstStart), KVRISpecObject_var(firstEnd), firstType,
+                    KVRISpecObject_var(secondStart), KVRISpecObject_var(secondEnd), secondType});
+}
+
+} // namespace KVRPylSweepLawInput

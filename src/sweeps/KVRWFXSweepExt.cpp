@@ -1,0 +1,141 @@
+#include "KVRWFXSweepExt.h"
+
+#include "KVRIPylInputManager.h"
+#include "KVRIWFXFactory.h"
+#include "KVRPylAttr.h"
+#include "KVRPylFactoryUtilities.h"
+#include "KVRPylUtilitiesServices.h"
+
+#include <memory>
+
+KVRPYL_DEFINE_EXTENSION(KVRWFXSweepExt, KVRIWFXSweep, TypeOfClass_CodeExtension, KVRIWFXSweep::MetaObject(),
+                        "WFXSweep")
+KVRPYL_BOA_CREATOR(KVRIWFXSweep, KVRWFXSweepExt)
+
+using namespace KVRPylAttr;
+using Ext = KVRWFXSweepExt;
+
+namespace {
+const Key kType = WFX_KEY(Sweep, Type);
+const Key kTypeObject = WFX_KEY(Sweep, TypeObject);
+const Key kCutPoints = WFX_KEY(Sweep, CutPoints);
+const Key kFillPoints = WFX_KEY(Sweep, FillPoints);
+const Key kSetback = WFX_KEY(Sweep, Setback);
+const Key kC0VerticesMode = WFX_KEY(Sweep, C0VerticesMode);
+const Key kFillTwistedAreas = WFX_KEY(Sweep, FillTwistedAreas);
+
+// The access, the attribute set and the key of one list: all three, or the list cannot be edited.
+struct EditableList {
+    KVRISpecAttrAccess_var access;
+    KVRISpecAttrSet_var set;
+    KVRISpecAttrKey* key = nullptr;
+    explicit operator bool() const { return access && set; }
+};
+
+EditableList ListOf(const KVRBaseUnknown* ext, const Key& key)
+{
+    EditableList list;
+    list.access = Access(ext);
+    if (!list.access) return list;
+    list.key = key.Resolve(list.access.get());
+    list.set = AttrSet(ext);
+    return list;
+}
+
+// A pair goes to the end of the list, first before second, or not at all: a second append the store
+// refuses takes the first one back, so that later pairs keep their alignment.
+HRESULT AddPair(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& first,
+                const KVRISpecObject_var& second)
+{
+    if (!first || !second) return E_FAIL;
+    const EditableList list = ListOf(ext, key);
+    if (!list) return E_FAIL;
+    if (list.access->LocateSpecObject(list.key, first.get()) > 0 ||
+        list.access->LocateSpecObject(list.key, second.get()) > 0)
+        return E_FAIL;
+    HRESULT hr = list.set->SetSpecObject(list.key, first, 0);
+    if (FAILED(hr)) return hr;
+    hr = list.set->SetSpecObject(list.key, second, 0);
+    if (FAILED(hr)) list.set->RemoveValueAt(list.key, list.set->GetValueCount(list.key));
+    return hr;
+}
+
+HRESULT GetPoints(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out)
+{
+    out.RemoveAll();
+    return GetList(ext, key, out);
+}
+
+} // namespace
+
+HRESULT Ext::GetCutPoints(KVRListValKVRISpecObject_var& o) { return GetPoints(this, kCutPoints, o); }
+HRESULT Ext::AddCutPoints(const KVRISpecObject_var& iFirst, const KVRISpecObject_var& iSecond)
+{
+    return AddPair(this, kCutPoints, iFirst, iSecond);
+}
+HRESULT Ext::RemoveAllCutPoints() { return RemoveAll(this, kCutPoints); }
+
+void Ext::GetSweepType(int& oType) { GetInteger(this, kType, oType, Keeps()); }
+
+// A kind change stores a new type object and then the code, in that order, so "Type" never names a
+// kind whose type object is not stored; a new type object that cannot be stored is removed again.
+void Ext::SetSweepType(int iType)
+{
+    // Starts apart from the code, so that an unvalued kind counts as a change.
+    int current = iType + 1;
+    GetSweepType(current);
+    if (current == iType) return;
+    const KVRBaseUnknown_var feature(Feature(this));
+    const KVRIWFXPrivateFactory_var factory = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature);
+    if (!factory) return;
+    const KVRISpecObject_var made = factory->CreateSweepTypeObject(iType);
+    if (!made) return;
+
+    const KVRISpecAttrAccess_var access = Access(this);
+    const KVRISpecAttrSet_var set = access ? AttrSet(this) : nullptr;
+    if (!set) {
+        KVRPylUtilitiesServices::Remove(made);
+        return;
+    }
+    KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access.get());
+    if (access->IsValuated(typeObjectKey))
+        if (const KVRISpecObject_var old = KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)))
+            if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
+                manager->TransferInputs(old, typeObjectKey);
+    if (FAILED(set->SetSpecObject(typeObjectKey, made, 0))) {
+        KVRPylUtilitiesServices::Remove(made);
+        return;
+    }
+    access->SetInteger(kType.Resolve(access.get()), iType, 0);
+}
+
+HRESULT Ext::GetFillPoints(KVRListValKVRISpecObject_var& o) { return GetPoints(this, kFillPoints, o); }
+HRESULT Ext::AddFillPoints(const KVRISpecObject_var& iFirst, const KVRISpecObject_var& iSecond)
+{
+    return AddPair(this, kFillPoints, iFirst, iSecond);
+}
+HRESULT Ext::RemoveAllFillPoints() { return RemoveAll(this, kFillPoints); }
+
+// The first point names the pair; the second goes with it when it is listed.
+HRESULT Ext::RemoveFillPoints(const KVRISpecObject_var& iFirst, const KVRISpecObject_var& iSecond)
+{
+    if (!iFirst) return E_FAIL;
+    const EditableList list = ListOf(this, kFillPoints);
+    if (!list) return E_FAIL;
+    const int first = list.access->LocateSpecObject(list.key, iFirst.get());
+    if (first == 0) return E_FAIL;
+    const HRESULT removed = list.set->RemoveValueAt(list.key, first);
+    if (FAILED(removed) || !iSecond) return removed;
+    const int second = list.access->LocateSpecObject(list.key, iSecond.get());
+    return second > 0 ? list.set->RemoveValueAt(list.key, second) : removed;
+}
+
+HRESULT Ext::SetSetback(double iSetback) { return SetReal(this, kSetback, iSetback); }
+HRESULT Ext::GetSetback(double& o) { return GetReal(this, kSetback, o, Clears() | EFailUnlessRead()); }
+HRESULT Ext::SetFillTwistedAreas(int i) { return SetInteger(this, kFillTwistedAreas, i); }
+HRESULT Ext::GetFillTwistedAreas(int& o) { return GetInteger(this, kFillTwistedAreas, o, EFailUnlessRead()); }
+HRESULT Ext::SetC0VerticesMode(unsigned char i) { return SetBoolean(this, kC0VerticesMode, i); }
+HRESULT Ext::GetC0VerticesMode(unsigned char& o)
+{
+    return GetBoolean(this, kC0VerticesMode, o, Keeps() | EFailUnlessRead());
+}
