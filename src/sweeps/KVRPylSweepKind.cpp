@@ -39,14 +39,15 @@ HRESULT GetScalarOn(const KVRISpecObject_var& sub, const Key& key, T& out, Read 
 }
 
 template <class T, class ReadFn, class WriteFn>
-HRESULT SetScalarOn(const KVRISpecObject_var& sub, const Key& key, T value, WriteClass how, bool keyMustResolve,
-                    ReadFn readFn, WriteFn writeFn)
+HRESULT SetScalarOn(const KVRISpecObject_var& sub, const Key& key, T value, WriteClass how,
+                    bool keyMustResolve, ReadFn readFn, WriteFn writeFn)
 {
     const Reach reach = ReachOn(sub, key, false);
     if (!reach.access) return E_FAIL;
     if (!reach.key && keyMustResolve) return E_FAIL;
     KVRISpecAttrAccess* access = reach.access.get();
-    if (how != WriteClass::AlwaysWritten && access->IsValuated(reach.key) && readFn(access, reach.key) == value)
+    if (how != WriteClass::AlwaysWritten && access->IsValuated(reach.key) &&
+        readFn(access, reach.key) == value)
         return S_OK;
     return writeFn(access, reach.key, value);
 }
@@ -119,7 +120,8 @@ HRESULT StoredValueOf(HRESULT got, const KVRIKpvParm_var& parameter, double& out
     return S_OK;
 }
 
-HRESULT SetIntegerOn(const KVRISpecObject_var& sub, const Key& key, int value, WriteClass how, bool keyMustResolve)
+HRESULT SetIntegerOn(const KVRISpecObject_var& sub, const Key& key, int value, WriteClass how,
+                     bool keyMustResolve)
 {
     return SetScalarOn(
         sub, key, value, how, keyMustResolve,
@@ -164,8 +166,8 @@ HRESULT RemoveAllOn(const KVRISpecObject_var& sub, const Key& key)
     return reach.set ? reach.set->RemoveAllValues(reach.key) : E_FAIL;
 }
 
-HRESULT SetAtOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObject_var& element, int position,
-                bool* nothingToDo)
+HRESULT SetAtOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObject_var& element,
+                int position, bool* nothingToDo)
 {
     if (nothingToDo) *nothingToDo = false;
     const Reach reach = ReachOn(sub, key, true);
@@ -179,7 +181,8 @@ HRESULT SetAtOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObj
     return reach.set->RemoveValueAt(reach.key, position);
 }
 
-HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element, bool refusesNull)
+HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element,
+                 bool refusesNull)
 {
     const Reach reach = ReachOn(TypeObject(ext), key, true);
     if (!reach.set || !reach.key) return E_FAIL;
@@ -204,8 +207,9 @@ HRESULT GetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys, KVRI
     return S_OK;
 }
 
-HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys, const KVRISpecObject_var& element1,
-                      unsigned char inversion1, const KVRISpecObject_var& element2, unsigned char inversion2)
+HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys,
+                      const KVRISpecObject_var& element1, unsigned char inversion1,
+                      const KVRISpecObject_var& element2, unsigned char inversion2)
 {
     const KVRISpecObject_var sub = TypeObject(ext);
     if (!sub) return E_FAIL;
@@ -293,7 +297,8 @@ HRESULT SetChoiceNo(const KVRBaseUnknown* ext, const Key& choice, int c1, int c2
     return SetIntegerOn(TypeObject(ext), choice, PackChoice3(c1, c2, c3), WriteClass::CompareBeforeWrite);
 }
 
-HRESULT GetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int& c1, int& c2, int& c3, int& c4, int& c5)
+HRESULT GetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int& c1, int& c2, int& c3, int& c4,
+                     int& c5)
 {
     c1 = 0;
     c2 = 0;
@@ -311,7 +316,8 @@ HRESULT SetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int c1, int c
     if (SUCCEEDED(GetChoiceNo5(ext, choice, s1, s2, s3, s4, s5)) && s1 == c1 && s2 == c2 && s3 == c3 &&
         s4 == c4 && s5 == c5)
         return S_OK;
-    return SetIntegerOn(TypeObject(ext), choice, PackChoice5(c1, c2, c3, c4, c5), WriteClass::CompareBeforeWrite);
+    return SetIntegerOn(TypeObject(ext), choice, PackChoice5(c1, c2, c3, c4, c5),
+                        WriteClass::CompareBeforeWrite);
 }
 
 } // namespace KVRPylSweepKind

@@ -120,7 +120,8 @@ template <class Ext, class T> struct Option {
 };
 // The one setter of an integer or boolean option: the write class decides whether the class's own
 // getter is asked first; the write itself compares unless the class writes always.
-template <class Ext, class T> HRESULT SetOption(Ext* ext, const Option<Ext, T>& option, T value, WriteClass how)
+template <class Ext, class T>
+HRESULT SetOption(Ext* ext, const Option<Ext, T>& option, T value, WriteClass how)
 {
     if (how == WriteClass::EarlyRead || how == WriteClass::EarlyReadNeedsGetter) {
         T current = 0;
@@ -148,22 +149,27 @@ inline HRESULT StoreValue(const KVRBaseUnknown* ext, const Key& key, double valu
 }
 // Empties a list; its result; E_FAIL without type object, access or attribute set.
 HRESULT RemoveAllOn(const KVRISpecObject_var& sub, const Key& key);
-inline HRESULT RemoveAll(const KVRBaseUnknown* ext, const Key& key) { return RemoveAllOn(TypeObject(ext), key); }
+inline HRESULT RemoveAll(const KVRBaseUnknown* ext, const Key& key)
+{
+    return RemoveAllOn(TypeObject(ext), key);
+}
 
 // The position write: a given element is stored at the position (the store's answer); a null one
 // removes the position only when it is the last (else E_FAIL, nothing removed). `nothingToDo` tells
 // the caller that the null rule refused a middle position. E_FAIL without sub-feature, access, key or
 // attribute set.
-HRESULT SetAtOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObject_var& element, int position,
-                bool* nothingToDo = nullptr);
-inline HRESULT SetAt(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element, int position)
+HRESULT SetAtOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObject_var& element,
+                int position, bool* nothingToDo = nullptr);
+inline HRESULT SetAt(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element,
+                     int position)
 {
     return SetAtOn(TypeObject(ext), key, element, position);
 }
 // The first-guide write: empties the list (its result not tested), then appends the element, which
 // becomes the only one. A null element is appended as it comes, or refused (E_FAIL, the list left
 // empty) when `refusesNull`.
-HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element, bool refusesNull);
+HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element,
+                 bool refusesNull);
 
 // --- relimiters: two (element, inversion) pairs ---
 struct RelimiterKeys {
@@ -175,8 +181,9 @@ HRESULT GetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys, KVRI
                       unsigned char& inversion1, KVRISpecObject_var& element2, unsigned char& inversion2);
 // In order: element 1 always, inversion 1 unless valued and equal, then the second pair; the first
 // failure ends the call, so a failed first pair leaves the second as it was.
-HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys, const KVRISpecObject_var& element1,
-                      unsigned char inversion1, const KVRISpecObject_var& element2, unsigned char inversion2);
+HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys,
+                      const KVRISpecObject_var& element1, unsigned char inversion1,
+                      const KVRISpecObject_var& element2, unsigned char inversion2);
 
 // --- the smoothing switch ---
 // The activity follows `value` (early read needing the getter); the smoothing-angle parameter is then
@@ -191,7 +198,8 @@ HRESULT SetSmoothActivity(Ext* ext, HRESULT (Ext::*getActivity)(unsigned char&),
     unsigned char current = FALSE;
     if (SUCCEEDED((ext->*getActivity)(current)) && current == value) return S_OK;
     if (!TypeObject(ext)) return E_FAIL;
-    const HRESULT written = SetBooleanOn(TypeObject(ext), activity, value, WriteClass::CompareBeforeWrite, true);
+    const HRESULT written =
+        SetBooleanOn(TypeObject(ext), activity, value, WriteClass::CompareBeforeWrite, true);
     KVRIKpvParm_var smoothAngle;
     if (SUCCEEDED((ext->*getSmoothAngle)(smoothAngle))) SwitchSmoothAngle(smoothAngle, value);
     return written;
@@ -222,7 +230,8 @@ HRESULT GetChoiceNo(const KVRBaseUnknown* ext, const Key& choice, int& c1, int& 
 // valued and equal.
 HRESULT SetChoiceNo(const KVRBaseUnknown* ext, const Key& choice, int c1, int c2, int c3);
 // (0, 0, 0, caller's, 1) first.
-HRESULT GetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int& c1, int& c2, int& c3, int& c4, int& c5);
+HRESULT GetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int& c1, int& c2, int& c3, int& c4,
+                     int& c5);
 HRESULT SetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int c1, int c2, int c3, int c4, int c5);
 
 } // namespace KVRPylSweepKind

@@ -11,7 +11,10 @@ constexpr int kLaw = 4;
 constexpr bool HasEnd(int type) { return type == 2 || type == 3; }
 
 KVRISpecObject_var Sub(const KVRBaseUnknown* ext, const Input& input) { return input.reach.subFeature(ext); }
-bool Refused(KVRBaseUnknown* ext, const Input& input) { return input.reach.refuses && input.reach.refuses(ext); }
+bool Refused(KVRBaseUnknown* ext, const Input& input)
+{
+    return input.reach.refuses && input.reach.refuses(ext);
+}
 Read TypeRead(const Descriptor& d) { return {true, d.typeKeyMustResolve}; }
 
 // Another parameter of the list, not `element`, that is enabled keeps the list in force.
@@ -63,7 +66,8 @@ HRESULT GetParameter(KVRBaseUnknown* ext, const Input& input, int position, KVRI
     return out ? S_OK : E_FAIL;
 }
 
-HRESULT SetElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position, int k)
+HRESULT SetElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position,
+                   int k)
 {
     if (Refused(ext, input)) return E_FAIL;
     return WriteElement(ext, input, element, position, k);
@@ -82,7 +86,8 @@ HRESULT SetValue(KVRBaseUnknown* ext, const Input& input, double value, int posi
     const KVRISpecObject_var sub = Sub(ext, input);
     if (!sub) return E_FAIL;
     if (Refused(ext, input)) return E_FAIL;
-    return KVRPylSweepKind::StoreValueOn(sub, input.descriptor.values, value, position, input.descriptor.magnitude);
+    return KVRPylSweepKind::StoreValueOn(sub, input.descriptor.values, value, position,
+                                         input.descriptor.magnitude);
 }
 
 HRESULT GetCount(KVRBaseUnknown* ext, const Input& input, int& out)
@@ -104,7 +109,8 @@ HRESULT SetLaw(KVRBaseUnknown* ext, const Input& input, const KVRIKpvLaw_var& la
 {
     if (Refused(ext, input)) return E_FAIL;
     if (law) SetLawType(ext, input, kLaw);
-    const KVRPylSweepKind::Reach reach = KVRPylSweepKind::ReachOn(Sub(ext, input), input.descriptor.law[0], true);
+    const KVRPylSweepKind::Reach reach =
+        KVRPylSweepKind::ReachOn(Sub(ext, input), input.descriptor.law[0], true);
     if (!reach.set) return E_FAIL;
     return reach.set->SetSpecObject(reach.key, KVRISpecObject_var(law), 0);
 }
@@ -122,8 +128,8 @@ HRESULT SetLawType(KVRBaseUnknown* ext, const Input& input, int type, int which)
     if (current == type) return S_OK;
     if (Refused(ext, input)) return E_FAIL;
     const Descriptor& d = input.descriptor;
-    return KVRPylSweepKind::SetIntegerOn(Sub(ext, input), d.lawType[which], type, WriteClass::CompareBeforeWrite,
-                                         d.typeKeyMustResolve);
+    return KVRPylSweepKind::SetIntegerOn(Sub(ext, input), d.lawType[which], type,
+                                         WriteClass::CompareBeforeWrite, d.typeKeyMustResolve);
 }
 
 HRESULT GetLawInversion(KVRBaseUnknown* ext, const Input& input, unsigned char& out, int which)
@@ -151,8 +157,7 @@ HRESULT GetLawValues(KVRBaseUnknown* ext, const Input& input, KVRIKpvParm_var& f
     HRESULT hr = GetLawType(ext, input, type);
     if (FAILED(hr)) return hr;
     if (FAILED(hr = GetParameter(ext, input, 1, first))) return hr;
-    const bool oneValue =
-        input.descriptor.unsignedTypeTest ? static_cast<unsigned>(type) <= 1u : type < 2;
+    const bool oneValue = input.descriptor.unsignedTypeTest ? static_cast<unsigned>(type) <= 1u : type < 2;
     if (oneValue) return S_OK;
     return GetParameter(ext, input, 2, second);
 }
@@ -212,7 +217,9 @@ HRESULT SetTypePair(KVRBaseUnknown* ext, const Input& input, int first, int seco
     return SetBoth(
         ext, input, input.descriptor.lawType, first, second,
         [&](int& a, int& b) { GetTypePair(ext, input, a, b); },
-        [](KVRISpecAttrAccess* access, KVRISpecAttrKey* key, int v) { return access->SetInteger(key, v, 0); });
+        [](KVRISpecAttrAccess* access, KVRISpecAttrKey* key, int v) {
+            return access->SetInteger(key, v, 0);
+        });
 }
 
 HRESULT SetInversionPair(KVRBaseUnknown* ext, const Input& input, unsigned char first, unsigned char second)

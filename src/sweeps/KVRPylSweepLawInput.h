@@ -106,7 +106,8 @@ HRESULT SetPairParameters(KVRBaseUnknown* ext, const Input& input, const KVRIKpv
                           const KVRIKpvParm_var& secondEnd, int secondType);
 HRESULT GetTypePair(KVRBaseUnknown* ext, const Input& input, int& first, int& second);
 HRESULT SetTypePair(KVRBaseUnknown* ext, const Input& input, int first, int second);
-HRESULT GetInversionPair(KVRBaseUnknown* ext, const Input& input, unsigned char& first, unsigned char& second);
+HRESULT GetInversionPair(KVRBaseUnknown* ext, const Input& input, unsigned char& first,
+                         unsigned char& second);
 HRESULT SetInversionPair(KVRBaseUnknown* ext, const Input& input, unsigned char first, unsigned char second);
 
 } // namespace KVRPylSweepLawInput

@@ -58,7 +58,8 @@ bool RefusesAngles(KVRBaseUnknown* ext) { return static_cast<Ext*>(ext)->AnglesL
 const Law::Input kRadius{kRadiusInput};
 const Law::Input kAngles{kAngleInput, {&Kind::TypeObject, &RefusesAngles}};
 
-template <class T> Option<Ext, T> OptionOf(HRESULT (Ext::*getter)(T&), const Key& key, bool keyMustResolve = false)
+template <class T>
+Option<Ext, T> OptionOf(HRESULT (Ext::*getter)(T&), const Key& key, bool keyMustResolve = false)
 {
     return {getter, key, keyMustResolve};
 }
@@ -76,7 +77,10 @@ bool Ext::AnglesLocked()
 }
 
 // --- guides, spine, reference, relimiters ---
-HRESULT Ext::GetGuide(KVRISpecObject_var& o, int iPosition) { return Kind::GetAt(this, kGuide, iPosition, o); }
+HRESULT Ext::GetGuide(KVRISpecObject_var& o, int iPosition)
+{
+    return Kind::GetAt(this, kGuide, iPosition, o);
+}
 HRESULT Ext::GetFirstGuide(KVRISpecObject_var& o) { return GetGuide(o, 1); }
 HRESULT Ext::SetGuide(KVRISpecObject_var i, int iPosition) { return Kind::SetAt(this, kGuide, i, iPosition); }
 HRESULT Ext::SetFirstGuide(KVRISpecObject_var i) { return Kind::SetFirst(this, kGuide, i, false); }
@@ -91,15 +95,18 @@ HRESULT Ext::GetRelimiters(KVRISpecObject_var& oElem1, unsigned char& oInv1, KVR
 {
     return KVRPylSweepKind::GetRelimiters(this, kRelimiters, oElem1, oInv1, oElem2, oInv2);
 }
-HRESULT Ext::SetRelimiters(const KVRISpecObject_var& iElem1, unsigned char iInv1, const KVRISpecObject_var& iElem2,
-                           unsigned char iInv2)
+HRESULT Ext::SetRelimiters(const KVRISpecObject_var& iElem1, unsigned char iInv1,
+                           const KVRISpecObject_var& iElem2, unsigned char iInv2)
 {
     return KVRPylSweepKind::SetRelimiters(this, kRelimiters, iElem1, iInv1, iElem2, iInv2);
 }
 
 // --- mode, choice, trim, canonical shapes ---
 HRESULT Ext::GetMode(int& o) { return Kind::GetInteger(this, kMode, o); }
-HRESULT Ext::SetMode(int i) { return Kind::SetOption(this, OptionOf(&Ext::GetMode, kMode), i, WriteClass::EarlyRead); }
+HRESULT Ext::SetMode(int i)
+{
+    return Kind::SetOption(this, OptionOf(&Ext::GetMode, kMode), i, WriteClass::EarlyRead);
+}
 HRESULT Ext::GetChoice(int& o) { return Kind::GetInteger(this, kChoice, o); }
 HRESULT Ext::SetChoice(int i)
 {
@@ -114,15 +121,25 @@ HRESULT Ext::SetChoiceNo(int iC1, int iC2, int iC3)
     return KVRPylSweepKind::SetChoiceNo(this, kChoice, iC1, iC2, iC3);
 }
 HRESULT Ext::GetTrim(int& o) { return Kind::GetInteger(this, kTrim, o); }
-HRESULT Ext::SetTrim(int i) { return Kind::SetOption(this, OptionOf(&Ext::GetTrim, kTrim), i, WriteClass::EarlyRead); }
+HRESULT Ext::SetTrim(int i)
+{
+    return Kind::SetOption(this, OptionOf(&Ext::GetTrim, kTrim), i, WriteClass::EarlyRead);
+}
 HRESULT Ext::SetCanonicalShapeDetection(int i)
 {
-    return Kind::SetIntegerOn(Kind::TypeObject(this), kCanonicalShapeDetection, i, WriteClass::CompareBeforeWrite);
+    return Kind::SetIntegerOn(Kind::TypeObject(this), kCanonicalShapeDetection, i,
+                              WriteClass::CompareBeforeWrite);
 }
-HRESULT Ext::GetCanonicalShapeDetection(int& o) { return Kind::GetValuedInteger(this, kCanonicalShapeDetection, o); }
+HRESULT Ext::GetCanonicalShapeDetection(int& o)
+{
+    return Kind::GetValuedInteger(this, kCanonicalShapeDetection, o);
+}
 
 // --- radius: a single law ---
-HRESULT Ext::GetRadius(KVRIKpvParm_var& o, int iPosition) { return Law::GetParameter(this, kRadius, iPosition, o); }
+HRESULT Ext::GetRadius(KVRIKpvParm_var& o, int iPosition)
+{
+    return Law::GetParameter(this, kRadius, iPosition, o);
+}
 HRESULT Ext::GetRadiusValue(double& o, int iPosition) { return Law::GetValue(this, kRadius, iPosition, o); }
 HRESULT Ext::SetRadius(KVRIKpvParm_var i, int iPosition)
 {
@@ -147,7 +164,10 @@ HRESULT Ext::GetRadiusLawInv(unsigned char& o) { return Law::GetLawInversion(thi
 HRESULT Ext::SetRadiusLawInv(unsigned char i) { return Law::SetLawInversion(this, kRadius, i); }
 
 // --- angles: a law pair, locked in a full revolution ---
-HRESULT Ext::GetAngle(KVRIKpvParm_var& o, int iPosition) { return Law::GetParameter(this, kAngles, iPosition, o); }
+HRESULT Ext::GetAngle(KVRIKpvParm_var& o, int iPosition)
+{
+    return Law::GetParameter(this, kAngles, iPosition, o);
+}
 HRESULT Ext::GetAngleValue(double& o, int iPosition) { return Law::GetValue(this, kAngles, iPosition, o); }
 HRESULT Ext::SetAngle(KVRIKpvParm_var i, int iPosition)
 {
@@ -176,7 +196,8 @@ HRESULT Ext::GetAngleSpecs(KVRISpecObject_var& oFirstStart, KVRISpecObject_var& 
     return hr;
 }
 HRESULT Ext::SetAngles(const KVRIKpvParm_var& iFirstStart, const KVRIKpvParm_var& iFirstEnd, int iFirstType,
-                       const KVRIKpvParm_var& iSecondStart, const KVRIKpvParm_var& iSecondEnd, int iSecondType)
+                       const KVRIKpvParm_var& iSecondStart, const KVRIKpvParm_var& iSecondEnd,
+                       int iSecondType)
 {
     return Law::SetPairParameters(this, kAngles, iFirstStart, iFirstEnd, iFirstType, iSecondStart, iSecondEnd,
                                   iSecondType);
@@ -185,10 +206,17 @@ HRESULT Ext::SetAngleSpecs(const KVRISpecObject_var& iFirstStart, const KVRISpec
                            int iFirstType, const KVRISpecObject_var& iSecondStart,
                            const KVRISpecObject_var& iSecondEnd, int iSecondType)
 {
-    return Law::SetPair(this, kAngles, {iFirstStart, iFirstEnd, iFirstType, iSecondStart, iSecondEnd, iSecondType});
+    return Law::SetPair(this, kAngles,
+                        {iFirstStart, iFirstEnd, iFirstType, iSecondStart, iSecondEnd, iSecondType});
 }
-HRESULT Ext::GetAngleLawType(int& oFirst, int& oSecond) { return Law::GetTypePair(this, kAngles, oFirst, oSecond); }
-HRESULT Ext::SetAngleLawType(int iFirst, int iSecond) { return Law::SetTypePair(this, kAngles, iFirst, iSecond); }
+HRESULT Ext::GetAngleLawType(int& oFirst, int& oSecond)
+{
+    return Law::GetTypePair(this, kAngles, oFirst, oSecond);
+}
+HRESULT Ext::SetAngleLawType(int iFirst, int iSecond)
+{
+    return Law::SetTypePair(this, kAngles, iFirst, iSecond);
+}
 HRESULT Ext::GetAngleLawInv(unsigned char& oFirst, unsigned char& oSecond)
 {
     return Law::GetInversionPair(this, kAngles, oFirst, oSecond);
@@ -207,17 +235,26 @@ HRESULT Ext::SetSmoothActivity(unsigned char i)
 }
 HRESULT Ext::GetSmoothAngle(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kSmoothAngle, o); }
 HRESULT Ext::GetSmoothAngleValue(double& o) { return Kind::GetParameterValue(this, &Ext::GetSmoothAngle, o); }
-HRESULT Ext::SetSmoothAngle(const KVRIKpvParm_var& i) { return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i)); }
-HRESULT Ext::SetSmoothAngleValue(double i) { return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle); }
+HRESULT Ext::SetSmoothAngle(const KVRIKpvParm_var& i)
+{
+    return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i));
+}
+HRESULT Ext::SetSmoothAngleValue(double i)
+{
+    return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle);
+}
 HRESULT Ext::GetDeviationActivity(unsigned char& o) { return Kind::GetBoolean(this, kDeviationActivity, o); }
 // The guide-deviation parameter keeps its activity whatever the flag holds.
 HRESULT Ext::SetDeviationActivity(unsigned char i)
 {
     return Kind::SetOption(this, OptionOf(&Ext::GetDeviationActivity, kDeviationActivity, true), i,
-                     WriteClass::EarlyRead);
+                           WriteClass::EarlyRead);
 }
 HRESULT Ext::GetGuideDeviation(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kGuideDeviation, o); }
-HRESULT Ext::GetGuideDeviationValue(double& o) { return Kind::GetParameterValue(this, &Ext::GetGuideDeviation, o); }
+HRESULT Ext::GetGuideDeviationValue(double& o)
+{
+    return Kind::GetParameterValue(this, &Ext::GetGuideDeviation, o);
+}
 HRESULT Ext::SetGuideDeviation(const KVRIKpvParm_var& i)
 {
     return Kind::SetFeature(this, kGuideDeviation, KVRISpecObject_var(i));

@@ -5,6 +5,7 @@
 #include "KVRIPylInputManager.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXFactory.h"
+#include "KVRJournalEvents.h"
 #include "KVRModuleFixture.h"
 #include "KVRPlatformTestCircles.h"
 #include "KVRPylFactoryUtilities.h"
@@ -36,21 +37,6 @@ std::vector<kvr::JournalEntry> EntriesOf(const std::string& service)
     for (const auto& e : KVRPlatformTest::Journal())
         if (e.service == service) found.push_back(e);
     return found;
-}
-
-// What happened to `subject`, in order: store writes as "<attribute> <operation>", services as
-// "<method> <arguments>".
-std::vector<std::string> EventsOn(const KVRISpecObject_var& subject)
-{
-    std::vector<std::string> events;
-    for (const auto& e : KVRPlatformTest::Journal()) {
-        if (e.subject != subject.get()) continue;
-        std::string text = e.service == "store.write" ? "" : e.service.substr(e.service.rfind(':') + 1);
-        for (const auto& arg : e.args)
-            text += (text.empty() ? "" : " ") + arg;
-        events.push_back(text);
-    }
-    return events;
 }
 
 int LiveFeaturesOf(const KVRPlatformTest::Container_var& container, const std::string& lateType)
@@ -179,7 +165,7 @@ TEST_F(CircleTest, EveryKindGetsANewTypeObjectAndPlacesTheOldInputs)
                                          "Type set"};
         if (c.kind == 30) want.insert(want.end(), {"AxisComputation set", "Direction set"});
         want.push_back(c.kind == 30 ? "SetDatum 1" : "SetDatum 0");
-        EXPECT_EQ(EventsOn(circle), want);
+        EXPECT_EQ(KVREventsOn(circle.get()), want);
     }
 }
 

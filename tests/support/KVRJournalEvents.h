@@ -1,0 +1,21 @@
+#pragma once
+// The journal as a test reads it: what happened to one object, in order.
+
+#include "KVRPlatformTest.h"
+
+#include <string>
+#include <vector>
+
+// Store writes as "<attribute> <operation>", services as "<method> <arguments>".
+inline std::vector<std::string> KVREventsOn(const KVRBaseUnknown* subject)
+{
+    std::vector<std::string> events;
+    for (const auto& e : KVRPlatformTest::Journal()) {
+        if (e.subject != subject) continue;
+        std::string text = e.service == "store.write" ? "" : e.service.substr(e.service.rfind(':') + 1);
+        for (const auto& arg : e.args)
+            text += (text.empty() ? "" : " ") + arg;
+        events.push_back(text);
+    }
+    return events;
+}
