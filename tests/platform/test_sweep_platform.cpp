@@ -57,9 +57,8 @@ TEST_F(SweepPlatformTest, SweepTypeObjectsFollowTheKindCodes)
 TEST_F(SweepPlatformTest, WritesAreRefusedFromTheNthOnButRemovalsPass)
 {
     const KVRISpecAttrAccess_var access(sweep_);
-    KVRISpecAttrKey* key = KVRKeySetKVRMixedForm::GetCatalogKey(&KVRKeySetKVRMixedForm::_keyWFXSweepCutPoints,
-                                                                "KVRMixedForm", "WFXSweep", "CutPoints",
-                                                                access.get());
+    KVRISpecAttrKey* key = KVRKeySetKVRMixedForm::GetCatalogKey(
+        &KVRKeySetKVRMixedForm::_keyWFXSweepCutPoints, "KVRMixedForm", "WFXSweep", "CutPoints", access.get());
     const auto p = Make("WFXPoint"), q = Make("WFXPoint");
     KVRPlatformTest::SetRefuseWritesFrom(sweep_, "CutPoints", 2);
     EXPECT_EQ(access->SetSpecObject(key, p.get(), 0), S_OK);

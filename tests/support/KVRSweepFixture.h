@@ -66,7 +66,8 @@ protected:
     {
         int writes = 0;
         for (const auto& e : KVRPlatformTest::Journal())
-            if (e.service == "store.write" && e.subject == subject.get() && e.args.at(0) == attribute) ++writes;
+            if (e.service == "store.write" && e.subject == subject.get() && e.args.at(0) == attribute)
+                ++writes;
         return writes;
     }
     // Every store write on `subject` since the journal was last cleared.

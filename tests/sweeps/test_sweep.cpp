@@ -64,8 +64,8 @@ TEST_F(SweepTest, AKindChangeHandsTheOldTypeObjectOverThenStoresTheNewOneThenThe
         int asked;
     };
     const Case cases[] = {
-        {"to 0", 3, true, 0},       {"to 1", 0, true, 1},          {"to 2", 1, true, 2},
-        {"to 3", 2, true, 3},       {"unvalued Type", -1, true, 0}, {"no old type object", 1, false, 2},
+        {"to 0", 3, true, 0}, {"to 1", 0, true, 1},           {"to 2", 1, true, 2},
+        {"to 3", 2, true, 3}, {"unvalued Type", -1, true, 0}, {"no old type object", 1, false, 2},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -118,7 +118,8 @@ TEST_F(SweepTest, AKindThatCannotBeStoredLeavesTheSweepAsItWas)
         void (*arm)(const KVRISpecObject_var& sweep, const KVRPlatformTest::Container_var& container);
     };
     const Case cases[] = {
-        {"code outside the kinds", 7, [](const KVRISpecObject_var&, const KVRPlatformTest::Container_var&) {}},
+        {"code outside the kinds", 7,
+         [](const KVRISpecObject_var&, const KVRPlatformTest::Container_var&) {}},
         {"the factory makes none", 2,
          [](const KVRISpecObject_var&, const KVRPlatformTest::Container_var& c) {
              kvr::SetCreatorMakesNone(c.get(), "CreateSweepTypeObject", true);

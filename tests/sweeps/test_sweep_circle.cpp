@@ -28,8 +28,11 @@ TEST_F(SweepCircleTest, ChoiceNumbersUnpackFromTheirDigits)
         HRESULT hr;
         int c1, c2, c3;
     };
-    const Case cases[] = {{-1, E_FAIL, 0, 0, 1}, {0, E_FAIL, 0, 0, 1},   {22, S_OK, 0, 0, 0},
-                          {213, S_OK, -1, 1, 2}, {987, S_OK, 6, 5, 9}};
+    const Case cases[] = {{-1, E_FAIL, 0, 0, 1},
+                          {0, E_FAIL, 0, 0, 1},
+                          {22, S_OK, 0, 0, 0},
+                          {213, S_OK, -1, 1, 2},
+                          {987, S_OK, 6, 5, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         if (c.stored >= 0) PlantInteger(to_, "Choice", c.stored);

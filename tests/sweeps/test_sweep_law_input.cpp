@@ -37,8 +37,8 @@ TEST_F(SweepLawInputTest, EveryTypePairLaysTheListOutAndReadsBackInItsRoles)
         int t1, t2;
         List positions;
     } rows[] = {
-        {0, 1, {1, 3}},          {2, 0, {1, 3, 2}},    {1, 3, {1, 3, 1, 4}}, {3, 2, {1, 3, 2, 4}},
-        {4, 1, {3, 3}},          {4, 2, {3, 3, 3, 4}}, {1, 4, {1}},          {2, 4, {1, 1, 2}},
+        {0, 1, {1, 3}}, {2, 0, {1, 3, 2}},    {1, 3, {1, 3, 1, 4}}, {3, 2, {1, 3, 2, 4}},
+        {4, 1, {3, 3}}, {4, 2, {3, 3, 3, 4}}, {1, 4, {1}},          {2, 4, {1, 1, 2}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.t1) + " " + std::to_string(r.t2));
