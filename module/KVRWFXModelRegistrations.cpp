@@ -36,12 +36,14 @@
 #include "KVRWFXConicExt.h"
 #include "KVRWFXConnectExt.h"
 #include "KVRWFXContourExt.h"
+#include "KVRWFXCornerExt.h"
 #include "KVRWFXCouplingExtLoft.h"
 #include "KVRWFXCurveCstExt.h"
 #include "KVRWFXCurveEquationsExt.h"
 #include "KVRWFXCurveParExt.h"
 #include "KVRWFXCurveSmoothExt.h"
 #include "KVRWFXCurveSmoothMS.h"
+#include "KVRWFXHelixExt.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
 #include "KVRWFXIntersectExt.h"
@@ -57,11 +59,14 @@
 #include "KVRWFXPositionTransfoExt.h"
 #include "KVRWFXProjectExt.h"
 #include "KVRWFXProjectMS.h"
+#include "KVRWFXReflectLineExt.h"
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXRotateMS.h"
 #include "KVRWFXScalingExt.h"
 #include "KVRWFXScalingMS.h"
+#include "KVRWFXSilhouetteExt.h"
 #include "KVRWFXSpineExt.h"
+#include "KVRWFXSpiralExt.h"
 #include "KVRWFXSweepCircleExt.h"
 #include "KVRWFXSweepExt.h"
 #include "KVRWFXSymmetryExt.h"
@@ -127,12 +132,14 @@ WFX_BOA_ROW(29, KVRIWFXCombine, KVRWFXCombineExt)
 WFX_BOA_ROW(30, KVRIWFXConic, KVRWFXConicExt)
 WFX_BOA_ROW(31, KVRIWFXConnect, KVRWFXConnectExt)
 WFX_BOA_ROW(32, KVRIWFXContour, KVRWFXContourExt)
+WFX_BOA_ROW(33, KVRIWFXCorner, KVRWFXCornerExt)
 WFX_TIE_ROW(35, KVRIWFXCoupling, KVRWFXCouplingExtLoft)
 WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
 WFX_BOA_ROW(37, KVRIWFXCurveEquations, KVRWFXCurveEquationsExt)
 WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
 WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
+WFX_BOA_ROW(67, KVRIWFXHelix, KVRWFXHelixExt)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)
 WFX_BOA_ROW(70, KVRIWFXIntersect, KVRWFXIntersectExt)
@@ -150,11 +157,14 @@ WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
 WFX_BOA_ROW(97, KVRIWFXPrivateIntersect, KVRWFXPrivateIntersectExt)
 WFX_BOA_ROW(98, KVRIWFXProject, KVRWFXProjectExt)
 WFX_BOA_ROW(99, KVRIWFXMultiSelAccess, KVRWFXProjectMS)
+WFX_BOA_ROW(100, KVRIWFXReflectLine, KVRWFXReflectLineExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(105, KVRIWFXMultiSelAccess, KVRWFXRotateMS)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(107, KVRIWFXMultiSelAccess, KVRWFXScalingMS)
+WFX_BOA_ROW(108, KVRIWFXSilhouette, KVRWFXSilhouetteExt)
 WFX_BOA_ROW(110, KVRIWFXSpine, KVRWFXSpineExt)
+WFX_BOA_ROW(111, KVRIWFXSpiral, KVRWFXSpiralExt)
 WFX_BOA_ROW(115, KVRIWFXSweepCircle, KVRWFXSweepCircleExt)
 WFX_BOA_ROW(117, KVRIWFXSweep, KVRWFXSweepExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)

@@ -22,6 +22,7 @@ KVR_DECLARE_HANDLE(KVRISpecAttrKey)
 
 class KVRISpecObject;
 KVR_DECLARE_HANDLE(KVRISpecObject)
+class KVRVqtBaseVector;
 using KVRListValKVRISpecObject_var = KVRListVal<KVRISpecObject_var>;
 
 // Attribute type codes as callers pass them when they add attributes; recorded, not enforced.
@@ -118,6 +119,8 @@ public:
     virtual HRESULT ClearValue(KVRISpecAttrKey* key) = 0;
     virtual int LocateValue(KVRISpecAttrKey* key, const KVRISpecObject_var& value) = 0;
     virtual HRESULT SetSpecObjectList(KVRISpecAttrKey* key, const KVRListValKVRISpecObject_var& values) = 0;
+    // The whole list from a generic vector: entries that are no feature are stored null.
+    virtual HRESULT SetSpecObjectVector(KVRISpecAttrKey* key, const KVRVqtBaseVector& values) = 0;
     // The held parameter's value or the real attribute's value; 0.0 when there is none.
     virtual double GetRealValue(KVRISpecAttrKey* key, int index = 0) = 0;
     // Update the parameter at `index`, else create a literal of the store's magnitude there, named

@@ -7,6 +7,7 @@
 #include "KVRIKpvParm.h"
 #include "KVRLiteral.h"
 #include "KVRMetaClass.h"
+#include "KVRVqtBaseVector.h"
 
 #include <algorithm>
 
@@ -362,6 +363,17 @@ public:
         std::vector<Value> all;
         for (const auto& v : values)
             all.emplace_back(v);
+        return f_.WriteAll(key, ValueClass::Object, std::move(all));
+    }
+    HRESULT SetSpecObjectVector(KVRISpecAttrKey* key, const KVRVqtBaseVector& values) override
+    {
+        // Only a list takes a vector, whatever its size: a single attribute refuses even one entry.
+        const Slot* s = f_.SlotForKey(key, false);
+        if (!key || !(s ? s->list : AsKey(key)->list)) return E_FAIL;
+        std::vector<Value> all;
+        all.reserve(static_cast<std::size_t>(values.Size()));
+        for (int i = 1; i <= values.Size(); ++i)
+            all.emplace_back(KVRISpecObject_var(values[i]));
         return f_.WriteAll(key, ValueClass::Object, std::move(all));
     }
     double GetRealValue(KVRISpecAttrKey* key, int index) override

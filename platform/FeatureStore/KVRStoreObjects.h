@@ -122,6 +122,8 @@ public:
     // Set on features a factory made as companions: writing them into an aggregating attribute
     // captures them like sub-features.
     bool factoryCompanion = false;
+    // How often the feature was marked as unreadable by the older product generation.
+    int olderGenerationMarks = 0;
 
     // Fault switches. Whoever sets one sets `faultsArmed` too: while it is clear, queries and key
     // lookups skip every switch at the cost of one test.

@@ -45,8 +45,9 @@ KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension)
     return Query<KVRISpecAttrSet>(Feature(extension));
 }
 
-HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out)
+HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks)
 {
+    if (marks.dflt != Default::Plain) detail::WriteDefault(marks, out, 0.0);
     bool noAccess = false;
     KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
     if (noAccess) return S_OK;
@@ -131,7 +132,10 @@ HRESULT StoreValue(const KVRBaseUnknown* ext, const Key& key, double value, Stor
     return E_FAIL;
 }
 
-HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out, Marks marks)
+namespace {
+// Hands each non-null feature of the list read whole to `append`; without access, the marks' result.
+template <class Append>
+HRESULT EachListed(const KVRBaseUnknown* ext, const Key& key, const Marks& marks, Append append)
 {
     const KVRISpecAttrAccess_var access = Access(ext);
     if (!access) return detail::NotRead(marks, true);
@@ -139,8 +143,31 @@ HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObj
         access->GetSpecObjectList(key.Resolve(access.get()), 0));
     if (!list) return S_OK;
     for (int i = 1; i <= list->Size(); ++i)
-        if (KVRISpecObject_var element{(*list)[i]}) out.Append(element);
+        if (KVRISpecObject_var element{(*list)[i]}) append(element);
     return S_OK;
+}
+} // namespace
+
+HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out, Marks marks)
+{
+    return EachListed(ext, key, marks, [&out](const KVRISpecObject_var& element) { out.Append(element); });
+}
+
+HRESULT GetVector(const KVRBaseUnknown* ext, const Key& key, KVRVqtBaseVector& out)
+{
+    out.RemoveAll();
+    return EachListed(ext, key, {},
+                      [&out](const KVRISpecObject_var& element) { out.Append(KVRBaseUnknown_var(element)); });
+}
+
+HRESULT SetVector(const KVRBaseUnknown* ext, const Key& key, const KVRVqtBaseVector& values)
+{
+    bool noAccess = false;
+    KVRISpecAttrKey* k = KeyThroughAccess(ext, key, noAccess);
+    if (noAccess || !k) return E_FAIL;
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (!set) return E_FAIL;
+    return set->SetSpecObjectVector(k, values);
 }
 
 HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out)

@@ -18,6 +18,7 @@
 #include "KVRIKpvParm.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRStoreInterfaces.h"
+#include "KVRVqtBaseVector.h"
 
 #include <type_traits>
 
@@ -255,9 +256,16 @@ inline HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvPa
 {
     return GetFeature(ext, key, out, marks);
 }
+// The feature read, handed back by value: null when nothing was read.
+inline KVRISpecObject_var FeatureValue(const KVRBaseUnknown* ext, const Key& key)
+{
+    HRESULT hr = S_OK;
+    bool read = false;
+    return ReadFeature(ext, key, hr, {}, read);
+}
 // The numeric value of a parameter attribute (the attribute set's answer, no valued test); keeps the
-// caller's value without access; always S_OK.
-HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out);
+// caller's value without access (unless marked *clears* or *defaults to*); always S_OK.
+HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks = {});
 
 // --- scalar setters (plain: E_FAIL without access, writes only on change, returns the write's result
 // and S_OK when nothing was to be written) ---
@@ -401,6 +409,11 @@ template <class Visit> HRESULT ForEachByCount(const KVRBaseUnknown* ext, const K
         visit(set->GetSpecObject(k, i));
     return S_OK;
 }
+// Empties `out`, then appends the non-null elements; always S_OK.
+HRESULT GetVector(const KVRBaseUnknown* ext, const Key& key, KVRVqtBaseVector& out);
+// Replaces the whole list, null entries kept (plain: E_FAIL without access, attribute set or key;
+// the write's result).
+HRESULT SetVector(const KVRBaseUnknown* ext, const Key& key, const KVRVqtBaseVector& values);
 // Walks positions 1..count of the attribute set and appends every element, null or not.
 HRESULT GetListByCount(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObject_var& out);
 HRESULT GetCount(const KVRBaseUnknown* ext, const Key& key, int& out);

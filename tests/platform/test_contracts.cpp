@@ -24,6 +24,7 @@
 #include "KVRIWFXConic.h"
 #include "KVRIWFXConnect.h"
 #include "KVRIWFXContour.h"
+#include "KVRIWFXCorner.h"
 #include "KVRIWFXCoupling.h"
 #include "KVRIWFXCurveCst.h"
 #include "KVRIWFXCurveEquations.h"
@@ -31,6 +32,7 @@
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
+#include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
 #include "KVRIWFXIntersect.h"
@@ -46,9 +48,12 @@
 #include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXPrivateIntersect.h"
 #include "KVRIWFXProject.h"
+#include "KVRIWFXReflectLine.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
+#include "KVRIWFXSilhouette.h"
 #include "KVRIWFXSpine.h"
+#include "KVRIWFXSpiral.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepUnspec.h"
@@ -180,6 +185,11 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXLoft, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXLoftPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXXLoft, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXReflectLine, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSilhouette, KVRBaseUnknown)
     WFX_DECLARED(KVRIYw3DAxisSystem, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInternalTypeObjectOwner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTolerantModeling, KVRBaseUnknown)
