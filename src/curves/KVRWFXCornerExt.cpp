@@ -3,8 +3,8 @@
 #include "KVRPylAttr.h"
 #include "KVRPylAttrInvert.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXCornerExt, KVRIWFXCorner, TypeOfClass_CodeExtension, KVRIWFXCorner::MetaObject(),
-                        "WFXCorner")
+KVRPYL_DEFINE_EXTENSION(KVRWFXCornerExt, KVRIWFXCorner, TypeOfClass_CodeExtension,
+                        KVRIWFXCorner::MetaObject(), "WFXCorner")
 KVRPYL_BOA_CREATOR(KVRIWFXCorner, KVRWFXCornerExt)
 
 using namespace KVRPylAttr;
@@ -98,8 +98,9 @@ HRESULT Ext::SetIndexSol(int i) { return SetInteger(this, kIndexSol, i); }
 
 // With no solution chosen the tangent orientation is unused, and is set back to +1 so that a later
 // choice starts from it; with one chosen it turns with the orientation.
-HRESULT Ext::Invert(HRESULT (KVRIWFXCorner::*getOrientation)(int&), HRESULT (KVRIWFXCorner::*setOrientation)(int),
-                    HRESULT (KVRIWFXCorner::*getTangent)(int&), HRESULT (KVRIWFXCorner::*setTangent)(int))
+HRESULT Ext::Invert(HRESULT (KVRIWFXCorner::*getOrientation)(int&),
+                    HRESULT (KVRIWFXCorner::*setOrientation)(int), HRESULT (KVRIWFXCorner::*getTangent)(int&),
+                    HRESULT (KVRIWFXCorner::*setTangent)(int))
 {
     int orientation = 1;
     const HRESULT read = (this->*getOrientation)(orientation);
@@ -130,12 +131,18 @@ HRESULT Ext::GetTangentOrientation1(int& o)
 {
     return GetOrientation(this, kTangentOrientation1, kOrientation, o, kFails);
 }
-HRESULT Ext::SetTangentOrientation1(int i) { return SetOrientation(this, kTangentOrientation1, kOrientation, i); }
+HRESULT Ext::SetTangentOrientation1(int i)
+{
+    return SetOrientation(this, kTangentOrientation1, kOrientation, i);
+}
 HRESULT Ext::GetTangentOrientation2(int& o)
 {
     return GetOrientation(this, kTangentOrientation2, kOrientation, o, kFails);
 }
-HRESULT Ext::SetTangentOrientation2(int i) { return SetOrientation(this, kTangentOrientation2, kOrientation, i); }
+HRESULT Ext::SetTangentOrientation2(int i)
+{
+    return SetOrientation(this, kTangentOrientation2, kOrientation, i);
+}
 
 HRESULT Ext::GetOnVertex(unsigned char& o) { return GetBoolean(this, kOnVertex, o, Keeps() | kFails); }
 HRESULT Ext::SetOnVertex(unsigned char i) { return SetBoolean(this, kOnVertex, i); }

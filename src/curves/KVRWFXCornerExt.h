@@ -13,8 +13,9 @@ public:
     KVR_DECLARE_OVERRIDES(KVRIWFXCorner_METHODS)
 
 private:
-    HRESULT Invert(HRESULT (KVRIWFXCorner::*getOrientation)(int&), HRESULT (KVRIWFXCorner::*setOrientation)(int),
-                   HRESULT (KVRIWFXCorner::*getTangent)(int&), HRESULT (KVRIWFXCorner::*setTangent)(int));
+    HRESULT Invert(HRESULT (KVRIWFXCorner::*getOrientation)(int&),
+                   HRESULT (KVRIWFXCorner::*setOrientation)(int), HRESULT (KVRIWFXCorner::*getTangent)(int&),
+                   HRESULT (KVRIWFXCorner::*setTangent)(int));
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXCorner, KVRWFXCornerExt)

@@ -36,8 +36,14 @@ HRESULT Ext::GetAngle(KVRIKpvParm_var& o) { return GetParameter(this, kAngle, o)
 HRESULT Ext::SetAngleValue(double i) { return StoreValue(this, kAngle, i, StoredMagnitude::Length); }
 HRESULT Ext::SetAngle(KVRIKpvParm_var i) { return SetParameter(this, kAngle, i); }
 
-HRESULT Ext::GetOrientationSupport(int& o) { return GetOrientation(this, kOrientationSupport, kOrientation, o); }
-HRESULT Ext::SetOrientationSupport(int i) { return SetOrientation(this, kOrientationSupport, kOrientation, i); }
+HRESULT Ext::GetOrientationSupport(int& o)
+{
+    return GetOrientation(this, kOrientationSupport, kOrientation, o);
+}
+HRESULT Ext::SetOrientationSupport(int i)
+{
+    return SetOrientation(this, kOrientationSupport, kOrientation, i);
+}
 HRESULT Ext::GetOrientationDirection(int& o)
 {
     return GetOrientation(this, kOrientationDirection, kOrientation, o);

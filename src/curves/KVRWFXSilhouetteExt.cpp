@@ -44,7 +44,10 @@ HRESULT Ext::SetOrientationDirection(int i)
 }
 HRESULT Ext::GetShadowPlane(KVRISpecObject_var& o) { return GetFeature(this, kShadowPlane, o); }
 HRESULT Ext::SetShadowPlane(KVRISpecObject_var i) { return SetFeature(this, kShadowPlane, i); }
-HRESULT Ext::GetShadowPlaneOutputDim(int& o) { return GetInteger(this, kShadowPlaneOutputDim, o, DefaultsTo(1)); }
+HRESULT Ext::GetShadowPlaneOutputDim(int& o)
+{
+    return GetInteger(this, kShadowPlaneOutputDim, o, DefaultsTo(1));
+}
 HRESULT Ext::SetShadowPlaneOutputDim(int i) { return SetInteger(this, kShadowPlaneOutputDim, i); }
 HRESULT Ext::GetSelectionMode(int& o) { return GetInteger(this, kSelectionMode, o); }
 HRESULT Ext::SetSelectionMode(int i) { return SetInteger(this, kSelectionMode, i); }

@@ -2,8 +2,8 @@
 
 #include "KVRPylAttr.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXSpiralExt, KVRIWFXSpiral, TypeOfClass_CodeExtension, KVRIWFXSpiral::MetaObject(),
-                        "WFXSpiral")
+KVRPYL_DEFINE_EXTENSION(KVRWFXSpiralExt, KVRIWFXSpiral, TypeOfClass_CodeExtension,
+                        KVRIWFXSpiral::MetaObject(), "WFXSpiral")
 KVRPYL_BOA_CREATOR(KVRIWFXSpiral, KVRWFXSpiralExt)
 
 using namespace KVRPylAttr;
@@ -53,11 +53,17 @@ HRESULT Ext::SetInvertDirection(unsigned char i) { return SetBoolean(this, kInve
 HRESULT Ext::SetRadius(KVRIKpvParm_var i) { return SetParameter(this, kRadius, i); }
 HRESULT Ext::SetRadiusValue(double i) { return StoreValue(this, kRadius, i, StoredMagnitude::Length); }
 HRESULT Ext::SetRevolutions(KVRIKpvParm_var i) { return SetParameter(this, kRevolutions, i); }
-HRESULT Ext::SetRevolutionsValue(double i) { return StoreValue(this, kRevolutions, i, StoredMagnitude::Length); }
+HRESULT Ext::SetRevolutionsValue(double i)
+{
+    return StoreValue(this, kRevolutions, i, StoredMagnitude::Length);
+}
 HRESULT Ext::SetOrientation(unsigned char i) { return SetBoolean(this, kOrientation, i); }
 HRESULT Ext::SetAngle(KVRIKpvParm_var i) { return SetParameter(this, kAngle, i); }
 HRESULT Ext::SetAngleValue(double i) { return StoreValue(this, kAngle, i, StoredMagnitude::Angle); }
 HRESULT Ext::SetEndingRadius(KVRIKpvParm_var i) { return SetParameter(this, kEndingRadius, i); }
-HRESULT Ext::SetEndingRadiusValue(double i) { return StoreValue(this, kEndingRadius, i, StoredMagnitude::Length); }
+HRESULT Ext::SetEndingRadiusValue(double i)
+{
+    return StoreValue(this, kEndingRadius, i, StoredMagnitude::Length);
+}
 HRESULT Ext::SetPitch(KVRIKpvParm_var i) { return SetParameter(this, kPitch, i); }
 HRESULT Ext::SetPitchValue(double i) { return StoreValue(this, kPitch, i, StoredMagnitude::Length); }

@@ -13,8 +13,7 @@ constexpr int Inverted(int orientation)
 // Reads the orientation through the object's own getter and writes it inverted through its own
 // setter, both called through `I`, so a class that overrides either is honoured. E_FAIL when the
 // getter does not answer S_OK, else the setter's result.
-template <class I>
-HRESULT InvertOrientation(I* object, HRESULT (I::*getter)(int&), HRESULT (I::*setter)(int))
+template <class I> HRESULT InvertOrientation(I* object, HRESULT (I::*getter)(int&), HRESULT (I::*setter)(int))
 {
     int orientation = 1;
     if ((object->*getter)(orientation) != S_OK) return E_FAIL;
