@@ -201,9 +201,10 @@ protected:
         case Plant::Object:
         case Plant::Direction:
         case Plant::Length: {
-            const KVRBaseUnknown_var stored = plant == Plant::Object      ? KVRBaseUnknown_var(Make("WFXPoint"))
-                                              : plant == Plant::Direction ? KVRBaseUnknown_var(Make("WFXDirection"))
-                                                                          : KVRBaseUnknown_var(Length(2.5));
+            const KVRBaseUnknown_var stored = plant == Plant::Object ? KVRBaseUnknown_var(Make("WFXPoint"))
+                                              : plant == Plant::Direction
+                                                  ? KVRBaseUnknown_var(Make("WFXDirection"))
+                                                  : KVRBaseUnknown_var(Length(2.5));
             KVRPlatformTest::PlantObject(f, attr, stored);
             return stored;
         }
@@ -239,17 +240,17 @@ struct SetterRow {
     bool onChange;
 };
 
-template <class I, class T> SetterRow Set(const char* what, const char* lt, const char* attr, HRESULT (I::*m)(T),
-                                          T value)
+template <class I, class T>
+SetterRow Set(const char* what, const char* lt, const char* attr, HRESULT (I::*m)(T), T value)
 {
-    return {what, lt, attr, [m, value](const Feature& f, const Feature&) { return (As<I>(f).get()->*m)(value); },
-            true};
+    return {what, lt, attr,
+            [m, value](const Feature& f, const Feature&) { return (As<I>(f).get()->*m)(value); }, true};
 }
 template <class I, class H>
 SetterRow SetHandle(const char* what, const char* lt, const char* attr, HRESULT (I::*m)(H))
 {
-    return {what, lt, attr, [m](const Feature& f, const Feature& input) { return (As<I>(f).get()->*m)(H(input)); },
-            false};
+    return {what, lt, attr,
+            [m](const Feature& f, const Feature& input) { return (As<I>(f).get()->*m)(H(input)); }, false};
 }
 
 TEST_F(CurveFormsTest, SettersUnderEveryState)
@@ -306,7 +307,6 @@ TEST_F(CurveFormsTest, SettersUnderEveryState)
             const Feature g = Make(row.lateType);
             Arm(g, given, row.lateType, row.attr);
             EXPECT_EQ(row.call(g, input), E_FAIL);
-            KVRPlatformTest::ResetFaults();
             EXPECT_EQ(StateOf(g, row.attr), State::Unvalued);
         }
         NextRow();
@@ -345,16 +345,19 @@ TEST_F(CurveFormsTest, ValueStoresKeepTheirLiteralsMagnitudeAndReportTheStore)
         {"Helix.SetPitchValue", "WFXHelix", "Pitch", Value(&Helix::SetPitchValue), "Length"},
         {"Helix.SetPitch2Value", "WFXHelix", "Pitch2", Value(&Helix::SetPitch2Value), "Length"},
         {"Helix.SetNumberValue", "WFXHelix", "Number", Value(&Helix::SetNumberValue), "Length"},
-        {"Helix.SetRevolutionsValue", "WFXHelix", "Revolutions", Value(&Helix::SetRevolutionsValue), "Length"},
+        {"Helix.SetRevolutionsValue", "WFXHelix", "Revolutions", Value(&Helix::SetRevolutionsValue),
+         "Length"},
         {"Helix.SetAngle1Value", "WFXHelix", "Angle1", Value(&Helix::SetAngle1Value), "Length"},
         {"Helix.SetAngle2Value", "WFXHelix", "Angle2", Value(&Helix::SetAngle2Value), "Length"},
         {"Spiral.SetRadiusValue", "WFXSpiral", "Radius", Value(&Spiral::SetRadiusValue), "Length"},
         {"Spiral.SetEndingRadiusValue", "WFXSpiral", "EndingRadius", Value(&Spiral::SetEndingRadiusValue),
          "Length"},
         {"Spiral.SetPitchValue", "WFXSpiral", "Pitch", Value(&Spiral::SetPitchValue), "Length"},
-        {"Spiral.SetRevolutionsValue", "WFXSpiral", "Revolutions", Value(&Spiral::SetRevolutionsValue), "Length"},
+        {"Spiral.SetRevolutionsValue", "WFXSpiral", "Revolutions", Value(&Spiral::SetRevolutionsValue),
+         "Length"},
         {"Spiral.SetAngleValue", "WFXSpiral", "Angle", Value(&Spiral::SetAngleValue), "Angle"},
-        {"ReflectLine.SetAngleValue", "WFXReflectLine", "Angle", Value(&ReflectLine::SetAngleValue), "Length"},
+        {"ReflectLine.SetAngleValue", "WFXReflectLine", "Angle", Value(&ReflectLine::SetAngleValue),
+         "Length"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -378,7 +381,6 @@ TEST_F(CurveFormsTest, ValueStoresKeepTheirLiteralsMagnitudeAndReportTheStore)
         KVRPlatformTest::SetNoAttrAccess(refused, false);
         KVRPlatformTest::SetNoAttrSet(refused, true);
         EXPECT_EQ(row.set(refused, 2.0), E_FAIL);
-        KVRPlatformTest::ResetFaults();
         EXPECT_EQ(StateOf(refused, row.attr), State::Unvalued);
     }
 }
