@@ -60,7 +60,8 @@ TEST_F(CornerRulesTest, InversionFollowsTheSolutionIndex)
                     if (tangent) KVRPlatformTest::PlantBoolean(f, side.tangent, *tangent);
                     EXPECT_EQ((As<KVRIWFXCorner>(f).get()->*side.invert)(), S_OK);
                     // Unvalued reads +1, so it turns to -1 like TRUE does.
-                    EXPECT_EQ(KVRPlatformTest::Integer(f, side.orientation), orientation == false ? TRUE : FALSE);
+                    EXPECT_EQ(KVRPlatformTest::Integer(f, side.orientation),
+                              orientation == false ? TRUE : FALSE);
                     const int tangentAfter = indexSol == 0 ? TRUE : tangent == false ? TRUE : FALSE;
                     EXPECT_EQ(KVRPlatformTest::Integer(f, side.tangent), tangentAfter)
                         << "with no solution chosen the tangent goes back to +1";
@@ -237,9 +238,12 @@ TEST_F(SilhouetteRulesTest, ReflectLineTypeDropsTheInputItDoesWithout)
         HRESULT hr;
         bool originNull;
         bool planeNull;
-    } types[] = {{0, S_OK, true, false}, {1, S_OK, false, true}, {2, E_FAIL, false, false},
+    } types[] = {{0, S_OK, true, false},
+                 {1, S_OK, false, true},
+                 {2, E_FAIL, false, false},
                  {-1, E_FAIL, false, false}};
-    for (const std::optional<int> stored : {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1}}) {
+    for (const std::optional<int> stored :
+         {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1}}) {
         for (const auto& t : types) {
             SCOPED_TRACE("type " + std::to_string(t.type) + " over " +
                          (stored ? std::to_string(*stored) : std::string("unvalued")));
