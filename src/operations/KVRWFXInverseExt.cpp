@@ -1,6 +1,7 @@
 #include "KVRWFXInverseExt.h"
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrInvert.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXInverseExt, KVRIWFXInverse, TypeOfClass_CodeExtension,
                         KVRIWFXInverse::MetaObject(), "WFXInverse")
@@ -14,12 +15,8 @@ const Key kElem = WFX_KEY(Inverse, InverseElem);
 const Key kOrientation = WFX_KEY(Inverse, InverseOrientation);
 constexpr int kUnvalued = 2;
 
-constexpr int Flipped(int orientation)
-{
-    if (orientation == kUnvalued || orientation == -1) return 1;
-    if (orientation == 1) return -1;
-    return orientation;
-}
+// The unvalued reading flips to +1, as -1 does.
+constexpr int Flipped(int orientation) { return orientation == kUnvalued ? 1 : Inverted(orientation); }
 } // namespace
 
 // An int has no room for a failure: a flip that cannot be written leaves the reading it began from.
