@@ -133,3 +133,37 @@ public:
                                  const char* name = "") = 0;
 };
 KVR_DECLARE_HANDLE(KVRISpecAttrSet)
+
+KVR_INTERFACE_IID(KVRIDescendants)
+KVR_INTERFACE_IID(KVRINewDescendants)
+
+// A feature's children, in the one order of its child list, whatever aggregation list holds each.
+// Positions are 1-based.
+class KVR_PLATFORM_API KVRIDescendants : public KVRBaseUnknown {
+    KVR_DECLARE_INTERFACE(KVRIDescendants)
+public:
+    virtual int GetChildCount() = 0;
+    // The child at `position`, AddRef'd; null outside 1..count.
+    virtual KVRISpecObject* GetChildAt(int position) = 0;
+    // 0 when `child` is not a child of this feature.
+    virtual int GetChildPosition(KVRISpecObject* child) = 0;
+    // Aggregates `child` in "_FtrList", last; an existing child is moved there, listed once. A
+    // feature of another container, this feature or one of its owners is refused.
+    virtual HRESULT AddChild(KVRISpecObject* child) = 0;
+    // Detaches `child`; the attributes that hold it keep it.
+    virtual HRESULT RemoveChild(KVRISpecObject* child) = 0;
+    // Puts `child` at `position` (1..count, or count+1 for a non-child, which is aggregated first).
+    virtual HRESULT PlaceChildAt(KVRISpecObject* child, int position) = 0;
+    // Appends to `list` the children answering the interface named `interfaceName`, in order.
+    virtual HRESULT ListChildren(const char* interfaceName, KVRListValKVRISpecObject_var& list) = 0;
+};
+KVR_DECLARE_HANDLE(KVRIDescendants)
+
+class KVR_PLATFORM_API KVRINewDescendants : public KVRIDescendants {
+    KVR_DECLARE_INTERFACE(KVRINewDescendants)
+public:
+    // The name of the aggregation list of this feature that holds `child`; E_FAIL, `name` emptied,
+    // when `child` is not a child.
+    virtual HRESULT GetAggregationListName(KVRISpecObject* child, KVRUnicodeString& name) = 0;
+};
+KVR_DECLARE_HANDLE(KVRINewDescendants)

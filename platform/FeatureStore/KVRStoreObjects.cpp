@@ -14,6 +14,8 @@
 KVR_DEFINE_INTERFACE(KVRISpecObject, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRISpecAttrAccess, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRISpecAttrSet, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIDescendants, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRINewDescendants, KVRIDescendants)
 
 namespace kvr {
 namespace {
@@ -403,13 +405,102 @@ private:
     SpecFeature& f_;
 };
 
+class SpecFeature::Descendants final : public KVRFacet<KVRINewDescendants, SpecFeature> {
+public:
+    explicit Descendants(SpecFeature& f) : KVRFacet(f), f_(f) {}
+
+    int GetChildCount() override { return static_cast<int>(f_.children_.size()); }
+    KVRISpecObject* GetChildAt(int position) override
+    {
+        if (position < 1 || position > GetChildCount()) return nullptr;
+        SpecFeature* child = f_.children_[static_cast<std::size_t>(position - 1)].get();
+        child->AddRef();
+        return child;
+    }
+    int GetChildPosition(KVRISpecObject* child) override
+    {
+        const SpecFeature* c = AsSpecFeature(child);
+        const auto& all = f_.children_;
+        const auto at =
+            std::find_if(all.begin(), all.end(), [&](const SpecFeature_var& e) { return e.get() == c; });
+        return c && at != all.end() ? static_cast<int>(at - all.begin()) + 1 : 0;
+    }
+    HRESULT AddChild(KVRISpecObject* child) override
+    {
+        SpecFeature* c = Adoptable(child);
+        if (!c) return E_FAIL;
+        c->AttachTo(&f_, "_FtrList");
+        return S_OK;
+    }
+    HRESULT RemoveChild(KVRISpecObject* child) override
+    {
+        SpecFeature* c = AsSpecFeature(child);
+        if (!c || c->owner_ != &f_) return E_FAIL;
+        c->Detach();
+        return S_OK;
+    }
+    HRESULT PlaceChildAt(KVRISpecObject* child, int position) override
+    {
+        SpecFeature* c = AsSpecFeature(child);
+        const bool listed = c && c->owner_ == &f_;
+        if (position < 1 || position > GetChildCount() + (listed ? 0 : 1)) return E_FAIL;
+        if (!listed) {
+            if (!Adoptable(child)) return E_FAIL;
+            c->AttachTo(&f_, "_FtrList");
+        }
+        auto& all = f_.children_;
+        const auto from = all.begin() + (GetChildPosition(child) - 1);
+        const auto to = all.begin() + (position - 1);
+        if (from < to)
+            std::rotate(from, from + 1, to + 1);
+        else
+            std::rotate(to, from, from + 1);
+        return S_OK;
+    }
+    HRESULT ListChildren(const char* interfaceName, KVRListValKVRISpecObject_var& list) override
+    {
+        if (!interfaceName) return E_FAIL;
+        const IID iid = KVRMakeGUID(interfaceName);
+        // A copy: a query may run code that edits the child list.
+        const std::vector<SpecFeature_var> all = f_.children_;
+        for (const SpecFeature_var& child : all) {
+            void* p = nullptr;
+            if (FAILED(child->QueryInterface(iid, &p)) || !p) continue;
+            static_cast<KVRBaseUnknown*>(p)->Release();
+            list.Append(KVRISpecObject_var(child.get()));
+        }
+        return S_OK;
+    }
+    HRESULT GetAggregationListName(KVRISpecObject* child, KVRUnicodeString& name) override
+    {
+        const SpecFeature* c = AsSpecFeature(child);
+        const bool listed = c && c->owner_ == &f_;
+        name = listed ? KVRUnicodeString(c->ownerList_) : KVRUnicodeString();
+        return listed ? S_OK : E_FAIL;
+    }
+
+private:
+    // A store feature of the same container that is neither this feature nor one of its owners.
+    SpecFeature* Adoptable(KVRISpecObject* child) const
+    {
+        SpecFeature* c = AsSpecFeature(child);
+        if (!c || c->container_ != f_.container_ || c->deleted_) return nullptr;
+        for (const SpecFeature* a = &f_; a; a = a->owner_)
+            if (a == c) return nullptr;
+        return c;
+    }
+
+    SpecFeature& f_;
+};
+
 // ---------------------------------------------------------------------------------------------
 
 SpecFeature::SpecFeature(Container* container, std::string lateType, std::string name)
     : container_(container), lateType_(std::move(lateType)), name_(std::move(name)),
       layout_(LayoutOf(lateType_)), slotOfName_(layout_->slotOfName.data()),
       slotOfNameSize_(static_cast<unsigned>(layout_->slotOfName.size())), declared_(layout_->initial),
-      access_(std::make_unique<Access>(*this)), set_(std::make_unique<Set>(*this))
+      access_(std::make_unique<Access>(*this)), set_(std::make_unique<Set>(*this)),
+      descendants_(std::make_unique<Descendants>(*this))
 {
     SetLiveCategory(KVRLiveCategory::Feature);
 }
@@ -461,6 +552,8 @@ HRESULT SpecFeature::QueryOther(const IID& iid, void** out)
     } else if (iid == IID_KVRISpecAttrSet) {
         if (attrSetThrows) KVRError::Throw(new KVRError("KVRISpecObject", "NoAttrSet"), __FILE__, __LINE__);
         if (!noAttrSet) found = set_.get();
+    } else if (iid == IID_KVRIDescendants || iid == IID_KVRINewDescendants) {
+        found = static_cast<KVRINewDescendants*>(descendants_.get());
     } else if (KVRBaseUnknown* native = FindNativeInterface(iid)) {
         found = native;
     } else if (const auto facet = facets.find(iid); facet != facets.end()) {

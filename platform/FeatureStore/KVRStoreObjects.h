@@ -169,6 +169,7 @@ private:
     friend class Container;
     class Access;
     class Set;
+    class Descendants;
     [[gnu::noinline]] HRESULT QueryOther(const IID& iid, void** out);
     Slot* SlotByName(const AttrKey& key, bool create);
     Slot* View(const std::string& name);
@@ -203,6 +204,7 @@ private:
     std::size_t position_ = 0; // in the container's feature list
     std::unique_ptr<Access> access_;
     std::unique_ptr<Set> set_;
+    std::unique_ptr<Descendants> descendants_;
 };
 
 // Shorthand for platform code that receives an interface pointer of a store feature.

@@ -31,6 +31,16 @@ std::string ListHolding(const KVRISpecObject_var& owner, const KVRISpecObject_va
     return name;
 }
 
+// The name of the aggregation list of `owner` that holds `child`, as the owner says it; empty when
+// the owner does not answer or does not hold it.
+std::string AggregationListName(const KVRISpecObject_var& owner, const KVRISpecObject_var& child)
+{
+    const KVRINewDescendants_var children = Query<KVRINewDescendants>(owner.get());
+    KVRUnicodeString name;
+    if (!children || FAILED(children->GetAggregationListName(child.get(), name))) return {};
+    return name.str();
+}
+
 KVRISpecObject_var OwnerOf(const KVRISpecObject_var& feature)
 {
     return feature ? KVRISpecObject_var::Adopt(feature->GetAggregatingFeature()) : KVRISpecObject_var();
@@ -312,7 +322,7 @@ HRESULT Ext::RemoveSectionPoint(KVRISpecObject_var iSection)
     const KVRISpecObject_var curve = CurveOf(entry.value, kSectionList);
     if (!curve) return E_FAIL;
     if (OwnerOf(curve) == entry.value) {
-        const std::string list = ListHolding(entry.value, curve);
+        const std::string list = AggregationListName(entry.value, curve);
         if (!list.empty()) curve->AddComponent(list.c_str(), Self(this).get(), list.c_str());
     }
     return SUCCEEDED(ReplaceEntry(this, kSections, entry.position, curve)) ? S_OK : E_FAIL;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,6 +193,107 @@ TEST_F(StoreAggregationTest, AggregationListsReadByName)
     // A move between lists shows at once.
     ASSERT_EQ(b->AddComponent("_FtrList", owner.get(), "Component"), S_OK);
     EXPECT_EQ(access->GetValueCount(list), 0);
+}
+
+// The child walk over both lists: each edit from the same start (a and c in "Component", b in
+// "_FtrList", x and y outside), then the order, each child's list and what the by-name view holds.
+TEST_F(StoreAggregationTest, DescendantsWalkAndEditTheOneChildOrder)
+{
+    using Edit = std::function<HRESULT(KVRINewDescendants&, const std::vector<KVRISpecObject_var>&)>;
+    struct Row {
+        const char* what;
+        Edit edit;
+        HRESULT hr;
+        const char* order; // children by letter, then each child's list: C or F
+        const char* lists;
+    };
+    const std::vector<Row> rows = {
+        {"add a non-child", [](auto& d, auto& f) { return d.AddChild(f[3].get()); }, S_OK, "abcx", "CFCF"},
+        {"add a child moves it last, into the default list",
+         [](auto& d, auto& f) { return d.AddChild(f[0].get()); }, S_OK, "bca", "FCF"},
+        {"add the owner itself", [](auto& d, auto& f) { return d.AddChild(f[5].get()); }, E_FAIL, "abc",
+         "CFC"},
+        {"add a null", [](auto& d, auto&) { return d.AddChild(nullptr); }, E_FAIL, "abc", "CFC"},
+        {"remove a child", [](auto& d, auto& f) { return d.RemoveChild(f[1].get()); }, S_OK, "ac", "CC"},
+        {"remove a non-child", [](auto& d, auto& f) { return d.RemoveChild(f[3].get()); }, E_FAIL, "abc",
+         "CFC"},
+        {"place a child forward keeps its list",
+         [](auto& d, auto& f) { return d.PlaceChildAt(f[0].get(), 3); }, S_OK, "bca", "FCC"},
+        {"place a child back", [](auto& d, auto& f) { return d.PlaceChildAt(f[2].get(), 1); }, S_OK, "cab",
+         "CCF"},
+        {"place a non-child inserts it", [](auto& d, auto& f) { return d.PlaceChildAt(f[4].get(), 2); }, S_OK,
+         "aybc", "CFFC"},
+        {"place a non-child past the end plus one",
+         [](auto& d, auto& f) { return d.PlaceChildAt(f[4].get(), 5); }, E_FAIL, "abc", "CFC"},
+        {"place a child past the end", [](auto& d, auto& f) { return d.PlaceChildAt(f[0].get(), 4); }, E_FAIL,
+         "abc", "CFC"},
+        {"place at 0", [](auto& d, auto& f) { return d.PlaceChildAt(f[0].get(), 0); }, E_FAIL, "abc", "CFC"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const KVRISpecObject_var owner = Make("WFXTranslate");
+        const std::vector<KVRISpecObject_var> f = {Make("WFXPoint"), Make("WFXPoint"), Make("WFXPoint"),
+                                                   Make("WFXPoint"), Make("WFXPoint"), owner};
+        ASSERT_EQ(f[0]->AddComponent("", owner.get(), "Component"), S_OK);
+        ASSERT_EQ(f[1]->AddComponent("", owner.get(), ""), S_OK);
+        ASSERT_EQ(f[2]->AddComponent("", owner.get(), "Component"), S_OK);
+        KVRINewDescendants_var d(owner);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(row.edit(*d, f), row.hr);
+
+        std::string order, lists;
+        const std::string letters = "abcxy";
+        for (int i = 1; i <= d->GetChildCount(); ++i) {
+            const KVRISpecObject_var child = KVRISpecObject_var::Adopt(d->GetChildAt(i));
+            const auto at = std::find(f.begin(), f.end(), child);
+            ASSERT_NE(at, f.end());
+            order += letters[static_cast<std::size_t>(at - f.begin())];
+            EXPECT_EQ(d->GetChildPosition(child.get()), i);
+            EXPECT_EQ(Aggregating(child), owner);
+            KVRUnicodeString name;
+            EXPECT_EQ(d->GetAggregationListName(child.get(), name), S_OK);
+            lists += name.str() == "Component" ? 'C' : name.str() == "_FtrList" ? 'F' : '?';
+        }
+        EXPECT_EQ(order, row.order);
+        EXPECT_EQ(lists, row.lists);
+        EXPECT_EQ(d->GetChildAt(0), nullptr);
+        EXPECT_EQ(d->GetChildAt(d->GetChildCount() + 1), nullptr);
+
+        // The by-name view agrees with the walk.
+        KVRISpecAttrAccess_var access(owner);
+        KVRISpecAttrKey_var component = KVRISpecAttrKey_var::Adopt(access->FindKeyByName("Component"));
+        EXPECT_EQ(access->GetValueCount(component.get()),
+                  static_cast<int>(std::count(lists.begin(), lists.end(), 'C')));
+    }
+}
+
+TEST_F(StoreAggregationTest, DescendantsListChildrenByInterfaceAndNameNoStranger)
+{
+    const KVRISpecObject_var owner = Make("WFXTranslate");
+    const KVRISpecObject_var a = Make("WFXPoint"), b = Make("WFXPoint"), stranger = Make("WFXPoint");
+    KVRIDescendants_var d(owner);
+    ASSERT_EQ(d->AddChild(a.get()), S_OK);
+    ASSERT_EQ(d->AddChild(b.get()), S_OK);
+    Store(a).faultsArmed = true;
+    Store(a).queryFaults[IID_KVRIDescendants] = kvr::QueryFault::Null;
+
+    KVRListValKVRISpecObject_var all, some, none;
+    EXPECT_EQ(d->ListChildren("KVRISpecObject", all), S_OK);
+    ASSERT_EQ(all.Size(), 2);
+    EXPECT_EQ(all[1], a);
+    EXPECT_EQ(all[2], b);
+    EXPECT_EQ(d->ListChildren("KVRIDescendants", some), S_OK);
+    ASSERT_EQ(some.Size(), 1);
+    EXPECT_EQ(some[1], b);
+    EXPECT_EQ(d->ListChildren("KVRINoSuchInterface", none), S_OK);
+    EXPECT_EQ(none.Size(), 0);
+    EXPECT_EQ(d->ListChildren(nullptr, none), E_FAIL);
+
+    KVRUnicodeString name = "kept?";
+    EXPECT_EQ(KVRINewDescendants_var(owner)->GetAggregationListName(stranger.get(), name), E_FAIL);
+    EXPECT_EQ(name.str(), "");
+    EXPECT_EQ(d->GetChildPosition(stranger.get()), 0);
+    EXPECT_EQ(d->GetChildPosition(nullptr), 0);
 }
 
 TEST_F(StoreAggregationTest, RemoveComponentDetachesAndUnsetsTheHoldingAttribute)

@@ -208,6 +208,9 @@ TEST_F(LoftSectionsTest, ClosingPointRoundTripReaggregatesTheCurve)
         EXPECT_EQ(interface_->RemoveSectionPoint(curves[0]), S_OK);
         EXPECT_EQ(Sections(), "A");
         EXPECT_EQ(KVRPlatformTest::Owner(curves[0]), feature_);
+        KVRUnicodeString back;
+        EXPECT_EQ(KVRINewDescendants_var(feature_)->GetAggregationListName(curves[0].get(), back), S_OK);
+        EXPECT_EQ(back.str(), list) << "back into the list of the same name";
         EXPECT_EQ(interface_->RemoveSectionPoint(curves[0]), E_FAIL) << "a bare entry has no point";
     }
 }
