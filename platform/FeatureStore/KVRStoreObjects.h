@@ -124,6 +124,9 @@ public:
     bool factoryCompanion = false;
     // How often the feature was marked as unreadable by the older product generation.
     int olderGenerationMarks = 0;
+    // What kind of geometrical set the feature is, as the part services report it.
+    bool hybridTool = false;
+    bool orderedSet = false;
 
     // Fault switches. Whoever sets one sets `faultsArmed` too: while it is clear, queries and key
     // lookups skip every switch at the cost of one test.

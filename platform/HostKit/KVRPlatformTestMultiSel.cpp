@@ -2,10 +2,13 @@
 
 #include "KVRHostKitFacet.h"
 #include "KVRIBRepAccess.h"
+#include "KVRISketch.h"
 #include "KVRITqaContextualManager.h"
 #include "KVRIWFXUseMultiSelAccess.h"
+#include "KVRIYw3DBehavior.h"
 #include "KVRIYwBRep.h"
 #include "KVRPylMecModServices.h"
+#include "KVRStoreObjects.h"
 
 #include <string>
 
@@ -57,6 +60,24 @@ public:
         return S_OK;
     }
     int mode = 0;
+};
+
+class SketchFake final : public NamedFacet<KVRISketch> {
+public:
+    using NamedFacet::NamedFacet;
+};
+
+class BehaviorFake final : public NamedFacet<KVRIYw3DBehavior> {
+public:
+    BehaviorFake(const KVRBaseUnknown* feature, HRESULT isASolid) : NamedFacet(feature), isASolid_(isASolid)
+    {
+    }
+    HRESULT IsSolidLike() override { return E_FAIL; }
+    HRESULT IsSurfaceLike() override { return E_FAIL; }
+    HRESULT IsASolid() override { return isASolid_; }
+
+private:
+    HRESULT isASolid_;
 };
 
 class UseMultiSelFake final : public NamedFacet<KVRIWFXUseMultiSelAccess> {
@@ -119,6 +140,28 @@ void AttachContextualManager(const KVRISpecObject_var& feature)
     if (!feature) return;
     AttachFacet(feature, IID_KVRITqaContextualManager,
                 KVRBaseUnknown_var::Adopt(new ContextualManagerFake(KVRIdentity(feature.get()))));
+}
+
+void AttachSketch(const KVRISpecObject_var& feature)
+{
+    if (!feature) return;
+    AttachFacet(feature, IID_KVRISketch,
+                KVRBaseUnknown_var::Adopt(new SketchFake(KVRIdentity(feature.get()))));
+}
+
+void Attach3DBehavior(const KVRISpecObject_var& feature, HRESULT isASolid)
+{
+    if (!feature) return;
+    AttachFacet(feature, IID_KVRIYw3DBehavior,
+                KVRBaseUnknown_var::Adopt(new BehaviorFake(KVRIdentity(feature.get()), isASolid)));
+}
+
+void SetGeometricalSetKind(const KVRISpecObject_var& feature, bool hybridTool, bool orderedSet)
+{
+    if (kvr::SpecFeature* f = kvr::AsSpecFeature(feature.get())) {
+        f->hybridTool = hybridTool;
+        f->orderedSet = orderedSet;
+    }
 }
 
 int ContextualMode(const KVRISpecObject_var& feature)

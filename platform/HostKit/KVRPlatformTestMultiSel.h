@@ -18,6 +18,13 @@ KVRISpecObject_var MakeBRepSelection(const Container_var& container, int token, 
 void AttachContextualManager(const KVRISpecObject_var& feature);
 int ContextualMode(const KVRISpecObject_var& feature);
 
+// Makes the feature answer KVRISketch.
+void AttachSketch(const KVRISpecObject_var& feature);
+// Makes the feature answer KVRIYw3DBehavior; IsASolid answers `isASolid`, the others E_FAIL.
+void Attach3DBehavior(const KVRISpecObject_var& feature, HRESULT isASolid);
+// What KVRPylMecModServices::IsAnHybridTool and IsAnOGS report for the feature.
+void SetGeometricalSetKind(const KVRISpecObject_var& feature, bool hybridTool, bool orderedSet);
+
 // What KVRPylMecModServices::GetContextualChildren gives for the feature.
 void SetContextualChildren(const KVRISpecObject_var& feature,
                            const std::vector<KVRISpecObject_var>& children);

@@ -1,5 +1,7 @@
 #include "KVRPylMecModServices.h"
 
+#include "KVRStoreObjects.h"
+
 namespace kvr {
 ContextualChildren::ContextualChildren() { SetLiveCategory(KVRLiveCategory::Facet); }
 
@@ -19,4 +21,16 @@ HRESULT KVRPylMecModServices::GetContextualChildren(const KVRISpecObject_var& fe
     children.Append(table->children);
     table->Release();
     return S_OK;
+}
+
+int KVRPylMecModServices::IsAnHybridTool(const KVRISpecObject_var& feature)
+{
+    const kvr::SpecFeature* f = kvr::AsSpecFeature(feature.get());
+    return f && f->hybridTool ? 1 : 0;
+}
+
+int KVRPylMecModServices::IsAnOGS(const KVRISpecObject_var& feature)
+{
+    const kvr::SpecFeature* f = kvr::AsSpecFeature(feature.get());
+    return f && f->orderedSet ? 1 : 0;
 }

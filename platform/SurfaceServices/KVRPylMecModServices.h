@@ -9,6 +9,10 @@ public:
     // feature without any (or null) adds nothing. `mode` is recorded by callers and not used.
     static HRESULT GetContextualChildren(const KVRISpecObject_var& feature,
                                          KVRListValKVRISpecObject_var& children, int mode = 0);
+    // 1 for a hybrid set, or an ordered geometrical set; 0 otherwise and for null. The store keeps
+    // both as flags of the feature.
+    static int IsAnHybridTool(const KVRISpecObject_var& feature);
+    static int IsAnOGS(const KVRISpecObject_var& feature);
 };
 
 namespace kvr {

@@ -1,7 +1,11 @@
 #include "KVRWFXLoftEntries.h"
 
+#include "KVRISketch.h"
+#include "KVRITqaContextualManager.h"
 #include "KVRIWFXLoft.h"
+#include "KVRIYw3DBehavior.h"
 #include "KVRPylBaseCoupling.h"
+#include "KVRPylMecModServices.h"
 
 using namespace KVRPylAttr;
 
@@ -136,6 +140,27 @@ HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedInde
     return hr;
 }
 
-void AbsorbSketch(const KVRBaseUnknown*, const KVRISpecObject_var&) {}
+// A sketch drawn in the loft's hybrid set just before the loft, with only sketches between them, is
+// taken into the loft's context.
+void AbsorbSketch(const KVRBaseUnknown* loft, const KVRISpecObject_var& input)
+{
+    if (!input) return;
+    const KVRISpecObject_var self(Feature(loft));
+    const KVRIYw3DBehavior_var behavior = Query<KVRIYw3DBehavior>(self.get());
+    if (!behavior || FAILED(behavior->IsASolid())) return;
+    if (!Query<KVRISketch>(input.get())) return;
+    const KVRISpecObject_var set = KVRISpecObject_var::Adopt(self->GetAggregatingFeature());
+    const KVRISpecObject_var inputSet = KVRISpecObject_var::Adopt(input->GetAggregatingFeature());
+    if (!set || set != inputSet || !KVRPylMecModServices::IsAnHybridTool(set)) return;
+    const KVRIDescendants_var children = Query<KVRIDescendants>(set.get());
+    if (!children) return;
+    const int last = children->GetChildPosition(self.get());
+    for (int p = children->GetChildPosition(input.get()); p < last; ++p) {
+        const KVRISpecObject_var child = KVRISpecObject_var::Adopt(children->GetChildAt(p));
+        if (!child || !Query<KVRISketch>(child.get())) return;
+    }
+    if (const KVRITqaContextualManager_var manager = Query<KVRITqaContextualManager>(input.get()))
+        manager->SetContextualMode(1);
+}
 
 } // namespace KVRWFXLoft

@@ -3,7 +3,9 @@
 // points and guide tangents converting entries back and forth with re-aggregation.
 
 #include "KVRIWFXLoftPrivate.h"
+#include "KVRIYw3DBehavior.h"
 #include "KVRLoftFixture.h"
+#include "KVRPlatformTestMultiSel.h"
 
 #include <optional>
 
@@ -251,6 +253,59 @@ TEST_F(LoftSectionsTest, GuideTangentRoundTripAndContinuities)
     EXPECT_EQ(Guides(), "H G");
     EXPECT_EQ(interface_->RemoveGuide(g2), S_OK);
     EXPECT_EQ(Guides(), "G");
+}
+
+} // namespace
+
+namespace {
+
+// A sketch inserted into a solid loft of a hybrid set, with only sketches between it and the loft,
+// goes into the loft's context (mode 1); any missing condition leaves it alone.
+TEST_F(LoftSectionsTest, SketchAbsorptionOnlyUnderEveryCondition)
+{
+    const struct {
+        const char* what;
+        std::optional<HRESULT> solid; // none: the loft has no 3D behaviour
+        bool sketch, hybrid, sameSet, sketchBetween, afterLoft;
+        int mode;
+    } cases[] = {
+        {"every condition", S_OK, true, true, true, true, false, 1},
+        {"not a solid", E_FAIL, true, true, true, true, false, 0},
+        {"no 3D behaviour", std::nullopt, true, true, true, true, false, 0},
+        {"input not a sketch", S_OK, false, true, true, true, false, 0},
+        {"set not hybrid", S_OK, true, false, true, true, false, 0},
+        {"input in another set", S_OK, true, true, false, true, false, 0},
+        {"a non-sketch in between", S_OK, true, true, true, false, false, 0},
+        {"input after the loft: nothing in between", S_OK, true, true, true, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const KVRISpecObject_var set = Make("WFXTranslate"), other = Make("WFXTranslate");
+        KVRPlatformTest::SetGeometricalSetKind(set, c.hybrid, false);
+        KVRPlatformTest::SetGeometricalSetKind(other, true, false);
+        if (c.solid) KVRPlatformTest::Attach3DBehavior(feature_, *c.solid);
+        const KVRISpecObject_var input = Curve("S"), between = Curve("B");
+        if (c.sketch) KVRPlatformTest::AttachSketch(input);
+        if (c.sketchBetween) KVRPlatformTest::AttachSketch(between);
+        KVRPlatformTest::AttachContextualManager(input);
+        KVRIDescendants_var children(set);
+        ASSERT_EQ(KVRIDescendants_var(c.sameSet ? set : other)->AddChild(input.get()), S_OK);
+        ASSERT_EQ(children->AddChild(between.get()), S_OK);
+        ASSERT_EQ(children->AddChild(feature_.get()), S_OK);
+        ASSERT_EQ(c.afterLoft ? children->PlaceChildAt(input.get(), 3) : S_OK, S_OK);
+
+        EXPECT_EQ(interface_->InsertSection(input, 1, nullptr), S_OK);
+        EXPECT_EQ(KVRPlatformTest::ContextualMode(input), c.mode);
+        const KVRISpecObject_var guide = Curve("G");
+        KVRPlatformTest::AttachSketch(guide);
+        KVRPlatformTest::AttachContextualManager(guide);
+        ASSERT_EQ(children->PlaceChildAt(guide.get(), 1), S_OK);
+        EXPECT_EQ(interface_->InsertGuide(guide, 1, nullptr), S_OK);
+        // The guide is first in the set: everything up to the loft must be a sketch.
+        const bool guideAbsorbed = c.solid == S_OK && c.hybrid && (c.sketch || !c.sameSet) && c.sketchBetween;
+        EXPECT_EQ(KVRPlatformTest::ContextualMode(guide), guideAbsorbed ? 1 : 0) << "guides too";
+        KVRPlatformTest::AttachFacet(feature_, IID_KVRIYw3DBehavior, nullptr);
+    }
 }
 
 } // namespace
