@@ -1,0 +1,45 @@
+#pragma once
+// Every module interface that is declared from a method table, for tools that walk the tables (the
+// call-sequence fuzzer generates its calls from them). By convention the table of interface Name
+// is Name_METHODS. An interface that gets a table of its own joins this list.
+
+#include "KVRIWFXAffinity.h"
+#include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXCircle.h"
+#include "KVRIWFXCircle2PointsRad.h"
+#include "KVRIWFXCircle3Points.h"
+#include "KVRIWFXCircleBitangentPoint.h"
+#include "KVRIWFXCircleBitangentRadius.h"
+#include "KVRIWFXCircleCenterTangent.h"
+#include "KVRIWFXCircleCtrPt.h"
+#include "KVRIWFXCircleCtrRad.h"
+#include "KVRIWFXMultiSel.h"
+#include "KVRIWFXMultiSelAccess.h"
+#include "KVRIWFXOrient.h"
+#include "KVRIWFXRotate.h"
+#include "KVRIWFXScaling.h"
+#include "KVRIWFXSymmetry.h"
+#include "KVRIWFXTransfo.h"
+#include "KVRIWFXTranslate.h"
+
+// clang-format off
+#define KVRWFX_METHOD_TABLES(X)                                                                              \
+    X(KVRIWFXAffinity)                                                                                       \
+    X(KVRIWFXAxisToAxis)                                                                                     \
+    X(KVRIWFXCircle)                                                                                         \
+    X(KVRIWFXCircle2PointsRad)                                                                               \
+    X(KVRIWFXCircle3Points)                                                                                  \
+    X(KVRIWFXCircleBitangentPoint)                                                                           \
+    X(KVRIWFXCircleBitangentRadius)                                                                          \
+    X(KVRIWFXCircleCenterTangent)                                                                            \
+    X(KVRIWFXCircleCtrPt)                                                                                    \
+    X(KVRIWFXCircleCtrRad)                                                                                   \
+    X(KVRIWFXMultiSel)                                                                                       \
+    X(KVRIWFXMultiSelAccess)                                                                                 \
+    X(KVRIWFXOrient)                                                                                         \
+    X(KVRIWFXRotate)                                                                                         \
+    X(KVRIWFXScaling)                                                                                        \
+    X(KVRIWFXSymmetry)                                                                                       \
+    X(KVRIWFXTransfo)                                                                                        \
+    X(KVRIWFXTranslate)
+// clang-format on

@@ -1,0 +1,103 @@
+// What may come out of the module's methods: the exceptions each one may let pass, the result codes,
+// and the faults the suite is waiting on. A class that registers a new interface adds its rows here;
+// an interface without rows lets no exception out.
+
+#include "KVRFuzz.h"
+
+#include "KVRTypes.h"
+
+#include <cstring>
+
+namespace kvrfuzz {
+
+namespace {
+
+struct EscapeRule {
+    const char* interfaceName;
+    const char* method; // "*": every method without a row of its own
+    unsigned allowed;
+};
+
+// clang-format off
+const EscapeRule escapeRules[] = {
+    // The transformations' accessors absorb only what is raised while the attribute access is asked
+    // for; a platform error met later (a null handle used, a throwing attribute set) passes.
+    {"KVRIWFXTransfo",     "*", AnyPlatformError},
+    {"KVRIWFXTranslate",   "*", AnyPlatformError},
+    {"KVRIWFXRotate",      "*", AnyPlatformError},
+    {"KVRIWFXSymmetry",    "*", AnyPlatformError},
+    {"KVRIWFXScaling",     "*", AnyPlatformError},
+    {"KVRIWFXAffinity",    "*", AnyPlatformError},
+    {"KVRIWFXAxisToAxis",  "*", AnyPlatformError},
+    {"KVRIWFXOrient",      "*", AnyPlatformError},
+    // The matrix runs no frame around the maths library, and throws its own internal error on a
+    // broken rotation axis.
+    {"KVRIWFXTransfo",     "GetTransfoMatrix", AnyPlatformError},
+
+    // The circle and its kinds discard every platform error inside the method.
+    {"KVRIWFXCircle",               "*", 0},
+    {"KVRIWFXCircleCtrRad",         "*", 0},
+    {"KVRIWFXCircleCtrPt",          "*", 0},
+    {"KVRIWFXCircle2PointsRad",     "*", 0},
+    {"KVRIWFXCircle3Points",        "*", 0},
+    {"KVRIWFXCircleBitangentPoint", "*", 0},
+    {"KVRIWFXCircleBitangentRadius","*", 0},
+    {"KVRIWFXCircleCenterTangent",  "*", 0},
+    // ... but one: a stored second direction with no first direction to be had.
+    {"KVRIWFXCircleCtrRad", "GetSecondDirection", NullHandleError},
+};
+// clang-format on
+
+} // namespace
+
+unsigned AllowedEscapes(const std::string& interfaceName, const std::string& method)
+{
+    const EscapeRule* fallback = nullptr;
+    for (const auto& rule : escapeRules) {
+        if (interfaceName != rule.interfaceName) continue;
+        if (method == rule.method) return rule.allowed;
+        if (std::strcmp(rule.method, "*") == 0) fallback = &rule;
+    }
+    return fallback ? fallback->allowed : 0u;
+}
+
+bool IsModuleResult(long hr)
+{
+    return hr == S_OK || hr == S_FALSE || hr == E_FAIL || hr == E_INVALIDARG || hr == E_NOTIMPL;
+}
+
+const std::vector<KnownFault>& KnownFaults()
+{
+    // Emptied as the mends land.
+    static const std::vector<KnownFault> faults{
+        {"issue 8", "a removed feature keeps the references it holds", FailureKind::Leak, "remove "},
+        {"issue 11", "platform errors leave the circle classes", FailureKind::Escape, "KVRIWFXCircle"},
+        {"issue 11", "SetType(INT_MAX) of a circle of unvalued kind overflows", FailureKind::Crash,
+         "KVRIWFXCircle::SetType(2147483647"},
+        {"issue 11", "the orient's SetRefPoint leaks its key when a platform error passes", FailureKind::Leak,
+         "KVRIWFXOrient::SetRefPoint"},
+    };
+    return faults;
+}
+
+namespace {
+bool strict = false;
+} // namespace
+
+void SetStrict(bool on) { strict = on; }
+// Until issue 8's mend lands.
+bool StepAroundRemovedFeatureReferences() { return !strict; }
+
+const KnownFault* MatchKnownFault(const Sequence& minimal, const Failure& failure)
+{
+    std::vector<std::string> labels;
+    Run(minimal, nullptr, &labels);
+    for (const auto& known : KnownFaults()) {
+        if (known.kind != failure.kind) continue;
+        for (const auto& label : labels)
+            if (label.find(known.sequenceHas) != std::string::npos) return &known;
+    }
+    return nullptr;
+}
+
+} // namespace kvrfuzz
