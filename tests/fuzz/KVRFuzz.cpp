@@ -47,12 +47,18 @@ using kvr::schema::AttrClass;
 const char* KindName(FailureKind kind)
 {
     switch (kind) {
-    case FailureKind::None: return "none";
-    case FailureKind::Escape: return "exception";
-    case FailureKind::ResultCode: return "result code";
-    case FailureKind::Leak: return "leak";
-    case FailureKind::Crash: return "crash";
-    case FailureKind::Setup: return "setup";
+    case FailureKind::None:
+        return "none";
+    case FailureKind::Escape:
+        return "exception";
+    case FailureKind::ResultCode:
+        return "result code";
+    case FailureKind::Leak:
+        return "leak";
+    case FailureKind::Crash:
+        return "crash";
+    case FailureKind::Setup:
+        return "setup";
     }
     return "?";
 }
@@ -308,7 +314,8 @@ Part::Part(std::uint64_t seed)
             for (const auto& decl : kvr::schema::LateTypes())
                 if (decl.kind == kvr::schema::LateTypeKind::SubFeature) kinds.push_back(decl.name);
             if (kinds.empty()) continue;
-            const std::string kind = kinds[static_cast<std::size_t>(rng.Below(static_cast<int>(kinds.size())))];
+            const std::string kind =
+                kinds[static_cast<std::size_t>(rng.Below(static_cast<int>(kinds.size())))];
             KVRISpecObject_var sub = CreateFeature(first, kind);
             if (!sub) continue;
             PlantObject(pool[i].feature, attr->name, sub);
@@ -368,11 +375,16 @@ KVRBaseUnknown* Draw::Object(const IID& iid)
         return nullptr;
     };
     switch (Below(10)) {
-    case 0: return nullptr;
-    case 1: return target_;
-    case 2: return pick([](const PoolObject& o) { return IsDeleted(o.feature); });
-    case 3: return pick([](const PoolObject& o) { return o.literal; });
-    case 4: return pool[part_.Pick(rng_)].feature.get();
+    case 0:
+        return nullptr;
+    case 1:
+        return target_;
+    case 2:
+        return pick([](const PoolObject& o) { return IsDeleted(o.feature); });
+    case 3:
+        return pick([](const PoolObject& o) { return o.literal; });
+    case 4:
+        return pool[part_.Pick(rng_)].feature.get();
     default:
         // A plausible one: a live object that offers the handle's interface.
         return pick([&](const PoolObject& o) {
@@ -400,8 +412,67 @@ void Draw::FillList(KVRListValKVRISpecObject_var& list)
     plannedSize_ = n;
 }
 
+namespace {
+// Where a described run streams its step lines as they happen (a child's pipe), or -1.
+int streamFd = -1;
+
+void WriteAll(int fd, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void Stream(const std::string& line)
+{
+    if (streamFd >= 0) WriteAll(streamFd, line + "\n");
+}
+
+// Runs `body` in a child process (the module is loaded first, so the child has it) and returns
+// what the child wrote to the descriptor it was given. With `quiet` the child's output is dropped.
+template <class Body> std::string InChild(bool quiet, int& status, Body&& body)
+{
+    Reg();
+    status = -1;
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        close(fds[0]);
+        if (quiet) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        body(fds[1]);
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    waitpid(pid, &status, 0);
+    return text;
+}
+} // namespace
+
 void Draw::BeforeCall()
 {
+    if (!announce_.empty()) {
+        std::string args;
+        for (const auto& a : args_)
+            args += (args.empty() ? "" : ", ") + a;
+        const auto open = announce_.find('(');
+        Stream("~" + announce_.substr(0, open) + "(" + args + ")" + announce_.substr(open + 1));
+    }
     if (failAllocations_ > 0) FailNextAllocations(failAllocations_);
 }
 
@@ -435,10 +506,17 @@ std::uint64_t StepSeed(std::uint64_t seed, int index)
 
 const IID& FaultedInterface(Rng& rng)
 {
-    static const IID platform[] = {IID_KVRISpecAttrAccess, IID_KVRISpecAttrSet,  IID_KVRIKpvParm,
-                                   IID_KVRIParmAsStored,   IID_KVRIWFXDirection, IID_KVRIGeometricalElement,
-                                   IID_KVRIYwGeom,         IID_KVRIYw3DAxisSystem, IID_KVRIReplace,
-                                   IID_KVRIPylInputManager, IID_KVRIWFXApplicativeConfiguration};
+    static const IID platform[] = {IID_KVRISpecAttrAccess,
+                                   IID_KVRISpecAttrSet,
+                                   IID_KVRIKpvParm,
+                                   IID_KVRIParmAsStored,
+                                   IID_KVRIWFXDirection,
+                                   IID_KVRIGeometricalElement,
+                                   IID_KVRIYwGeom,
+                                   IID_KVRIYw3DAxisSystem,
+                                   IID_KVRIReplace,
+                                   IID_KVRIPylInputManager,
+                                   IID_KVRIWFXApplicativeConfiguration};
     const auto& regs = Reg().interfaces;
     const int n = static_cast<int>(std::size(platform));
     const int r = rng.Below(n + static_cast<int>(regs.size()));
@@ -467,6 +545,7 @@ unsigned Classify(const KVRError* e)
 
 struct StepContext {
     Part& part;
+    int index;
     Rng rng;
     Stats* stats;
     std::string* label;
@@ -498,7 +577,8 @@ Failure CallStep(StepContext& s)
     KVRBaseUnknown* answer = nullptr;
     try {
         void* out = nullptr;
-        if (SUCCEEDED(target.feature->QueryInterface(iface.table->iid, &out))) answer = static_cast<KVRBaseUnknown*>(out);
+        if (SUCCEEDED(target.feature->QueryInterface(iface.table->iid, &out)))
+            answer = static_cast<KVRBaseUnknown*>(out);
     } catch (const KVRError::ThrowSmartPtr&) {
     }
     if (!answer) {
@@ -510,6 +590,10 @@ Failure CallStep(StepContext& s)
     Draw d(s.part, s.rng, target.feature.get(), s.label != nullptr);
     const int failAllocations = s.rng.Below(25) == 0 ? 1 + s.rng.Below(3) : 0;
     d.FailAllocationsAroundCall(failAllocations);
+    if (s.label && streamFd >= 0)
+        d.AnnounceAs(
+            std::to_string(s.index) + "  " + full + "( on " + target.label +
+            (failAllocations ? " failing " + std::to_string(failAllocations) + " allocation(s)" : ""));
 
     unsigned escaped = 0;
     std::string what;
@@ -561,10 +645,18 @@ void FeatureFaultStep(StepContext& s)
     const bool on = s.rng.Below(3) != 0;
     std::string what;
     switch (s.rng.Below(8)) {
-    case 0: SetNoAttrAccess(o.feature, on), what = "no attribute access " + OnOff(on); break;
-    case 1: SetAttrAccessThrows(o.feature, on), what = "throwing access query " + OnOff(on); break;
-    case 2: SetNoAttrSet(o.feature, on), what = "no attribute set " + OnOff(on); break;
-    case 3: SetAttrSetThrows(o.feature, on), what = "throwing set query " + OnOff(on); break;
+    case 0:
+        SetNoAttrAccess(o.feature, on), what = "no attribute access " + OnOff(on);
+        break;
+    case 1:
+        SetAttrAccessThrows(o.feature, on), what = "throwing access query " + OnOff(on);
+        break;
+    case 2:
+        SetNoAttrSet(o.feature, on), what = "no attribute set " + OnOff(on);
+        break;
+    case 3:
+        SetAttrSetThrows(o.feature, on), what = "throwing set query " + OnOff(on);
+        break;
     case 4: {
         const IID& iid = FaultedInterface(s.rng);
         const auto fault = static_cast<kvr::QueryFault>(s.rng.Below(3));
@@ -599,9 +691,9 @@ void FeatureFaultStep(StepContext& s)
 
 void GlobalFaultStep(StepContext& s)
 {
-    static const char* creators[] = {"CreateLengthLiteral", "CreateCoordinateLiteral", "CreateAngleLiteral",
-                                     "CreateAngleLiteralRadians", "CreateRealLiteral", "CreateCircleTypeObject",
-                                     "CreateAxisLine", "CreatePointCenter"};
+    static const char* creators[] = {
+        "CreateLengthLiteral", "CreateCoordinateLiteral", "CreateAngleLiteral", "CreateAngleLiteralRadians",
+        "CreateRealLiteral",   "CreateCircleTypeObject",  "CreateAxisLine",     "CreatePointCenter"};
     const bool on = s.rng.Below(3) != 0;
     std::string what;
     switch (s.rng.Below(7)) {
@@ -624,10 +716,18 @@ void GlobalFaultStep(StepContext& s)
         what = std::string(creator) + " makes none " + OnOff(on);
         break;
     }
-    case 3: SetNoConfiguration(on), what = "no configuration " + OnOff(on); break;
-    case 4: SetNoGeoFactory(on), what = "no geometric factory " + OnOff(on); break;
-    case 5: SetCanonicMakesNothing(on), what = "canonic operator makes nothing " + OnOff(on); break;
-    default: kvr::SetNoTieContext(on), what = "no tie context " + OnOff(on); break;
+    case 3:
+        SetNoConfiguration(on), what = "no configuration " + OnOff(on);
+        break;
+    case 4:
+        SetNoGeoFactory(on), what = "no geometric factory " + OnOff(on);
+        break;
+    case 5:
+        SetCanonicMakesNothing(on), what = "canonic operator makes nothing " + OnOff(on);
+        break;
+    default:
+        kvr::SetNoTieContext(on), what = "no tie context " + OnOff(on);
+        break;
     }
     if (s.label) *s.label = "fault: " + what;
 }
@@ -669,7 +769,9 @@ void PlantStep(StepContext& s)
                 what = DescribeReal(v);
                 break;
             }
-            case AttrClass::Str: PlantString(o.feature, attr.name, d.Text()), what = "a string"; break;
+            case AttrClass::Str:
+                PlantString(o.feature, attr.name, d.Text()), what = "a string";
+                break;
             case AttrClass::Obj:
             case AttrClass::Sub: {
                 KVRBaseUnknown* v = d.Object(IID_KVRISpecObject);
@@ -687,7 +789,7 @@ void PlantStep(StepContext& s)
 
 Failure Step(Part& part, std::uint64_t seed, int index, Stats* stats, std::string* label)
 {
-    StepContext s{part, Rng(StepSeed(seed, index)), stats, label};
+    StepContext s{part, index, Rng(StepSeed(seed, index)), stats, label};
     if (stats) ++stats->steps;
     const int roll = s.rng.Below(100);
     if (roll < 72) return CallStep(s);
@@ -707,7 +809,9 @@ Failure Step(Part& part, std::uint64_t seed, int index, Stats* stats, std::strin
         const std::string lateType = o.lateType;
         const bool second = s.rng.Below(4) == 0;
         KVRISpecObject_var f = part.Make(lateType, second);
-        if (label) *label = "create " + (f ? part.pool.back().label : lateType + " (none)") + (second ? " in the second container" : "");
+        if (label)
+            *label = "create " + (f ? part.pool.back().label : lateType + " (none)") +
+                     (second ? " in the second container" : "");
     } else {
         PlantStep(s);
     }
@@ -734,7 +838,10 @@ Failure Run(const Sequence& sequence, Stats* stats, std::vector<std::string>* la
         for (int index : sequence.steps) {
             std::string label;
             failure = Step(part, sequence.seed, index, stats, labels ? &label : nullptr);
-            if (labels) labels->push_back(std::to_string(index) + "  " + label);
+            if (labels) {
+                labels->push_back(std::to_string(index) + "  " + label);
+                Stream(labels->back());
+            }
             if (failure) {
                 failure.step = index;
                 break;
@@ -755,7 +862,8 @@ Failure Run(const Sequence& sequence, Stats* stats, std::vector<std::string>* la
             leaked += " category " + std::to_string(c) + ": " + std::to_string(now - before[c]) + ";";
     }
     if (acquires != releases)
-        leaked += " configurations taken " + std::to_string(acquires) + ", released " + std::to_string(releases) + ";";
+        leaked += " configurations taken " + std::to_string(acquires) + ", released " +
+                  std::to_string(releases) + ";";
     if (!leaked.empty()) return {FailureKind::Leak, -1, "", "live objects after teardown differ:" + leaked};
     return {};
 }
@@ -764,20 +872,8 @@ Failure Run(const Sequence& sequence, Stats* stats, std::vector<std::string>* la
 
 Failure RunIsolated(const Sequence& sequence, bool quiet, Stats* stats)
 {
-    Reg(); // loaded before the fork, so every child has the module
-    int fds[2];
-    if (pipe(fds) != 0) return {FailureKind::Setup, -1, "", "pipe failed"};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = fork();
-    if (pid < 0) return {FailureKind::Setup, -1, "", "fork failed"};
-    if (pid == 0) {
-        close(fds[0]);
-        if (quiet) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-        }
+    int status = 0;
+    const std::string text = InChild(quiet, status, [&](int fd) {
         Stats local;
         Failure f = Run(sequence, &local);
         // Leaks of plain memory that the live counts cannot see.
@@ -788,24 +884,8 @@ Failure RunIsolated(const Sequence& sequence, bool quiet, Stats* stats)
         out << local.calls << ' ' << local.steps << ' ' << local.reached.size();
         for (long r : local.reached)
             out << ' ' << r;
-        const std::string text = out.str();
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-
+        WriteAll(fd, out.str());
+    });
     std::istringstream in(text);
     int kind = 0;
     Failure f;
@@ -835,10 +915,7 @@ Failure RunIsolated(const Sequence& sequence, bool quiet, Stats* stats)
 
 namespace {
 
-bool SameFailure(const Failure& a, const Failure& b)
-{
-    return a.kind == b.kind && a.call == b.call;
-}
+bool SameFailure(const Failure& a, const Failure& b) { return a.kind == b.kind && a.call == b.call; }
 
 } // namespace
 
@@ -854,7 +931,8 @@ Sequence Minimise(const Sequence& sequence, const Failure& failure)
         return SameFailure(RunIsolated(candidate, true), failure);
     };
     // Drop chunks, halving their size, then single steps, until nothing more can go.
-    for (std::size_t chunk = std::max<std::size_t>(best.steps.size() / 2, 1);; chunk = std::max<std::size_t>(chunk / 2, 1)) {
+    for (std::size_t chunk = std::max<std::size_t>(best.steps.size() / 2, 1);;
+         chunk = std::max<std::size_t>(chunk / 2, 1)) {
         bool dropped = false;
         for (std::size_t at = 0; at < best.steps.size();) {
             Sequence candidate = best;
@@ -880,10 +958,33 @@ Sequence Minimise(const Sequence& sequence, const Failure& failure)
     return best;
 }
 
+std::vector<std::string> Describe(const Sequence& sequence)
+{
+    int status = 0;
+    const std::string text = InChild(true, status, [&](int fd) {
+        streamFd = fd;
+        std::vector<std::string> mine;
+        if (const Failure f = Run(sequence, nullptr, &mine))
+            Stream("   " + std::string(KindName(f.kind)) + ": " + f.message);
+    });
+    std::vector<std::string> labels;
+    std::istringstream in(text);
+    std::string pending;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("~")) {
+            pending = line.substr(1);
+            continue;
+        }
+        pending.clear();
+        labels.push_back(line);
+    }
+    if (!pending.empty()) labels.push_back(pending + " -> the run dies here");
+    return labels;
+}
+
 std::string Format(const Sequence& sequence)
 {
-    std::vector<std::string> labels;
-    Run(sequence, nullptr, &labels);
+    const std::vector<std::string> labels = Describe(sequence);
     std::string text = "seed " + std::to_string(sequence.seed) + "\n";
     for (const auto& l : labels)
         text += l + "\n";

@@ -53,6 +53,9 @@ Failure Run(const Sequence& sequence, Stats* stats = nullptr, std::vector<std::s
 Failure RunIsolated(const Sequence& sequence, bool quiet, Stats* stats = nullptr);
 // The smallest subset of the failing sequence's steps that still fails the same way.
 Sequence Minimise(const Sequence& sequence, const Failure& failure);
+// What each step of the sequence does, one line a step, from a child process: a run that dies
+// in a call still says which.
+std::vector<std::string> Describe(const Sequence& sequence);
 // The sequence as a replay file: a seed line, then one step a line with what it does.
 std::string Format(const Sequence& sequence);
 bool Parse(const std::string& text, Sequence& out);
@@ -72,9 +75,9 @@ bool IsModuleResult(long hr);
 
 // Faults the suite knows of and waits on: a failure matching one is reported and not counted.
 struct KnownFault {
-    const char* owner;     // where the mend is made
-    const char* fault;     // what goes wrong
-    FailureKind kind;      // how it shows
+    const char* owner;       // where the mend is made
+    const char* fault;       // what goes wrong
+    FailureKind kind;        // how it shows
     const char* sequenceHas; // a step label every minimal sequence of it contains
 };
 const std::vector<KnownFault>& KnownFaults();
@@ -82,6 +85,6 @@ const std::vector<KnownFault>& KnownFaults();
 // the part hold, so that the fault does not hide the others; off with SetStrict(true).
 bool StepAroundRemovedFeatureReferences();
 void SetStrict(bool strict);
-const KnownFault* MatchKnownFault(const Sequence& minimal, const Failure& failure);
+const KnownFault* MatchKnownFault(const Sequence& sequence, const Failure& failure);
 
 } // namespace kvrfuzz

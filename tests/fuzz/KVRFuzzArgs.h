@@ -191,7 +191,8 @@ template <auto PM> HRESULT InvokeMember(KVRBaseUnknown* target, Draw& d)
 } // namespace kvrfuzz
 
 // One method of a table, as a fuzzer entry. Used with `Iface` naming the table's interface.
-#define KVRFUZZ_METHOD_(R, name, params, args) {#name, &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name)>},
+#define KVRFUZZ_METHOD_(R, name, params, args)                                                               \
+    {#name, &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name)>},
 #define KVRFUZZ_INTERFACE_(Name)                                                                             \
     [] {                                                                                                     \
         using Iface = Name;                                                                                  \

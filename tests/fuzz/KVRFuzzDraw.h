@@ -56,6 +56,8 @@ public:
     // Arms the allocation failure chosen for this call once every argument is drawn.
     void BeforeCall();
     void FailAllocationsAroundCall(int count) { failAllocations_ = count; }
+    // Said once the arguments are drawn, before the call: what a run that dies in it last did.
+    void AnnounceAs(std::string call) { announce_ = std::move(call); }
 
     void Describe(const std::string& text)
     {
@@ -73,6 +75,7 @@ private:
     bool describe_;
     int plannedSize_ = -1;
     int failAllocations_ = 0;
+    std::string announce_;
     std::vector<std::string> args_;
 };
 

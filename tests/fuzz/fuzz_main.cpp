@@ -31,7 +31,8 @@ int Report(const Sequence& sequence, const Failure& failure)
     std::ofstream(file) << text;
     const KnownFault* known = MatchKnownFault(minimal, failure);
     std::printf("minimal sequence (%zu steps, in %s)%s:\n%s", minimal.steps.size(), file.c_str(),
-                known ? (std::string(", known fault left to ") + known->owner + ": " + known->fault).c_str() : "",
+                known ? (std::string(", known fault left to ") + known->owner + ": " + known->fault).c_str()
+                      : "",
                 text.c_str());
     // Once more in the open, so that a sanitizer's report is shown.
     if (failure.kind == FailureKind::Crash) RunIsolated(minimal, false);
@@ -50,16 +51,25 @@ int main(int argc, char** argv)
     const char* replay = nullptr;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
-        if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(next(), nullptr, 10);
-        else if (!std::strcmp(argv[i], "--seeds")) seeds = std::strtol(next(), nullptr, 10);
-        else if (!std::strcmp(argv[i], "--steps")) steps = std::atoi(next());
-        else if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(next());
-        else if (!std::strcmp(argv[i], "--minimise")) minimise = true;
-        else if (!std::strcmp(argv[i], "--strict")) SetStrict(true);
-        else if (!std::strcmp(argv[i], "--replay")) replay = next();
+        if (!std::strcmp(argv[i], "--seed"))
+            seed = std::strtoull(next(), nullptr, 10);
+        else if (!std::strcmp(argv[i], "--seeds"))
+            seeds = std::strtol(next(), nullptr, 10);
+        else if (!std::strcmp(argv[i], "--steps"))
+            steps = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--seconds"))
+            seconds = std::atof(next());
+        else if (!std::strcmp(argv[i], "--minimise"))
+            minimise = true;
+        else if (!std::strcmp(argv[i], "--strict"))
+            SetStrict(true);
+        else if (!std::strcmp(argv[i], "--replay"))
+            replay = next();
         else {
-            std::fprintf(stderr, "usage: %s [--seed S] [--seeds K] [--steps N] [--seconds T] [--minimise] "
-                                 "[--replay FILE] [--strict]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--seed S] [--seeds K] [--steps N] [--seconds T] [--minimise] "
+                         "[--replay FILE] [--strict]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -76,10 +86,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s is not a sequence\n", replay);
             return 2;
         }
-        std::vector<std::string> labels;
-        const Failure f = Run(sequence, nullptr, &labels);
-        for (const auto& l : labels)
+        for (const auto& l : Describe(sequence))
             std::printf("%s\n", l.c_str());
+        // Once more in the open, so that a sanitizer's report shows.
+        const Failure f = RunIsolated(sequence, false);
         std::printf("%s%s\n", f ? KindName(f.kind) : "clean", f ? (": " + f.message).c_str() : "");
         return f ? 1 : 0;
     }
@@ -96,7 +106,9 @@ int main(int argc, char** argv)
     Stats stats;
     int failures = 0;
     const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     long ran = 0;
     for (long k = 0; k < seeds || seconds > 0; ++k) {
         if (seconds > 0 && elapsed() >= seconds) break;

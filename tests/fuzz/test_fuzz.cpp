@@ -23,13 +23,11 @@ TEST(CallSequenceFuzz, FixedSeedsRunClean)
         const Sequence sequence = Sequence::First(static_cast<std::uint64_t>(seed), kSteps);
         const Failure failure = RunIsolated(sequence, true, &stats);
         if (!failure) continue;
-        const Sequence minimal = Minimise(sequence, failure);
-        const std::string text = Format(minimal);
-        if (const KnownFault* known = MatchKnownFault(minimal, failure)) {
-            std::printf("seed %d meets a known fault left to %s (%s):\n%s", seed, known->owner, known->fault,
-                        text.c_str());
+        if (const KnownFault* known = MatchKnownFault(sequence, failure)) {
+            std::printf("seed %d meets a known fault left to %s: %s\n", seed, known->owner, known->fault);
             continue;
         }
+        const std::string text = Format(Minimise(sequence, failure));
         ADD_FAILURE() << "seed " << seed << ": " << KindName(failure.kind) << ": " << failure.message
                       << "\nminimal sequence (replay with wfx_fuzz --replay FILE):\n"
                       << text;
@@ -37,7 +35,8 @@ TEST(CallSequenceFuzz, FixedSeedsRunClean)
 
     // Every method of every registered interface is called at least once.
     for (std::size_t i = 0; i < Methods().size(); ++i)
-        EXPECT_GT(i < stats.reached.size() ? stats.reached[i] : 0, 0) << Methods()[i].Full() << " never reached";
+        EXPECT_GT(i < stats.reached.size() ? stats.reached[i] : 0, 0)
+            << Methods()[i].Full() << " never reached";
 }
 
 } // namespace
