@@ -38,6 +38,8 @@
 #include <sstream>
 
 extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+// In a coverage build, a child's counts are written out before it ends without exit handlers.
+extern "C" void __gcov_dump() __attribute__((weak));
 
 namespace kvrfuzz {
 
@@ -385,6 +387,37 @@ KVRBaseUnknown* Draw::Object(const IID& iid)
         return pick([](const PoolObject& o) { return o.literal; });
     case 4:
         return pool[part_.Pick(rng_)].feature.get();
+    case 5:
+    case 6: {
+        // One of the kind the parameter's name asks for.
+        struct Hint {
+            const char* word;
+            std::vector<std::string> lateTypes;
+        };
+        static const Hint hints[] = {{"RefAxis", {"WFXPoint"}},
+                                     {"Axis", {"WFXLine"}},
+                                     {"Point", {"WFXPoint"}},
+                                     {"Center", {"WFXPoint"}},
+                                     {"Origin", {"WFXPoint"}},
+                                     {"Plane", {"WFXPlane"}},
+                                     {"Support", {"WFXPlane"}},
+                                     {"Direction", {"WFXDirection", "WFXLine"}},
+                                     {"Elem", {"WFXPoint", "WFXLine", "WFXPlane"}}};
+        const std::string& name = ParameterName();
+        std::vector<KVRBaseUnknown*> fitting;
+        for (const auto& hint : hints) {
+            if (name.find(hint.word) == std::string::npos) continue;
+            for (const auto& o : pool)
+                if (std::find(hint.lateTypes.begin(), hint.lateTypes.end(), o.lateType) !=
+                        hint.lateTypes.end() &&
+                    !IsDeleted(o.feature))
+                    fitting.push_back(o.feature.get());
+            break;
+        }
+        const std::uint64_t r = rng_.Next();
+        if (!fitting.empty()) return fitting[r % fitting.size()];
+        [[fallthrough]];
+    }
     default:
         // A plausible one: a live object that offers the handle's interface.
         return pick([&](const PoolObject& o) {
@@ -451,6 +484,7 @@ template <class Body> std::string InChild(bool quiet, int& status, Body&& body)
         }
         body(fds[1]);
         close(fds[1]);
+        if (__gcov_dump) __gcov_dump();
         _exit(0);
     }
     close(fds[1]);
@@ -535,7 +569,9 @@ std::string OnOff(bool on) { return on ? "on" : "off"; }
 // Everything a call may raise, sorted by what the escape rules name.
 unsigned Classify(const KVRError* e)
 {
-    if (!e) return OtherPlatformError;
+    // The error object itself could not be made (a failed allocation): it is whichever error the
+    // method may let pass.
+    if (!e) return 0;
     KVRMetaClass* meta = e->GetMetaObject();
     if (KVRMetaClass::IsAKindOf(meta, "KVRNullVarError")) return NullHandleError;
     if (KVRMetaClass::IsAKindOf(meta, "KVRMathError")) return MathError;
@@ -587,7 +623,7 @@ Failure CallStep(StepContext& s)
     }
     KVR_var<KVRBaseUnknown> held = KVR_var<KVRBaseUnknown>::Adopt(answer);
 
-    Draw d(s.part, s.rng, target.feature.get(), s.label != nullptr);
+    Draw d(s.part, s.rng, target.feature.get(), s.label != nullptr, &method.paramNames);
     const int failAllocations = s.rng.Below(25) == 0 ? 1 + s.rng.Below(3) : 0;
     d.FailAllocationsAroundCall(failAllocations);
     if (s.label && streamFd >= 0)
@@ -601,7 +637,9 @@ Failure CallStep(StepContext& s)
     try {
         hr = method.invoke(answer, d);
     } catch (const KVRError::ThrowSmartPtr& e) {
-        escaped = Classify(e.get());
+        escaped = e.get()                                          ? Classify(e.get())
+                  : AllowedEscapes(iface.table->name, method.name) ? 0u
+                                                                   : OtherPlatformError;
         what = std::string("platform error ") + (e.get() ? e->GetMetaObject()->ClassName() : "?") + " \"" +
                (e.get() ? e->GetMsgId() : "") + "\"";
     } catch (const KVRFatalErrorException& e) {

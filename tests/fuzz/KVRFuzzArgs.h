@@ -173,12 +173,20 @@ template <class C, class R, class... A> struct MemberTraits<R (C::*)(A...)> {
     using Class = C;
 };
 
-template <class C, class R, class... A> R CallDrawn(C* self, R (C::*pm)(A...), Draw& d)
+template <class C, class R, class... A, std::size_t... I>
+R CallDrawn(C* self, R (C::*pm)(A...), Draw& d, std::index_sequence<I...>)
 {
-    // Braced initialisation draws the arguments left to right, as a caller writes them.
-    std::tuple<Value<std::remove_cvref_t<A>>...> args{Value<std::remove_cvref_t<A>>(d)...};
+    // Braced initialisation draws the arguments left to right, as a caller writes them; each knows
+    // its parameter's name.
+    std::tuple<Value<std::remove_cvref_t<A>>...> args{
+        (d.AtParameter(I), Value<std::remove_cvref_t<A>>(d))...};
     d.BeforeCall();
     return std::apply([&](auto&... a) { return (self->*pm)(a.ref()...); }, args);
+}
+
+template <class C, class R, class... A> R CallDrawn(C* self, R (C::*pm)(A...), Draw& d)
+{
+    return CallDrawn(self, pm, d, std::index_sequence_for<A...>{});
 }
 
 // The invoker of one method of a table: `target` is the object that answered the interface.
@@ -192,7 +200,7 @@ template <auto PM> HRESULT InvokeMember(KVRBaseUnknown* target, Draw& d)
 
 // One method of a table, as a fuzzer entry. Used with `Iface` naming the table's interface.
 #define KVRFUZZ_METHOD_(R, name, params, args)                                                               \
-    {#name, &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name)>},
+    {#name, #params, &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name)>, {}},
 #define KVRFUZZ_INTERFACE_(Name)                                                                             \
     [] {                                                                                                     \
         using Iface = Name;                                                                                  \

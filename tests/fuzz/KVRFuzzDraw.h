@@ -34,9 +34,17 @@ class Part;
 // drawn when a sequence is being described.
 class Draw {
 public:
-    Draw(Part& part, Rng& rng, KVRISpecObject* target, bool describe)
-        : part_(part), rng_(rng), target_(target), describe_(describe)
+    Draw(Part& part, Rng& rng, KVRISpecObject* target, bool describe,
+         const std::vector<std::string>* paramNames = nullptr)
+        : part_(part), rng_(rng), target_(target), describe_(describe), paramNames_(paramNames)
     {
+    }
+    // The parameter being drawn: its name hints at the kind of feature a caller passes.
+    void AtParameter(std::size_t index) { param_ = index; }
+    const std::string& ParameterName() const
+    {
+        static const std::string none;
+        return paramNames_ && param_ < paramNames_->size() ? (*paramNames_)[param_] : none;
     }
 
     int Below(int n) { return rng_.Below(n); }
@@ -73,6 +81,8 @@ private:
     Rng& rng_;
     KVRISpecObject* target_;
     bool describe_;
+    const std::vector<std::string>* paramNames_;
+    std::size_t param_ = 0;
     int plannedSize_ = -1;
     int failAllocations_ = 0;
     std::string announce_;
@@ -85,7 +95,9 @@ using Invoker = HRESULT (*)(KVRBaseUnknown* target, Draw& d);
 
 struct MethodEntry {
     const char* name;
+    const char* params; // the table's parameter list, as written
     Invoker invoke;
+    std::vector<std::string> paramNames;
 };
 
 struct InterfaceEntry {

@@ -88,10 +88,14 @@ void SetStrict(bool on) { strict = on; }
 // Until issue 8's mend lands.
 bool StepAroundRemovedFeatureReferences() { return !strict; }
 
-const KnownFault* MatchKnownFault(const Sequence& minimal, const Failure& failure)
+const KnownFault* MatchKnownFault(const Sequence& sequence, const Failure& failure)
 {
-    std::vector<std::string> labels;
-    Run(minimal, nullptr, &labels);
+    // A failing call is the sequence's last; a leak shows only at teardown, so its sequence is
+    // minimised first and then every step counts.
+    const bool leak = failure.kind == FailureKind::Leak;
+    std::vector<std::string> labels = Describe(leak ? Minimise(sequence, failure) : sequence);
+    if (!labels.empty() && labels.back().starts_with("   ")) labels.pop_back(); // the failure line
+    if (!leak && !labels.empty()) labels.erase(labels.begin(), labels.end() - 1);
     for (const auto& known : KnownFaults()) {
         if (known.kind != failure.kind) continue;
         for (const auto& label : labels)

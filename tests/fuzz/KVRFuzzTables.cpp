@@ -3,11 +3,32 @@
 #include "KVRFuzzArgs.h"
 #include "KVRWFXMethodTables.h"
 
+#include <cctype>
+
 namespace kvrfuzz {
 
 const std::vector<InterfaceEntry>& InterfaceTables()
 {
-    static const std::vector<InterfaceEntry> tables{KVRWFX_METHOD_TABLES(KVRFUZZ_INTERFACE_)};
+    static const std::vector<InterfaceEntry> tables = [] {
+        std::vector<InterfaceEntry> t{KVRWFX_METHOD_TABLES(KVRFUZZ_INTERFACE_)};
+        // "(int iType, KVRListValKVRISpecObject_var* iInputs)": the last word of each parameter.
+        for (auto& entry : t)
+            for (auto& method : entry.methods) {
+                std::string word;
+                for (const char* c = method.params;; ++c) {
+                    if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_') {
+                        word += *c;
+                    } else if (*c == ',' || *c == ')' || *c == '\0') {
+                        if (!word.empty()) method.paramNames.push_back(word);
+                        if (*c != ',') break;
+                        word.clear();
+                    } else {
+                        word.clear();
+                    }
+                }
+            }
+        return t;
+    }();
     return tables;
 }
 

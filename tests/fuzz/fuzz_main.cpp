@@ -4,6 +4,7 @@
 //   wfx_fuzz --seed S --steps N --minimise                      minimises that run's failure
 //   wfx_fuzz --replay FILE                                      replays a sequence, step by step
 //   --strict                                                    steps around no known fault
+//   --in-process                                                no child per seed (profiling, coverage)
 //
 // A failure is minimised and written to fuzz-<seed>.seq in the working directory.
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     int steps = 400;
     double seconds = 0;
     bool minimise = false;
+    bool inProcess = false; // no child per seed: for profilers and coverage; a crash ends the run
     const char* replay = nullptr;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
@@ -63,12 +65,14 @@ int main(int argc, char** argv)
             minimise = true;
         else if (!std::strcmp(argv[i], "--strict"))
             SetStrict(true);
+        else if (!std::strcmp(argv[i], "--in-process"))
+            inProcess = true;
         else if (!std::strcmp(argv[i], "--replay"))
             replay = next();
         else {
             std::fprintf(stderr,
                          "usage: %s [--seed S] [--seeds K] [--steps N] [--seconds T] [--minimise] "
-                         "[--replay FILE] [--strict]\n",
+                         "[--replay FILE] [--strict] [--in-process]\n",
                          argv[0]);
             return 2;
         }
@@ -113,7 +117,7 @@ int main(int argc, char** argv)
     for (long k = 0; k < seeds || seconds > 0; ++k) {
         if (seconds > 0 && elapsed() >= seconds) break;
         const Sequence sequence = Sequence::First(seed + static_cast<unsigned long long>(k), steps);
-        const Failure f = RunIsolated(sequence, true, &stats);
+        const Failure f = inProcess ? Run(sequence, &stats) : RunIsolated(sequence, true, &stats);
         ++ran;
         if (f) failures += Report(sequence, f);
     }
