@@ -77,6 +77,7 @@ void Stats::Add(const Stats& other)
 {
     calls += other.calls;
     steps += other.steps;
+    knownEscapes += other.knownEscapes;
     if (reached.size() < other.reached.size()) reached.resize(other.reached.size());
     for (std::size_t i = 0; i < other.reached.size(); ++i)
         reached[i] += other.reached[i];
@@ -99,7 +100,6 @@ namespace {
 struct Registered {
     const InterfaceEntry* table = nullptr;
     std::set<std::string> lateTypes; // of the rows serving it
-    int firstMethod = 0;             // its first method's number
 };
 
 struct Registry {
@@ -135,13 +135,12 @@ const Registry& Reg()
                 continue;
             }
             auto [it, fresh] = byName.try_emplace(name, static_cast<int>(r.interfaces.size()));
-            if (fresh) r.interfaces.push_back({table, {}, 0});
+            if (fresh) r.interfaces.push_back({table, {}});
             for (const auto& lt : row.classMeta->LateTypes())
                 r.interfaces[static_cast<std::size_t>(it->second)].lateTypes.insert(lt);
         }
         for (std::size_t i = 0; i < r.interfaces.size(); ++i) {
             auto& entry = r.interfaces[i];
-            entry.firstMethod = static_cast<int>(r.methods.size());
             for (std::size_t m = 0; m < entry.table->methods.size(); ++m) {
                 r.methods.push_back({entry.table->name, entry.table->methods[m].name});
                 r.methodAt.emplace_back(static_cast<int>(i), static_cast<int>(m));
@@ -566,6 +565,14 @@ std::string AttrOf(Rng& rng, const std::string& lateType)
 
 std::string OnOff(bool on) { return on ? "on" : "off"; }
 
+std::string ResultText(HRESULT hr)
+{
+    if (hr >= 0) return std::to_string(hr);
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08x", static_cast<unsigned>(hr));
+    return code;
+}
+
 // Everything a call may raise, sorted by what the escape rules name.
 unsigned Classify(const KVRError* e)
 {
@@ -663,16 +670,19 @@ Failure CallStep(StepContext& s)
             args += (args.empty() ? "" : ", ") + a;
         *s.label = full + "(" + args + ") on " + target.label +
                    (failAllocations ? " failing " + std::to_string(failAllocations) + " allocation(s)" : "") +
-                   (escaped ? " -> " + what : " -> " + std::to_string(hr));
+                   (escaped ? " -> " + what : " -> " + ResultText(hr));
     }
     if (escaped) {
         const unsigned allowed = AllowedEscapes(iface.table->name, method.name);
-        if (escaped == ~0u || (escaped & allowed) != escaped)
+        if (escaped == ~0u || (escaped & allowed) != escaped) {
+            if (escaped != ~0u && KnownEscape(full)) {
+                if (s.stats) ++s.stats->knownEscapes;
+                return {};
+            }
             return {FailureKind::Escape, -1, full, what + " left " + full};
+        }
     } else if (!IsModuleResult(hr)) {
-        char code[32];
-        std::snprintf(code, sizeof code, "0x%08x", static_cast<unsigned>(hr));
-        return {FailureKind::ResultCode, -1, full, full + " answered " + code};
+        return {FailureKind::ResultCode, -1, full, full + " answered " + ResultText(hr)};
     }
     return {};
 }
@@ -919,7 +929,7 @@ Failure RunIsolated(const Sequence& sequence, bool quiet, Stats* stats)
             f = {FailureKind::Leak, -1, "", "the leak sanitizer reports memory left after teardown"};
         std::ostringstream out;
         out << static_cast<int>(f.kind) << '\n' << f.step << '\n' << f.call << '\n' << f.message << '\n';
-        out << local.calls << ' ' << local.steps << ' ' << local.reached.size();
+        out << local.calls << ' ' << local.steps << ' ' << local.knownEscapes << ' ' << local.reached.size();
         for (long r : local.reached)
             out << ' ' << r;
         WriteAll(fd, out.str());
@@ -941,7 +951,7 @@ Failure RunIsolated(const Sequence& sequence, bool quiet, Stats* stats)
     std::getline(in, f.message);
     Stats local;
     std::size_t n = 0;
-    in >> local.calls >> local.steps >> n;
+    in >> local.calls >> local.steps >> local.knownEscapes >> n;
     local.reached.resize(n);
     for (auto& r : local.reached)
         in >> r;

@@ -38,6 +38,7 @@ struct Stats {
     long calls = 0;
     long steps = 0;
     std::vector<long> reached; // calls per method
+    long knownEscapes = 0;     // exceptions of known faults, met and gone past
     void Add(const Stats& other);
 };
 
@@ -81,6 +82,8 @@ struct KnownFault {
     const char* sequenceHas; // a step label every minimal sequence of it contains
 };
 const std::vector<KnownFault>& KnownFaults();
+// The known fault whose exception this call lets out: the run goes on past it.
+const KnownFault* KnownEscape(const std::string& call);
 // While a removed feature keeps the references it holds, teardown clears what removed features of
 // the part hold, so that the fault does not hide the others; off with SetStrict(true).
 bool StepAroundRemovedFeatureReferences();

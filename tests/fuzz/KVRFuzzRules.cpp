@@ -84,6 +84,14 @@ namespace {
 bool strict = false;
 } // namespace
 
+const KnownFault* KnownEscape(const std::string& call)
+{
+    if (strict) return nullptr;
+    for (const auto& known : KnownFaults())
+        if (known.kind == FailureKind::Escape && call.starts_with(known.sequenceHas)) return &known;
+    return nullptr;
+}
+
 void SetStrict(bool on) { strict = on; }
 // Until issue 8's mend lands.
 bool StepAroundRemovedFeatureReferences() { return !strict; }

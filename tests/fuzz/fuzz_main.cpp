@@ -126,8 +126,9 @@ int main(int argc, char** argv)
         reached += r > 0;
     const double t = elapsed();
     std::printf("%ld seeds, %ld steps, %ld calls in %.1f s (%.0f calls/s); %ld of %zu methods reached; "
-                "%d unknown failure(s)\n",
-                ran, stats.steps, stats.calls, t, stats.calls / t, reached, Methods().size(), failures);
+                "%d unknown failure(s); %ld exception(s) of known faults gone past\n",
+                ran, stats.steps, stats.calls, t, stats.calls / t, reached, Methods().size(), failures,
+                stats.knownEscapes);
     for (std::size_t i = 0; i < stats.reached.size(); ++i)
         if (!stats.reached[i]) std::printf("  not reached: %s\n", Methods()[i].Full().c_str());
     return failures ? 1 : 0;

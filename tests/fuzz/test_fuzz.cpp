@@ -33,6 +33,7 @@ TEST(CallSequenceFuzz, FixedSeedsRunClean)
                       << text;
     }
 
+    if (stats.knownEscapes) std::printf("%ld exception(s) of known faults gone past\n", stats.knownEscapes);
     // Every method of every registered interface is called at least once.
     for (std::size_t i = 0; i < Methods().size(); ++i)
         EXPECT_GT(i < stats.reached.size() ? stats.reached[i] : 0, 0)
