@@ -27,7 +27,9 @@ TEST(CallSequenceFuzz, FixedSeedsRunClean)
             std::printf("seed %d meets a known fault left to %s: %s\n", seed, known->owner, known->fault);
             continue;
         }
-        const std::string text = Format(Minimise(sequence, failure));
+        const Sequence minimal = Minimise(sequence, failure);
+        const std::string text = Format(minimal);
+        if (failure.kind == FailureKind::Crash) RunIsolated(minimal, false); // shows the sanitizer's report
         ADD_FAILURE() << "seed " << seed << ": " << KindName(failure.kind) << ": " << failure.message
                       << "\nminimal sequence (replay with wfx_fuzz --replay FILE):\n"
                       << text;
