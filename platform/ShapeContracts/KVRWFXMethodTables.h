@@ -5,6 +5,7 @@
 
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
@@ -16,9 +17,11 @@
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
+#include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
 
@@ -26,6 +29,7 @@
 #define KVRWFX_METHOD_TABLES(X)                                                                              \
     X(KVRIWFXAffinity)                                                                                       \
     X(KVRIWFXAxisToAxis)                                                                                     \
+    X(KVRIWFXBodyMotion)                                                                                     \
     X(KVRIWFXCircle)                                                                                         \
     X(KVRIWFXCircle2PointsRad)                                                                               \
     X(KVRIWFXCircle3Points)                                                                                  \
@@ -37,9 +41,11 @@
     X(KVRIWFXMultiSel)                                                                                       \
     X(KVRIWFXMultiSelAccess)                                                                                 \
     X(KVRIWFXOrient)                                                                                         \
+    X(KVRIWFXPositionTransfo)                                                                                \
     X(KVRIWFXRotate)                                                                                         \
     X(KVRIWFXScaling)                                                                                        \
     X(KVRIWFXSymmetry)                                                                                       \
+    X(KVRIWFXToolPath)                                                                                       \
     X(KVRIWFXTransfo)                                                                                        \
     X(KVRIWFXTranslate)
 // clang-format on

@@ -141,8 +141,16 @@ const Registry& Reg()
         }
         for (std::size_t i = 0; i < r.interfaces.size(); ++i) {
             auto& entry = r.interfaces[i];
-            for (std::size_t m = 0; m < entry.table->methods.size(); ++m) {
-                r.methods.push_back({entry.table->name, entry.table->methods[m].name});
+            const auto& ms = entry.table->methods;
+            for (std::size_t m = 0; m < ms.size(); ++m) {
+                // An overloaded method is told apart by its number of parameters.
+                std::string name = ms[m].name;
+                for (std::size_t o = 0; o < ms.size(); ++o)
+                    if (o != m && name == ms[o].name) {
+                        name += "/" + std::to_string(ms[m].paramNames.size());
+                        break;
+                    }
+                r.methods.push_back({entry.table->name, name});
                 r.methodAt.emplace_back(static_cast<int>(i), static_cast<int>(m));
             }
         }
@@ -246,9 +254,10 @@ Part::Part(std::uint64_t seed)
     for (const auto& lt : served)
         for (int i = 0; i < 2; ++i)
             Make(lt);
-    // Sub-features and type objects: one of each such late type.
+    // One of every other late type of the catalog: sub-features and type objects, and the features
+    // that own or are read by the served ones.
     for (const auto& decl : kvr::schema::LateTypes())
-        if (decl.kind == kvr::schema::LateTypeKind::SubFeature) Make(decl.name);
+        if (decl.kind != kvr::schema::LateTypeKind::External && !served.contains(decl.name)) Make(decl.name);
 
     // Geometry: points, a line, a plane, directions and an axis system, with what the body services
     // answer about them.
@@ -602,7 +611,7 @@ Failure CallStep(StepContext& s)
     const auto [ifaceIndex, methodIndex] = reg.methodAt[static_cast<std::size_t>(number)];
     const Registered& iface = reg.interfaces[static_cast<std::size_t>(ifaceIndex)];
     const MethodEntry& method = iface.table->methods[static_cast<std::size_t>(methodIndex)];
-    const std::string full = std::string(iface.table->name) + "::" + method.name;
+    const std::string full = reg.methods[static_cast<std::size_t>(number)].Full();
 
     std::vector<PoolObject*> targets[2]; // of the part as built, created since
     for (std::size_t i = 0; i < s.part.pool.size(); ++i)

@@ -30,6 +30,10 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXAffinity",    "*", AnyPlatformError},
     {"KVRIWFXAxisToAxis",  "*", AnyPlatformError},
     {"KVRIWFXOrient",      "*", AnyPlatformError},
+    // Positionings, tool paths and body motions: likewise.
+    {"KVRIWFXPositionTransfo", "*", AnyPlatformError},
+    {"KVRIWFXToolPath",        "*", AnyPlatformError},
+    {"KVRIWFXBodyMotion",      "*", AnyPlatformError},
     // The matrix runs no frame around the maths library, and throws its own internal error on a
     // broken rotation axis.
     {"KVRIWFXTransfo",     "GetTransfoMatrix", AnyPlatformError},
