@@ -592,6 +592,7 @@ unsigned Classify(const KVRError* e)
     if (KVRMetaClass::IsAKindOf(meta, "KVRNullVarError")) return NullHandleError;
     if (KVRMetaClass::IsAKindOf(meta, "KVRMathError")) return MathError;
     if (KVRMetaClass::IsAKindOf(meta, "KVRPylInternalError")) return InternalError;
+    if (KVRMetaClass::IsAKindOf(meta, "KVRIndexError")) return IndexError;
     return OtherPlatformError;
 }
 

@@ -68,6 +68,9 @@ enum Escape : unsigned {
     InternalError = 4u,      // the module's own internal error
     OtherPlatformError = 8u, // any other platform error raised outside an exception frame
     FatalError = 16u,        // a broken invariant
+    // A list indexed out of its range: a platform error too, but one the module's own code raises,
+    // so no rule lets it out.
+    IndexError = 32u,
     AnyPlatformError = NullHandleError | MathError | InternalError | OtherPlatformError,
 };
 unsigned AllowedEscapes(const std::string& interfaceName, const std::string& method);

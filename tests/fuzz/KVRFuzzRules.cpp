@@ -30,6 +30,10 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXAffinity",    "*", AnyPlatformError},
     {"KVRIWFXAxisToAxis",  "*", AnyPlatformError},
     {"KVRIWFXOrient",      "*", AnyPlatformError},
+    // The multi-selection container asks for the attribute access outside any frame in most of its
+    // methods, and its operations' accesses run no frame of their own.
+    {"KVRIWFXMultiSel",        "*", AnyPlatformError},
+    {"KVRIWFXMultiSelAccess",  "*", AnyPlatformError},
     // Positionings, tool paths and body motions: likewise.
     {"KVRIWFXPositionTransfo", "*", AnyPlatformError},
     {"KVRIWFXToolPath",        "*", AnyPlatformError},
