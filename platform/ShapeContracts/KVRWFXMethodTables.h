@@ -11,9 +11,13 @@
 #include "KVRIWFXCircle3Points.h"
 #include "KVRIWFXCircleBitangentPoint.h"
 #include "KVRIWFXCircleBitangentRadius.h"
+#include "KVRIWFXCircleCenterAxis.h"
 #include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleCtrPt.h"
 #include "KVRIWFXCircleCtrRad.h"
+#include "KVRIWFXCircleTritangent.h"
+#include "KVRIWFXConic.h"
+#include "KVRIWFXCurveCst.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
@@ -35,9 +39,13 @@
     X(KVRIWFXCircle3Points)                                                                                  \
     X(KVRIWFXCircleBitangentPoint)                                                                           \
     X(KVRIWFXCircleBitangentRadius)                                                                          \
+    X(KVRIWFXCircleCenterAxis)                                                                               \
     X(KVRIWFXCircleCenterTangent)                                                                            \
     X(KVRIWFXCircleCtrPt)                                                                                    \
     X(KVRIWFXCircleCtrRad)                                                                                   \
+    X(KVRIWFXCircleTritangent)                                                                               \
+    X(KVRIWFXConic)                                                                                          \
+    X(KVRIWFXCurveCst)                                                                                       \
     X(KVRIWFXMultiSel)                                                                                       \
     X(KVRIWFXMultiSelAccess)                                                                                 \
     X(KVRIWFXOrient)                                                                                         \

@@ -38,7 +38,8 @@ HRESULT Ext::GetTangentComponents(double& oX, double& oY, double& oZ)
     KVRIWFXDirection_var direction;
     GetTgtDir(direction);
     if (!direction) return S_OK;
-    direction->GetComponents(oX, oY, oZ);
+    // A direction whose own reads raise gives no components; its error stays here.
+    if (!KVRRunInFrame([&] { direction->GetComponents(oX, oY, oZ); })) return E_FAIL;
     int invert = kAsGiven;
     GetInteger(this, kInvertDirection, invert, Keeps());
     if (invert == kInverted) {

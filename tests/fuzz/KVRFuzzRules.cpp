@@ -51,8 +51,20 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXCircleBitangentPoint", "*", 0},
     {"KVRIWFXCircleBitangentRadius","*", 0},
     {"KVRIWFXCircleCenterTangent",  "*", 0},
+    {"KVRIWFXCircleCenterAxis",     "*", 0},
+    {"KVRIWFXCircleTritangent",     "*", 0},
     // ... but one: a stored second direction with no first direction to be had.
     {"KVRIWFXCircleCtrRad", "GetSecondDirection", NullHandleError},
+
+    // The conic and the curve constraint point keep platform errors inside too, but for the conic's
+    // input check and point test, which pass one on after their clean-up, and the two parameter
+    // computations, which let one pass.
+    {"KVRIWFXConic",    "*", 0},
+    {"KVRIWFXConic",    "CheckInputs", AnyPlatformError},
+    {"KVRIWFXConic",    "CheckPointPosition", AnyPlatformError},
+    {"KVRIWFXConic",    "CheckConicParmRange", AnyPlatformError},
+    {"KVRIWFXConic",    "ComputeMinimumConicParm", AnyPlatformError},
+    {"KVRIWFXCurveCst", "*", 0},
 };
 // clang-format on
 
@@ -79,11 +91,6 @@ const std::vector<KnownFault>& KnownFaults()
     // Emptied as the mends land.
     static const std::vector<KnownFault> faults{
         {"issue 8", "a removed feature keeps the references it holds", FailureKind::Leak, "remove "},
-        {"issue 11", "platform errors leave the circle classes", FailureKind::Escape, "KVRIWFXCircle"},
-        {"issue 11", "SetType(INT_MAX) of a circle of unvalued kind overflows", FailureKind::Crash,
-         "KVRIWFXCircle::SetType(2147483647"},
-        {"issue 11", "the orient's SetRefPoint leaks its key when a platform error passes", FailureKind::Leak,
-         "KVRIWFXOrient::SetRefPoint"},
     };
     return faults;
 }
