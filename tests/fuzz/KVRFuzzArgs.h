@@ -142,6 +142,34 @@ template <> struct Value<int*> {
     int*& ref() { return p; }
 };
 
+// Arrays of reals are the three components of a vector: exactly three, on the heap; or null.
+template <class D> struct ThreeReals {
+    std::unique_ptr<double[]> owned;
+    D* p = nullptr;
+    explicit ThreeReals(Draw& d)
+    {
+        if (d.Below(6) == 0) {
+            d.Describe("null");
+            return;
+        }
+        owned.reset(new double[3]);
+        std::string text = "(";
+        for (int i = 0; i < 3; ++i) {
+            owned[static_cast<std::size_t>(i)] = d.Real();
+            text += DescribeReal(owned[static_cast<std::size_t>(i)]) + (i < 2 ? "," : ")");
+        }
+        p = owned.get();
+        d.Describe(text);
+    }
+    D*& ref() { return p; }
+};
+template <> struct Value<double*> : ThreeReals<double> {
+    using ThreeReals::ThreeReals;
+};
+template <> struct Value<const double*> : ThreeReals<const double> {
+    using ThreeReals::ThreeReals;
+};
+
 // Any other pointer: null, or one to an owned value drawn as above. A method may hand back a
 // pointer of its own through a pointer reference; that one is the caller's and is deleted too.
 template <class T> struct Value<T*> {
