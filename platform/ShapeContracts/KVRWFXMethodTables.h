@@ -3,6 +3,10 @@
 // call-sequence fuzzer generates its calls from them). By convention the table of interface Name
 // is Name_METHODS. An interface that gets a table of its own joins this list.
 
+#include "KVRCircle.h"
+#include "KVRCurve.h"
+#include "KVRGeometry.h"
+#include "KVRISurfacicIndustryContext.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBodyMotion.h"
@@ -18,19 +22,35 @@
 #include "KVRIWFXCircleTritangent.h"
 #include "KVRIWFXConic.h"
 #include "KVRIWFXCurveCst.h"
+#include "KVRIWFXInternalTypeObjectOwner.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
+#include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXTolerantModeling.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
+#include "KVRIYw3DAxisSystem.h"
+#include "KVRPlane.h"
+#include "KVRSurface.h"
 
 // clang-format off
 #define KVRWFX_METHOD_TABLES(X)                                                                              \
+    X(KVRCircle)                                                                                             \
+    X(KVRCurve)                                                                                              \
+    X(KVRGeometry)                                                                                           \
+    X(KVRPlane)                                                                                              \
+    X(KVRSurface)                                                                                            \
+    X(KVRIYw3DAxisSystem)                                                                                    \
+    X(KVRISurfacicIndustryContext)                                                                           \
+    X(KVRIWFXSymbolicGroupResult)                                                                            \
+    X(KVRIWFXInternalTypeObjectOwner)                                                                        \
+    X(KVRIWFXTolerantModeling)                                                                               \
     X(KVRIWFXAffinity)                                                                                       \
     X(KVRIWFXAxisToAxis)                                                                                     \
     X(KVRIWFXBodyMotion)                                                                                     \

@@ -17,6 +17,7 @@
 #include "KVRLive.h"
 #include "KVRModuleLoader.h"
 #include "KVRPlatformTest.h"
+#include "KVRPlatformTestSharedExt.h"
 #include "KVRPylErrors.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRSchema.h"
@@ -103,6 +104,7 @@ struct Registered {
 };
 
 struct Registry {
+    std::set<std::string> conditionalLateTypes; // of rows that serve only when a condition holds
     std::vector<Registered> interfaces;
     std::vector<Method> methods;
     std::vector<std::pair<int, int>> methodAt; // (interface, method in table) by method number
@@ -134,6 +136,9 @@ const Registry& Reg()
                                                 "KVRWFX_METHOD_TABLES");
                 continue;
             }
+            if (row.condition)
+                for (const auto& lt : row.classMeta->LateTypes())
+                    r.conditionalLateTypes.insert(lt);
             auto [it, fresh] = byName.try_emplace(name, static_cast<int>(r.interfaces.size()));
             if (fresh) r.interfaces.push_back({table, {}});
             for (const auto& lt : row.classMeta->LateTypes())
@@ -331,6 +336,31 @@ Part::Part(std::uint64_t seed)
             PlantObject(pool[i].feature, attr->name, sub);
             Add(sub, kind);
         }
+    }
+    // Features whose rows serve on a condition (a delegate the platform names) get one, of some kind.
+    for (auto& o : pool) {
+        bool conditional = false;
+        for (const auto& lt : kvr::schema::Chain(o.lateType))
+            conditional = conditional || Reg().conditionalLateTypes.contains(lt);
+        if (!conditional) continue;
+        KVRBaseUnknown_var delegate;
+        switch (rng.Below(5)) {
+        case 0:
+            delegate = MakeCircle(first, KVRMathAxis(), 2.0);
+            break;
+        case 1:
+            delegate = MakePlane(first, KVRMathPlane());
+            break;
+        case 2:
+            delegate = MakeThrowingCircle();
+            break;
+        case 3:
+            delegate = MakeThrowingPlane();
+            break;
+        default:
+            break;
+        }
+        SetDelegate(o.feature, delegate);
     }
     built = pool.size();
 }

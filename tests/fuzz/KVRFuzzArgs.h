@@ -11,9 +11,11 @@
 
 #include <climits>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -170,6 +172,42 @@ template <> struct Value<const double*> : ThreeReals<const double> {
     using ThreeReals::ThreeReals;
 };
 
+template <> struct Value<unsigned> {
+    unsigned v;
+    explicit Value(Draw& d) : v(static_cast<unsigned>(d.Int())) { d.Describe(std::to_string(v)); }
+    unsigned& ref() { return v; }
+};
+
+// A raw interface pointer in: a pool object drawn as a handle would be, held for the call.
+template <class I>
+requires std::derived_from<I, KVRBaseUnknown>
+struct Value<I*> {
+    Value<KVR_var<I>> held;
+    I* p;
+    explicit Value(Draw& d) : held(d), p(held.v.get()) {}
+    I*& ref() { return p; }
+};
+
+// A raw interface pointer out: what the method hands back is AddRef'd for the caller, who releases it.
+template <class I>
+requires std::derived_from<I, KVRBaseUnknown>
+struct Value<I**> {
+    I* slot = nullptr;
+    I** p = &slot;
+    explicit Value(Draw& d)
+    {
+        if (d.Below(6) == 0) p = nullptr;
+        d.Describe(p ? "&" : "null");
+    }
+    ~Value()
+    {
+        if (slot) slot->Release();
+    }
+    Value(Value&& o) noexcept : slot(std::exchange(o.slot, nullptr)), p(o.p ? &slot : nullptr) {}
+    Value& operator=(Value&&) = delete;
+    I**& ref() { return p; }
+};
+
 // Any other pointer: null, or one to an owned value drawn as above. A method may hand back a
 // pointer of its own through a pointer reference; that one is the caller's and is deleted too.
 template <class T> struct Value<T*> {
@@ -199,36 +237,50 @@ template <class T> struct Value<T*> {
 template <class M> struct MemberTraits;
 template <class C, class R, class... A> struct MemberTraits<R (C::*)(A...)> {
     using Class = C;
+    using Args = std::tuple<A...>;
+};
+template <class C, class R, class... A>
+struct MemberTraits<R (C::*)(A...) const> : MemberTraits<R (C::*)(A...)> {
 };
 
-template <class C, class R, class... A, std::size_t... I>
-R CallDrawn(C* self, R (C::*pm)(A...), Draw& d, std::index_sequence<I...>)
+template <auto PM, class... A, std::size_t... I>
+auto CallDrawn(typename MemberTraits<decltype(PM)>::Class* self, Draw& d, std::tuple<A...>*,
+               std::index_sequence<I...>)
 {
     // Braced initialisation draws the arguments left to right, as a caller writes them; each knows
     // its parameter's name.
     std::tuple<Value<std::remove_cvref_t<A>>...> args{
         (d.AtParameter(I), Value<std::remove_cvref_t<A>>(d))...};
     d.BeforeCall();
-    return std::apply([&](auto&... a) { return (self->*pm)(a.ref()...); }, args);
+    return std::apply([&](auto&... a) { return (self->*PM)(a.ref()...); }, args);
 }
 
-template <class C, class R, class... A> R CallDrawn(C* self, R (C::*pm)(A...), Draw& d)
+// The invoker of one method of a table: `target` is the object that answered the interface. A
+// method whose table does not declare a result code answers S_OK.
+template <auto PM, bool answersResult> HRESULT InvokeMember(KVRBaseUnknown* target, Draw& d)
 {
-    return CallDrawn(self, pm, d, std::index_sequence_for<A...>{});
+    using Traits = MemberTraits<decltype(PM)>;
+    using Args = typename Traits::Args;
+    auto* self = static_cast<typename Traits::Class*>(target);
+    auto* args = static_cast<Args*>(nullptr);
+    if constexpr (answersResult) {
+        return CallDrawn<PM>(self, d, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
+    } else {
+        (void)CallDrawn<PM>(self, d, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
+        return S_OK;
+    }
 }
 
-// The invoker of one method of a table: `target` is the object that answered the interface.
-template <auto PM> HRESULT InvokeMember(KVRBaseUnknown* target, Draw& d)
-{
-    using C = typename MemberTraits<decltype(PM)>::Class;
-    return CallDrawn(static_cast<C*>(target), PM, d);
-}
+constexpr bool IsResultCode(std::string_view returnType) { return returnType == "HRESULT"; }
 
 } // namespace kvrfuzz
 
 // One method of a table, as a fuzzer entry. Used with `Iface` naming the table's interface.
 #define KVRFUZZ_METHOD_(R, name, params, args)                                                               \
-    {#name, #params, &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name)>, {}},
+    {#name,                                                                                                  \
+     #params,                                                                                                \
+     &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name), kvrfuzz::IsResultCode(#R)>,       \
+     {}},
 #define KVRFUZZ_INTERFACE_(Name)                                                                             \
     [] {                                                                                                     \
         using Iface = Name;                                                                                  \

@@ -38,6 +38,19 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXPositionTransfo", "*", AnyPlatformError},
     {"KVRIWFXToolPath",        "*", AnyPlatformError},
     {"KVRIWFXBodyMotion",      "*", AnyPlatformError},
+    // The shared extensions: the delegating geometric interfaces forward to the delegate, the
+    // axis-system views let their transformation's internal error pass from some readings, and the
+    // group result, type-object owner, tolerance and industry contexts read as the accessor kinds do.
+    {"KVRGeometry",                    "*", AnyPlatformError},
+    {"KVRCurve",                       "*", AnyPlatformError},
+    {"KVRCircle",                      "*", AnyPlatformError},
+    {"KVRSurface",                     "*", AnyPlatformError},
+    {"KVRPlane",                       "*", AnyPlatformError},
+    {"KVRIYw3DAxisSystem",             "*", AnyPlatformError},
+    {"KVRIWFXSymbolicGroupResult",     "*", AnyPlatformError},
+    {"KVRIWFXInternalTypeObjectOwner", "*", AnyPlatformError},
+    {"KVRIWFXTolerantModeling",        "*", AnyPlatformError},
+    {"KVRISurfacicIndustryContext",    "*", AnyPlatformError},
     // The matrix runs no frame around the maths library, and throws its own internal error on a
     // broken rotation axis.
     {"KVRIWFXTransfo",     "GetTransfoMatrix", AnyPlatformError},
