@@ -48,6 +48,15 @@ KVRIYw3DAxisSystem_var Ext::Element() const
 
 HRESULT Ext::Transformation(KVRMathTransformation& oTransfo) const
 {
+    // The transformation may read this very view again (a reference axis that is the feature
+    // itself): such a transformation has no value, and reading it again would never end.
+    thread_local std::vector<const KVRBaseUnknown*> computing;
+    const KVRBaseUnknown* feature = KVRIdentity(this);
+    if (std::find(computing.begin(), computing.end(), feature) != computing.end()) return E_FAIL;
+    computing.push_back(feature);
+    struct Done {
+        ~Done() { computing.pop_back(); }
+    } done;
     const KVRIWFXTransfo_var transfo(GetImpl(0));
     return transfo ? transfo->GetTransfoMatrix(oTransfo) : E_FAIL;
 }

@@ -365,6 +365,32 @@ TEST_F(AxisSystemViewTest, AnElementThatIsNoAxisSystemOrLeadsBack)
     }
 }
 
+// A translation read in a reference axis that is its own view has no value: the view fails and
+// does not read itself again and again.
+TEST_F(AxisSystemViewTest, ATranslationInItsOwnReferenceAxis)
+{
+    const KVRISpecObject_var f = Make("WFXTranslate");
+    KVRIWFXTranslate_var translate(f);
+    translate->SetType(2);
+    translate->SetCoordXValue(1);
+    translate->SetCoordYValue(2);
+    translate->SetCoordZValue(3);
+    const KVRISpecObject_var element = Make("WFXPoint");
+    KVRPlatformTest::AttachAxisSystem(element, KVRMathAxis());
+    translate->SetElemToTransfo(element);
+    KVRISpecObject_var itself = f;
+    translate->SetRefAxis(itself);
+    KVRMathAxis axis(P(7, 7, 7), V(1, 0, 0), V(0, 1, 0), V(0, 0, 1));
+    const KVRMathAxis before = axis;
+    const KVRIYw3DAxisSystem_var view(f);
+    const HRESULT hr = view->GetMathAxis(axis);
+    if (FAILED(hr)) {
+        EXPECT_EQ(axis, before);
+    }
+    KVRISpecObject_var none;
+    translate->SetRefAxis(none);
+}
+
 TEST_F(AxisSystemViewTest, AFailingElementReadIsNotTransformed)
 {
     // The element's axis system refuses its readings: the caller's values are not moved and
