@@ -67,6 +67,9 @@ TEST_F(CurveCstTest, TangentComponentsFollowOnlyAnInversionOfMinusOne)
     x = 7;
     EXPECT_EQ(interface_->GetTangentComponents(x, y, z), E_FAIL);
     EXPECT_EQ(x, 7.0);
+    KVRPlatformTest::SetQueryFault(KVRISpecObject_var(stored), IID_KVRIWFXDirection, kvr::QueryFault::Throw);
+    EXPECT_EQ(interface_->GetTangentComponents(x, y, z), S_OK) << "no direction to be had";
+    EXPECT_EQ(x, 7.0);
 }
 
 TEST_F(CurveCstTest, ANewTangentIsNeverInverted)
