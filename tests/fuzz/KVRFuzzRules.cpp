@@ -69,15 +69,10 @@ const EscapeRule escapeRules[] = {
     // ... but one: a stored second direction with no first direction to be had.
     {"KVRIWFXCircleCtrRad", "GetSecondDirection", NullHandleError},
 
-    // The conic and the curve constraint point keep platform errors inside too, but for the conic's
-    // input check and point test, which pass one on after their clean-up, and the two parameter
-    // computations, which let one pass.
-    {"KVRIWFXConic",    "*", 0},
-    {"KVRIWFXConic",    "CheckInputs", AnyPlatformError},
-    {"KVRIWFXConic",    "CheckPointPosition", AnyPlatformError},
-    {"KVRIWFXConic",    "CheckConicParmRange", AnyPlatformError},
-    {"KVRIWFXConic",    "ComputeMinimumConicParm", AnyPlatformError},
-    {"KVRIWFXCurveCst", "*", 0},
+    // The conic and the curve constraint point cast their handles outside any frame, so an error a
+    // cast raises passes; so does one their input check and point test pass on after clean-up.
+    {"KVRIWFXConic",    "*", AnyPlatformError},
+    {"KVRIWFXCurveCst", "*", AnyPlatformError},
 };
 // clang-format on
 
