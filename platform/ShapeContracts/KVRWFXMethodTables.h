@@ -7,6 +7,7 @@
 #include "KVRCurve.h"
 #include "KVRGeometry.h"
 #include "KVRISurfacicIndustryContext.h"
+#include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBodyMotion.h"
@@ -20,8 +21,12 @@
 #include "KVRIWFXCircleCtrPt.h"
 #include "KVRIWFXCircleCtrRad.h"
 #include "KVRIWFXCircleTritangent.h"
+#include "KVRIWFXCombine.h"
 #include "KVRIWFXConic.h"
+#include "KVRIWFXConnect.h"
+#include "KVRIWFXContour.h"
 #include "KVRIWFXCurveCst.h"
+#include "KVRIWFXCurvePar.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
@@ -29,6 +34,7 @@
 #include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
+#include "KVRIWFXSpine.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTolerantModeling.h"
@@ -51,6 +57,12 @@
     X(KVRIWFXSymbolicGroupResult)                                                                            \
     X(KVRIWFXInternalTypeObjectOwner)                                                                        \
     X(KVRIWFXTolerantModeling)                                                                               \
+    X(KVRIWFX3DCurveOffset)                                                                                  \
+    X(KVRIWFXCombine)                                                                                        \
+    X(KVRIWFXConnect)                                                                                        \
+    X(KVRIWFXContour)                                                                                        \
+    X(KVRIWFXCurvePar)                                                                                       \
+    X(KVRIWFXSpine)                                                                                          \
     X(KVRIWFXAffinity)                                                                                       \
     X(KVRIWFXAxisToAxis)                                                                                     \
     X(KVRIWFXBodyMotion)                                                                                     \

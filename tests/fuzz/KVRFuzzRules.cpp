@@ -73,6 +73,13 @@ const EscapeRule escapeRules[] = {
     // cast raises passes; so does one their input check and point test pass on after clean-up.
     {"KVRIWFXConic",    "*", AnyPlatformError},
     {"KVRIWFXCurveCst", "*", AnyPlatformError},
+    // The curves cast their handles outside any frame as well.
+    {"KVRIWFX3DCurveOffset", "*", AnyPlatformError},
+    {"KVRIWFXCombine",       "*", AnyPlatformError},
+    {"KVRIWFXConnect",       "*", AnyPlatformError},
+    {"KVRIWFXContour",       "*", AnyPlatformError},
+    {"KVRIWFXCurvePar",      "*", AnyPlatformError},
+    {"KVRIWFXSpine",         "*", AnyPlatformError},
 };
 // clang-format on
 
