@@ -26,11 +26,17 @@
 #include "KVRIWFXConnect.h"
 #include "KVRIWFXContour.h"
 #include "KVRIWFXCurveCst.h"
+#include "KVRIWFXCurveEquations.h"
 #include "KVRIWFXCurvePar.h"
+#include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
+#include "KVRIWFXInverse.h"
+#include "KVRIWFXInverseLocal.h"
+#include "KVRIWFXLawDistProj.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
+#include "KVRIWFXPolyline.h"
 #include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
@@ -63,6 +69,12 @@
     X(KVRIWFXContour)                                                                                        \
     X(KVRIWFXCurvePar)                                                                                       \
     X(KVRIWFXSpine)                                                                                          \
+    X(KVRIWFXCurveEquations)                                                                                 \
+    X(KVRIWFXIntegratedLaw)                                                                                  \
+    X(KVRIWFXInverse)                                                                                        \
+    X(KVRIWFXInverseLocal)                                                                                   \
+    X(KVRIWFXLawDistProj)                                                                                    \
+    X(KVRIWFXPolyline)                                                                                       \
     X(KVRIWFXAffinity)                                                                                       \
     X(KVRIWFXAxisToAxis)                                                                                     \
     X(KVRIWFXBodyMotion)                                                                                     \

@@ -367,6 +367,17 @@ Part::Part(std::uint64_t seed)
 
 // --- drawing ---
 
+bool Draw::ParameterIsArray() const
+{
+    return method_ && param_ < method_->paramArrays.size() && method_->paramArrays[param_];
+}
+
+const std::string& Draw::ParameterName() const
+{
+    static const std::string none;
+    return method_ && param_ < method_->paramNames.size() ? method_->paramNames[param_] : none;
+}
+
 int Draw::Int()
 {
     static const int special[] = {0, 1, -1, 2, 3, 4, 5, 30, INT_MIN, INT_MAX};
@@ -670,7 +681,7 @@ Failure CallStep(StepContext& s)
     }
     KVR_var<KVRBaseUnknown> held = KVR_var<KVRBaseUnknown>::Adopt(answer);
 
-    Draw d(s.part, s.rng, target.feature.get(), s.label != nullptr, &method.paramNames);
+    Draw d(s.part, s.rng, target.feature.get(), s.label != nullptr, &method);
     const int failAllocations = s.rng.Below(25) == 0 ? 1 + s.rng.Below(3) : 0;
     d.FailAllocationsAroundCall(failAllocations);
     if (s.label && streamFd >= 0)

@@ -150,7 +150,7 @@ template <class D> struct ThreeReals {
     D* p = nullptr;
     explicit ThreeReals(Draw& d)
     {
-        if (d.Below(6) == 0) {
+        if (d.Below(6) == 0 && !d.ParameterIsArray()) {
             d.Describe("null");
             return;
         }
@@ -280,6 +280,7 @@ constexpr bool IsResultCode(std::string_view returnType) { return returnType == 
     {#name,                                                                                                  \
      #params,                                                                                                \
      &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name), kvrfuzz::IsResultCode(#R)>,       \
+     {},                                                                                                     \
      {}},
 #define KVRFUZZ_INTERFACE_(Name)                                                                             \
     [] {                                                                                                     \

@@ -29,23 +29,21 @@ private:
 };
 
 class Part;
+struct MethodEntry;
 
 // What one call draws from: the part, the target, the random source, and the record of what was
 // drawn when a sequence is being described.
 class Draw {
 public:
-    Draw(Part& part, Rng& rng, KVRISpecObject* target, bool describe,
-         const std::vector<std::string>* paramNames = nullptr)
-        : part_(part), rng_(rng), target_(target), describe_(describe), paramNames_(paramNames)
+    Draw(Part& part, Rng& rng, KVRISpecObject* target, bool describe, const MethodEntry* method = nullptr)
+        : part_(part), rng_(rng), target_(target), describe_(describe), method_(method)
     {
     }
+    // Declared as an array, so the caller must supply one.
+    bool ParameterIsArray() const;
     // The parameter being drawn: its name hints at the kind of feature a caller passes.
     void AtParameter(std::size_t index) { param_ = index; }
-    const std::string& ParameterName() const
-    {
-        static const std::string none;
-        return paramNames_ && param_ < paramNames_->size() ? (*paramNames_)[param_] : none;
-    }
+    const std::string& ParameterName() const;
 
     int Below(int n) { return rng_.Below(n); }
     // 0, 1, -1, small values and positions, the kind codes, and the ends of the range.
@@ -81,7 +79,7 @@ private:
     Rng& rng_;
     KVRISpecObject* target_;
     bool describe_;
-    const std::vector<std::string>* paramNames_;
+    const MethodEntry* method_;
     std::size_t param_ = 0;
     int plannedSize_ = -1;
     int failAllocations_ = 0;
@@ -98,6 +96,7 @@ struct MethodEntry {
     const char* params; // the table's parameter list, as written
     Invoker invoke;
     std::vector<std::string> paramNames;
+    std::vector<bool> paramArrays; // declared as arrays: never null
 };
 
 struct InterfaceEntry {

@@ -80,6 +80,12 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXContour",       "*", AnyPlatformError},
     {"KVRIWFXCurvePar",      "*", AnyPlatformError},
     {"KVRIWFXSpine",         "*", AnyPlatformError},
+    {"KVRIWFXCurveEquations", "*", AnyPlatformError},
+    {"KVRIWFXIntegratedLaw",  "*", AnyPlatformError},
+    {"KVRIWFXInverse",        "*", AnyPlatformError},
+    {"KVRIWFXInverseLocal",   "*", AnyPlatformError},
+    {"KVRIWFXLawDistProj",    "*", AnyPlatformError},
+    {"KVRIWFXPolyline",       "*", AnyPlatformError},
 };
 // clang-format on
 

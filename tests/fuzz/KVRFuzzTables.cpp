@@ -15,13 +15,23 @@ const std::vector<InterfaceEntry>& InterfaceTables()
         for (auto& entry : t)
             for (auto& method : entry.methods) {
                 std::string word;
+                bool array = false;
                 for (const char* c = method.params;; ++c) {
                     if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_') {
                         word += *c;
+                    } else if (*c == '[') {
+                        // "double oPlane[3]": an array the caller must supply.
+                        array = true;
+                        while (*c && *c != ']')
+                            ++c;
                     } else if (*c == ',' || *c == ')' || *c == '\0') {
-                        if (!word.empty()) method.paramNames.push_back(word);
+                        if (!word.empty()) {
+                            method.paramNames.push_back(word);
+                            method.paramArrays.push_back(array);
+                        }
                         if (*c != ',') break;
                         word.clear();
+                        array = false;
                     } else {
                         word.clear();
                     }
