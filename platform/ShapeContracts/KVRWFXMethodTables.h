@@ -28,8 +28,10 @@
 #include "KVRIWFXCurveCst.h"
 #include "KVRIWFXCurveEquations.h"
 #include "KVRIWFXCurvePar.h"
+#include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
+#include "KVRIWFXIntersect.h"
 #include "KVRIWFXInverse.h"
 #include "KVRIWFXInverseLocal.h"
 #include "KVRIWFXLawDistProj.h"
@@ -38,6 +40,8 @@
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
 #include "KVRIWFXPositionTransfo.h"
+#include "KVRIWFXPrivateIntersect.h"
+#include "KVRIWFXProject.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSpine.h"
@@ -75,6 +79,10 @@
     X(KVRIWFXInverseLocal)                                                                                   \
     X(KVRIWFXLawDistProj)                                                                                    \
     X(KVRIWFXPolyline)                                                                                       \
+    X(KVRIWFXCurveSmooth)                                                                                    \
+    X(KVRIWFXIntersect)                                                                                      \
+    X(KVRIWFXPrivateIntersect)                                                                               \
+    X(KVRIWFXProject)                                                                                        \
     X(KVRIWFXAffinity)                                                                                       \
     X(KVRIWFXAxisToAxis)                                                                                     \
     X(KVRIWFXBodyMotion)                                                                                     \

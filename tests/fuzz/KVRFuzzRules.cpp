@@ -86,6 +86,10 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXInverseLocal",   "*", AnyPlatformError},
     {"KVRIWFXLawDistProj",    "*", AnyPlatformError},
     {"KVRIWFXPolyline",       "*", AnyPlatformError},
+    {"KVRIWFXCurveSmooth",      "*", AnyPlatformError},
+    {"KVRIWFXIntersect",        "*", AnyPlatformError},
+    {"KVRIWFXPrivateIntersect", "*", AnyPlatformError},
+    {"KVRIWFXProject",          "*", AnyPlatformError},
 };
 // clang-format on
 

@@ -9,8 +9,8 @@ namespace {
 
 using namespace kvrfuzz;
 
-constexpr int kSeeds = 24;
-constexpr int kSteps = 400;
+constexpr int kSeeds = 32;
+constexpr int kSteps = 600;
 
 TEST(CallSequenceFuzz, FixedSeedsRunClean)
 {
