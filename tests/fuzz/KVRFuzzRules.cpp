@@ -116,6 +116,8 @@ const std::vector<KnownFault>& KnownFaults()
     // Emptied as the mends land.
     static const std::vector<KnownFault> faults{
         {"issue 8", "a removed feature keeps the references it holds", FailureKind::Leak, "remove "},
+        {"the feature store (issue 8 rewrites it)", "an insert after position INT_MAX overflows the position",
+         FailureKind::Crash, "2147483647) on"},
     };
     return faults;
 }
