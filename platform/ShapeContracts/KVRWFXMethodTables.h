@@ -25,16 +25,21 @@
 #include "KVRIWFXConic.h"
 #include "KVRIWFXConnect.h"
 #include "KVRIWFXContour.h"
+#include "KVRIWFXCorner.h"
+#include "KVRIWFXCoupling.h"
 #include "KVRIWFXCurveCst.h"
 #include "KVRIWFXCurveEquations.h"
 #include "KVRIWFXCurvePar.h"
 #include "KVRIWFXCurveSmooth.h"
+#include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
 #include "KVRIWFXIntersect.h"
 #include "KVRIWFXInverse.h"
 #include "KVRIWFXInverseLocal.h"
 #include "KVRIWFXLawDistProj.h"
+#include "KVRIWFXLoft.h"
+#include "KVRIWFXLoftPrivate.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXOrient.h"
@@ -42,15 +47,21 @@
 #include "KVRIWFXPositionTransfo.h"
 #include "KVRIWFXPrivateIntersect.h"
 #include "KVRIWFXProject.h"
+#include "KVRIWFXReflectLine.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
+#include "KVRIWFXSilhouette.h"
 #include "KVRIWFXSpine.h"
+#include "KVRIWFXSpiral.h"
+#include "KVRIWFXSweep.h"
+#include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTolerantModeling.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
+#include "KVRIWFXXLoft.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRPlane.h"
 #include "KVRSurface.h"
@@ -107,5 +118,16 @@
     X(KVRIWFXSymmetry)                                                                                       \
     X(KVRIWFXToolPath)                                                                                       \
     X(KVRIWFXTransfo)                                                                                        \
-    X(KVRIWFXTranslate)
+    X(KVRIWFXTranslate)                                                                                      \
+    X(KVRIWFXCorner)                                                                                         \
+    X(KVRIWFXHelix)                                                                                          \
+    X(KVRIWFXReflectLine)                                                                                    \
+    X(KVRIWFXSilhouette)                                                                                     \
+    X(KVRIWFXSpiral)                                                                                         \
+    X(KVRIWFXCoupling)                                                                                       \
+    X(KVRIWFXLoft)                                                                                           \
+    X(KVRIWFXLoftPrivate)                                                                                    \
+    X(KVRIWFXXLoft)                                                                                          \
+    X(KVRIWFXSweep)                                                                                          \
+    X(KVRIWFXSweepCircle)
 // clang-format on

@@ -171,14 +171,6 @@ const std::vector<std::string>& RegistryProblems() { return Reg().problems; }
 
 // --- the part ---
 
-// What a removed feature and its sub-features hold, let go.
-void ClearHeld(kvr::SpecFeature* f)
-{
-    for (const auto& child : std::vector<kvr::SpecFeature_var>(f->Children()))
-        ClearHeld(child.get());
-    f->ClearAllSlots();
-}
-
 struct PoolObject {
     KVRISpecObject_var feature;
     std::string label;
@@ -193,9 +185,6 @@ public:
     ~Part()
     {
         ResetFaults();
-        if (StepAroundRemovedFeatureReferences())
-            for (auto& o : pool)
-                if (IsDeleted(o.feature)) ClearHeld(static_cast<kvr::SpecFeature*>(o.feature.get()));
         pool.clear();
         second = nullptr;
         first = nullptr;

@@ -89,7 +89,6 @@ const std::vector<KnownFault>& KnownFaults();
 const KnownFault* KnownEscape(const std::string& call);
 // While a removed feature keeps the references it holds, teardown clears what removed features of
 // the part hold, so that the fault does not hide the others; off with SetStrict(true).
-bool StepAroundRemovedFeatureReferences();
 void SetStrict(bool strict);
 const KnownFault* MatchKnownFault(const Sequence& sequence, const Failure& failure);
 

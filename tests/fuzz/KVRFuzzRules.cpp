@@ -114,11 +114,7 @@ bool IsModuleResult(long hr)
 const std::vector<KnownFault>& KnownFaults()
 {
     // Emptied as the mends land.
-    static const std::vector<KnownFault> faults{
-        {"issue 8", "a removed feature keeps the references it holds", FailureKind::Leak, "remove "},
-        {"the feature store (issue 8 rewrites it)", "an insert after position INT_MAX overflows the position",
-         FailureKind::Crash, "2147483647) on"},
-    };
+    static const std::vector<KnownFault> faults{};
     return faults;
 }
 
@@ -136,7 +132,6 @@ const KnownFault* KnownEscape(const std::string& call)
 
 void SetStrict(bool on) { strict = on; }
 // Until issue 8's mend lands.
-bool StepAroundRemovedFeatureReferences() { return !strict; }
 
 const KnownFault* MatchKnownFault(const Sequence& sequence, const Failure& failure)
 {
