@@ -335,8 +335,10 @@ public:
     HRESULT InsertValueAfter(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
     {
         // After 0..n lands at position + 1; after n + 1 appends, as every write past the end does.
+        // Past n + 1 is refused on a list before position + 1 could overflow.
         const int n = f_.Count(key);
-        return f_.Insert(key, value, position == n + 1 ? position : position + 1, position);
+        const int at = position == n + 1 ? position : position > n ? 0 : position + 1;
+        return f_.Insert(key, value, at, position);
     }
     HRESULT ReplaceValueAt(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position) override
     {
@@ -507,6 +509,14 @@ SpecFeature::SpecFeature(Container* container, std::string lateType, std::string
 
 SpecFeature::~SpecFeature()
 {
+    if (container_ && deleted_) {
+        auto& alive = container_->removedAlive_;
+        if (removedPosition_ < alive.size() && alive[removedPosition_] == this) {
+            alive[removedPosition_] = alive.back();
+            alive[removedPosition_]->removedPosition_ = removedPosition_;
+            alive.pop_back();
+        }
+    }
     // As ClearAllSlots, without setting the slots up again for a feature that is going.
     ForEachSlot([&](const Slot& slot) { Track(slot, -1); });
     {
@@ -1045,6 +1055,14 @@ Container::~Container()
         f->ForgetContainer();
     }
     features_.clear();
+    // Removed features still held elsewhere let go of whatever was written into them since.
+    std::vector<SpecFeature_var> removed(removedAlive_.begin(), removedAlive_.end());
+    for (auto& f : removed)
+        f->ClearAllSlots();
+    for (auto& f : removed)
+        f->ForgetContainer();
+    removedAlive_.clear();
+    removed.clear();
     inbound_.clear();
     for (auto& [iid, service] : services_)
         if (auto* bound = dynamic_cast<ContainerBound*>(service.get())) bound->container = nullptr;
@@ -1124,6 +1142,8 @@ void Container::Remove(SpecFeature* feature)
     // What the removed feature holds goes with it, so nothing it refers to outlives the container.
     feature->ReleaseReferences();
     feature->MarkDeleted();
+    feature->removedPosition_ = removedAlive_.size();
+    removedAlive_.push_back(feature);
     for (const auto& child : std::vector<SpecFeature_var>(feature->Children()))
         Remove(child.get());
     feature->Detach();

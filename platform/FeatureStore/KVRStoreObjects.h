@@ -204,7 +204,8 @@ private:
     std::map<std::string, Slot> views_;
     bool deleted_ = false;
     std::uint64_t serial_ = 0;
-    std::size_t position_ = 0; // in the container's feature list
+    std::size_t position_ = 0;        // in the container's feature list
+    std::size_t removedPosition_ = 0; // in the container's list of removed features still alive
     std::unique_ptr<Access> access_;
     std::unique_ptr<Set> set_;
     std::unique_ptr<Descendants> descendants_;
@@ -278,6 +279,9 @@ private:
     std::uint64_t serials_ = 0;
     // The reference index: target identity to the live features holding it, with how many values.
     std::unordered_map<const KVRBaseUnknown*, std::vector<std::pair<SpecFeature*, int>>> inbound_;
+    // Removed features someone still holds: a value written into one after its removal would
+    // otherwise outlive the container (a removed feature referring to itself, say).
+    std::vector<SpecFeature*> removedAlive_;
     std::map<std::string, int> counters_;
     std::map<IID, KVRBaseUnknown_var> services_;
 };

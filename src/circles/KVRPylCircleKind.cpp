@@ -28,7 +28,7 @@ HRESULT SetFeature(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObje
 
 HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out)
 {
-    return KVRPylAttr::GetParameter(On(TypeObject(ext)), key, out);
+    return KVRPylAttr::GetFeatureInFrame(On(TypeObject(ext)), key, out);
 }
 
 HRESULT SetParameter(const KVRBaseUnknown* ext, const Key& key, const KVRIKpvParm_var& value)

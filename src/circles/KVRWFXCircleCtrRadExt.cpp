@@ -1,5 +1,6 @@
 #include "KVRWFXCircleCtrRadExt.h"
 
+#include "KVRPylDirectionReads.h"
 #include "KVRPylUtilitiesBody.h"
 
 #include "KVRError.h"
@@ -156,8 +157,10 @@ HRESULT Ext::GetSecondDirection(KVRMathDirection& oDirection)
     if (!support) return S_OK;
     KVRIWFXDirection_var firstDirection;
     GetFirstDirection(firstDirection);
+    // Without a first direction the null handle's error leaves: the one error this class lets out.
+    if (!firstDirection) KVRIWFXDirection_var::ThrowErrorNullVar();
     double x = 0.0, y = 0.0, z = 0.0;
-    firstDirection->GetComponents(x, y, z);
+    KVRPylGetComponents(firstDirection, x, y, z);
     const KVRMathVector first = Unit(x, y, z);
     const double tolerance = Resolution(this);
     if (!(std::abs(first * oDirection) > tolerance)) return S_OK;

@@ -1,5 +1,6 @@
 #include "KVRWFXCircleExt.h"
 
+#include "KVRPylDirectionReads.h"
 #include "KVRWFXNames.h"
 
 #include "KVRIPylInputManager.h"
@@ -308,7 +309,7 @@ HRESULT Ext::SetAxisComputation(unsigned char iAxisComputation)
         if (!axis3 && FAILED(hr = CreateAxis(1, nullptr))) return hr;
         KVRIWFXDirection_var direction;
         GetDirection(direction);
-        if (direction && direction->IsDefined()) {
+        if (KVRPylIsDefined(direction)) {
             if (!axis2 && FAILED(hr = CreateAxis(2, nullptr))) return hr;
             if (!axis1 && FAILED(hr = CreateAxis(3, nullptr))) return hr;
         }
@@ -329,7 +330,7 @@ HRESULT Ext::SetCenterComputation(unsigned char iCenterComputation)
 }
 
 HRESULT Ext::GetCenterComputation(unsigned char& o) { return GetBoolean(this, kCenterComputation, o); }
-HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeature(this, kDirection, o); }
+HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeatureInFrame(this, kDirection, o); }
 
 // The direction orients axes 1 and 2: they are made with it while axis computation is on, and go
 // whenever the direction does not define one. Axis 3 is not the direction's business.
@@ -339,7 +340,7 @@ HRESULT Ext::SetDirection(KVRIWFXDirection_var iDirection)
     GetAxis(1, axis1);
     GetAxis(2, axis2);
     unsigned char computed = FALSE;
-    if (iDirection && iDirection->IsDefined()) GetAxisComputation(computed);
+    if (KVRPylIsDefined(iDirection)) GetAxisComputation(computed);
     HRESULT hr = S_OK;
     if (computed) {
         if (!axis2 && FAILED(hr = CreateAxis(2, iDirection))) return hr;

@@ -1,5 +1,6 @@
 #include "KVRWFXConicExt.h"
 
+#include "KVRPylDirectionReads.h"
 #include "KVRPylUtilitiesBody.h"
 
 #include "KVRMathLine.h"
@@ -165,7 +166,7 @@ HRESULT Ext::GetTangentVector(KVRIWFXDirection_var iDirection, int iInvert, doub
 {
     if (!iDirection || !oVector) return E_FAIL;
     double x = 0.0, y = 0.0, z = 0.0;
-    const HRESULT hr = iDirection->GetComponents(x, y, z);
+    const HRESULT hr = KVRPylGetComponents(iDirection, x, y, z);
     const double sense = iInvert == -1 ? -1.0 : 1.0;
     oVector[0] = sense * x;
     oVector[1] = sense * y;
@@ -187,15 +188,18 @@ HRESULT Ext::GetTangentPointRank(int iConditions, int& oRank)
 {
     oRank = 0;
     if (iConditions != kMostConditions) return E_FAIL;
-    if (HasTangent(kStart)) {
-        oRank = 1;
-    } else if (HasTangent(kEnd)) {
-        oRank = 4;
-    } else {
-        for (const int number : {2, 3})
-            if (HasTangent(number)) oRank = number;
-    }
-    return S_OK;
+    // A tangent that raises while it is read stays here: the rank found so far, and a failure.
+    const bool read = KVRRunInFrame([&] {
+        if (HasTangent(kStart)) {
+            oRank = 1;
+        } else if (HasTangent(kEnd)) {
+            oRank = 4;
+        } else {
+            for (const int number : {2, 3})
+                if (HasTangent(number)) oRank = number;
+        }
+    });
+    return read ? S_OK : E_FAIL;
 }
 
 // --- the geometric tests ---

@@ -35,10 +35,11 @@ HRESULT Ext::SetTgtDir(KVRIWFXDirection_var i)
 // The caller's components stay as they are when there is no tangent direction to read.
 HRESULT Ext::GetTangentComponents(double& oX, double& oY, double& oZ)
 {
+    // A direction whose query or own reads raise gives no components; its error stays here.
     KVRIWFXDirection_var direction;
-    GetTgtDir(direction);
+    GetFeatureInFrame(this, kTgtDir, direction);
     if (!direction) return S_OK;
-    direction->GetComponents(oX, oY, oZ);
+    if (!KVRRunInFrame([&] { direction->GetComponents(oX, oY, oZ); })) return E_FAIL;
     int invert = kAsGiven;
     GetInteger(this, kInvertDirection, invert, Keeps());
     if (invert == kInverted) {

@@ -239,18 +239,32 @@ inline KVRISpecObject_var ReadFeature(const KVRBaseUnknown* ext, const Key& key,
     hr = !feature && marks.result == Marks::Result::EFailUnlessRead ? E_FAIL : S_OK;
     return feature;
 }
-template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out, Marks marks = {})
+namespace detail {
+template <class H, class Cast>
+HRESULT GetFeatureAs(const KVRBaseUnknown* ext, const Key& key, H& out, Marks marks, Cast cast)
 {
     if (marks.dflt != Marks::Default::Keeps) out = nullptr;
     HRESULT hr = S_OK;
     bool read = false;
     KVRISpecObject_var feature = ReadFeature(ext, key, hr, marks, read);
     if (!read) return hr;
-    out = H(std::move(feature)); // a feature without the handle's interface leaves it null
+    out = cast(std::move(feature)); // a feature without the handle's interface leaves it null
     // What must be read is judged on what the caller receives: a stored feature of another kind
     // counts as nothing read.
     if (marks.result == Marks::Result::EFailUnlessRead && !out) return E_FAIL;
     return hr;
+}
+} // namespace detail
+template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, H& out, Marks marks = {})
+{
+    return detail::GetFeatureAs(ext, key, out, marks, [](KVRISpecObject_var f) { return H(std::move(f)); });
+}
+// The same, with the cast to the handle's interface made inside the exception frame as well, for the
+// classes that let no platform error out: a value whose query raises reads as null.
+template <class I>
+HRESULT GetFeatureInFrame(const KVRBaseUnknown* ext, const Key& key, KVR_var<I>& out, Marks marks = {})
+{
+    return detail::GetFeatureAs(ext, key, out, marks, [](KVRISpecObject_var f) { return Query<I>(f.get()); });
 }
 inline HRESULT GetParameter(const KVRBaseUnknown* ext, const Key& key, KVRIKpvParm_var& out, Marks marks = {})
 {

@@ -217,10 +217,17 @@ HRESULT SetContext(const KVRBaseUnknown* ext, const Key& context, int value);
 // --- the solution choice: small numbers packed as decimal digits of "Choice" ---
 // Three numbers: 100 c3 + 10 c1 + c2 + 22. Five: 10000 c5 + 1000 c1 + 100 c2 + 10 c3 + c4 + 2222. 0 is
 // no choice.
-constexpr int PackChoice3(int c1, int c2, int c3) { return 100 * c3 + 10 * c1 + c2 + 22; }
+// Numbers too large for their digit wrap around as the stored int does, never overflowing.
+constexpr int PackChoice3(int c1, int c2, int c3)
+{
+    return static_cast<int>(100u * static_cast<unsigned>(c3) + 10u * static_cast<unsigned>(c1) +
+                            static_cast<unsigned>(c2) + 22u);
+}
 constexpr int PackChoice5(int c1, int c2, int c3, int c4, int c5)
 {
-    return 10000 * c5 + 1000 * c1 + 100 * c2 + 10 * c3 + c4 + 2222;
+    return static_cast<int>(10000u * static_cast<unsigned>(c5) + 1000u * static_cast<unsigned>(c1) +
+                            100u * static_cast<unsigned>(c2) + 10u * static_cast<unsigned>(c3) +
+                            static_cast<unsigned>(c4) + 2222u);
 }
 void UnpackChoice3(int packed, int& c1, int& c2, int& c3);
 void UnpackChoice5(int packed, int& c1, int& c2, int& c3, int& c4, int& c5);

@@ -81,8 +81,8 @@ void Ext::GetSweepType(int& oType) { GetInteger(this, kType, oType, Keeps()); }
 // kind whose type object is not stored; a new type object that cannot be stored is removed again.
 void Ext::SetSweepType(int iType)
 {
-    // Starts apart from the code, so that an unvalued kind counts as a change.
-    int current = iType + 1;
+    // Starts apart from the code, so that an unvalued kind counts as a change (any int, INT_MAX too).
+    int current = iType ^ 1;
     GetSweepType(current);
     if (current == iType) return;
     const KVRBaseUnknown_var feature(Feature(this));

@@ -6,7 +6,9 @@
 #include "KVRIWFXTransfo.h"
 #include "KVRPylErrors.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXTransfoASExt, KVRIYw3DAxisSystem, TypeOfClass_CodeExtension,
                         KVRIYw3DAxisSystem::MetaObject(), "WFXTranslate", "WFXRotate", "WFXSymmetry",
@@ -15,17 +17,46 @@ KVRPYL_BOA_CREATOR(KVRIYw3DAxisSystem, KVRWFXTransfoASExt)
 
 using Ext = KVRWFXTransfoASExt;
 
+namespace {
+// Whether the chain of transformed elements that starts at `element` comes back to one of its
+// features: the view of such an element would read itself without end.
+bool LeadsBack(const KVRBaseUnknown* feature, KVRISpecObject_var element)
+{
+    std::vector<const KVRBaseUnknown*> seen{KVRIdentity(feature)};
+    while (element) {
+        const KVRBaseUnknown* identity = KVRIdentity(element.get());
+        if (std::find(seen.begin(), seen.end(), identity) != seen.end()) return true;
+        seen.push_back(identity);
+        const KVRIWFXTransfo_var next(element);
+        if (!next) return false;
+        element = nullptr;
+        next->GetElemToTransfo(element);
+    }
+    return false;
+}
+} // namespace
+
 KVRIYw3DAxisSystem_var Ext::Element() const
 {
     const KVRIWFXTransfo_var transfo(GetImpl(0));
     if (!transfo) return {};
     KVRISpecObject_var element;
     transfo->GetElemToTransfo(element);
+    if (LeadsBack(GetImpl(0), element)) return {};
     return KVRIYw3DAxisSystem_var(element);
 }
 
 HRESULT Ext::Transformation(KVRMathTransformation& oTransfo) const
 {
+    // The transformation may read this very view again (a reference axis that is the feature
+    // itself): such a transformation has no value, and reading it again would never end.
+    thread_local std::vector<const KVRBaseUnknown*> computing;
+    const KVRBaseUnknown* feature = KVRIdentity(this);
+    if (std::find(computing.begin(), computing.end(), feature) != computing.end()) return E_FAIL;
+    computing.push_back(feature);
+    struct Done {
+        ~Done() { computing.pop_back(); }
+    } done;
     const KVRIWFXTransfo_var transfo(GetImpl(0));
     return transfo ? transfo->GetTransfoMatrix(oTransfo) : E_FAIL;
 }
@@ -74,7 +105,7 @@ HRESULT Ext::GetMathAxis(KVRMathAxis& oAxis)
     } catch (const KVRError::ThrowSmartPtr& caught) {
         // Asked through the base: the error class's own type information stays in the platform.
         const KVRBaseUnknown* error = caught.get();
-        if (!error->IsAKindOf("KVRPylInternalError")) throw;
+        if (!error || !error->IsAKindOf("KVRPylInternalError")) throw;
         KVRXHContextCxx frame;
         frame.CatchBlockProlog(caught);
         frame.Flush();

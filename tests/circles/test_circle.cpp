@@ -408,7 +408,7 @@ TEST_F(CircleTest, TheExplicitResetGoesThroughTheCirclesOwnInterfaceInOrder)
 TEST_F(CircleTest, AxisLinesFollowTheFlagAndTheDirection)
 {
     ASSERT_EQ(circle_->SetAxisComputation(TRUE), S_OK);
-    EXPECT_EQ(Count(feature_, "Axes"), 1);
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Axes"), 1);
     const KVRISpecObject_var axis3 = Axis(3);
     ASSERT_TRUE(axis3);
     EXPECT_EQ(Integer(axis3, "Type"), 3);
@@ -438,7 +438,7 @@ TEST_F(CircleTest, AxisLinesFollowTheFlagAndTheDirection)
     EXPECT_TRUE(IsDeleted(axis1));
     EXPECT_TRUE(IsDeleted(axis2));
     EXPECT_FALSE(IsDeleted(axis3)) << "axis 3 is not the direction's business";
-    EXPECT_EQ(Count(feature_, "Axes"), 1);
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Axes"), 1);
     EXPECT_EQ(StateOf(feature_, "Direction"), State::ValuedNull);
 
     EXPECT_EQ(circle_->SetAxisComputation(FALSE), S_OK);
@@ -470,7 +470,7 @@ TEST_F(CircleTest, AnUndefinedDirectionMakesNoDirectedLines)
 {
     ASSERT_EQ(circle_->SetAxisComputation(TRUE), S_OK);
     EXPECT_EQ(circle_->SetDirection(Direction("Zero", 0, 0, 0)), S_OK);
-    EXPECT_EQ(Count(feature_, "Axes"), 1);
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Axes"), 1);
     EXPECT_EQ(JournalCount("KVRIWFXFactory::CreateAxisLine"), 1);
 }
 
@@ -702,6 +702,26 @@ TEST_F(CircleTest, PlatformErrorsOfItsQueriesStayInside)
                                                        : kind == 4 ? "WFXCircleBitangentRad"
                                                                    : "WFXCircleExplicit");
     }
+}
+
+// A direction whose own reads raise counts as undefined: no axis line for it, and no error out.
+TEST_F(CircleTest, ARaisingDirectionCountsAsUndefined)
+{
+    const KVRIWFXDirection_var direction = Direction("D", 1, 0, 0);
+    KVRPlatformTest::SetAttrAccessThrows(KVRISpecObject_var(direction), true);
+    ASSERT_EQ(circle_->SetAxisComputation(TRUE), S_OK);
+    EXPECT_EQ(circle_->SetDirection(direction), S_OK);
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Axes"), 1) << "axis 3 alone";
+    EXPECT_EQ(circle_->SetAxisComputation(FALSE), S_OK);
+    EXPECT_EQ(circle_->SetAxisComputation(TRUE), S_OK);
+    EXPECT_EQ(KVRPlatformTest::Count(feature_, "Axes"), 1);
+
+    // Nor does the stored direction's own query let an error out.
+    KVRPlatformTest::SetQueryFault(KVRISpecObject_var(direction), IID_KVRIWFXDirection,
+                                   kvr::QueryFault::Throw);
+    KVRIWFXDirection_var out = direction;
+    EXPECT_EQ(circle_->GetDirection(out), S_OK);
+    EXPECT_FALSE(out);
 }
 
 // Any int is a kind code, the largest one included.

@@ -455,6 +455,13 @@ TEST_F(CtrRadTest, VerifyingWithoutAFirstDirectionRaisesTheNullHandleError)
     KVRPlatformTest::PlantObject(typeObject_, "FirstDirection", Make("WFXPoint"));
     EXPECT_THROW(ctrRad_->GetSecondDirection(out), KVRError::ThrowSmartPtr) << "no direction stored";
     EXPECT_EQ(StoredSecondDirection(), (std::vector<double>{0.0, 1.0, 0.0})) << "left as it was";
+
+    // A first direction whose own reads raise gives nothing to verify against; its error stays inside.
+    const KVRISpecObject_var raising(Direction(1, 0, 0));
+    KVRPlatformTest::SetAttrAccessThrows(raising, true);
+    KVRPlatformTest::PlantObject(typeObject_, "FirstDirection", raising);
+    EXPECT_NO_THROW(ctrRad_->GetSecondDirection(out));
+    EXPECT_EQ(StoredSecondDirection(), (std::vector<double>{0.0, 1.0, 0.0}));
 }
 
 } // namespace

@@ -280,6 +280,17 @@ TEST_F(TwoPointsRadTest, TheSizeLiteralSwapsRolesWithTheModeAndKeepsItsValue)
     EXPECT_TRUE(out == literal);
 }
 
+// A stored literal whose parameter query raises reads as none; the error stays inside.
+TEST_F(TwoPointsRadTest, ALiteralWhoseQueryRaisesReadsAsNone)
+{
+    const KVRIKpvParm_var literal = Literal(12.0, "Length.1");
+    KVRPlatformTest::PlantObject(made_.typeObject, "Radius", literal);
+    KVRPlatformTest::SetQueryFault(KVRISpecObject_var(literal), IID_KVRIKpvParm, kvr::QueryFault::Throw);
+    KVRIKpvParm_var out = literal;
+    EXPECT_EQ(circle_->GetRadius(out), S_OK);
+    EXPECT_FALSE(out);
+}
+
 TEST_F(TwoPointsRadTest, SetDiameterModeRenamesOnEveryCall)
 {
     const struct {

@@ -396,6 +396,25 @@ TEST_F(ConicTest, ConstraintsByNumberAndTheTangentPointRank)
     }
 }
 
+// A tangent direction whose own reads raise stays inside the accessors that read it.
+TEST_F(ConicTest, ARaisingTangentDirectionStaysInside)
+{
+    const KVRISpecObject_var raising = Make("WFXDirection");
+    const KVRIWFXDirection_var d(raising);
+    d->SetComponents(1, 0, 0);
+    KVRPlatformTest::SetAttrAccessThrows(raising, true);
+    double v[3] = {7, 7, 7};
+    EXPECT_EQ(interface_->GetTangentVector(d, 1, v), E_FAIL);
+
+    Build(Ends());
+    const KVRIWFXCurveCst_var start(KVRPlatformTest::Object(feature_, "StartCst"));
+    ASSERT_TRUE(start);
+    start->SetTgtDir(d);
+    int rank = 9;
+    EXPECT_EQ(interface_->GetTangentPointRank(5, rank), E_FAIL);
+    EXPECT_EQ(rank, 0);
+}
+
 TEST_F(ConicTest, AccessorsAndTheirRefusals)
 {
     int defParabol = 0;

@@ -61,6 +61,15 @@ TEST_F(CurveCstTest, TangentComponentsFollowOnlyAnInversionOfMinusOne)
     EXPECT_EQ(interface_->GetTgtDir(stored), S_OK);
     stored->GetComponents(x, y, z);
     EXPECT_EQ(x, 1.0);
+
+    // A tangent whose own reads raise gives nothing, and its error stays inside.
+    KVRPlatformTest::SetAttrAccessThrows(KVRISpecObject_var(stored), true);
+    x = 7;
+    EXPECT_EQ(interface_->GetTangentComponents(x, y, z), E_FAIL);
+    EXPECT_EQ(x, 7.0);
+    KVRPlatformTest::SetQueryFault(KVRISpecObject_var(stored), IID_KVRIWFXDirection, kvr::QueryFault::Throw);
+    EXPECT_EQ(interface_->GetTangentComponents(x, y, z), S_OK) << "no direction to be had";
+    EXPECT_EQ(x, 7.0);
 }
 
 TEST_F(CurveCstTest, ANewTangentIsNeverInverted)

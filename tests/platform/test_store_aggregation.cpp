@@ -433,6 +433,23 @@ TEST_F(StoreAggregationTest, RemovedFeaturesReleaseWhatTheyHoldSoTeardownLeaksNo
     EXPECT_EQ(KVRPlatformTest::LiveObjects(), before);
 }
 
+TEST_F(StoreAggregationTest, ValuesWrittenIntoARemovedFeatureGoWithTheContainer)
+{
+    const long before = KVRPlatformTest::LiveObjects();
+    {
+        const auto container = KVRPlatformTest::CreateContainer();
+        const auto removed = KVRPlatformTest::CreateFeature(container, kOwner);
+        const auto target = KVRPlatformTest::CreateFeature(container, kOwner);
+        KVRPlatformTest::Remove(removed);
+        // Written after its removal, by a caller still holding it: itself and a live feature.
+        const KVRISpecAttrAccess_var access(removed);
+        access->SetSpecObject(OwnerKey("Input"), removed.get());
+        access->SetSpecObject(OwnerKey("Inputs"), target.get());
+        EXPECT_EQ(container->CheckIndex(), "");
+    }
+    EXPECT_EQ(KVRPlatformTest::LiveObjects(), before);
+}
+
 TEST_F(StoreAggregationTest, RemovingAComponentUnsetsItsOwnersAttribute)
 {
     const auto owner = Make(kOwner);

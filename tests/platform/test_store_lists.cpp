@@ -5,6 +5,7 @@
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRLiteral.h"
 #include "KVRPlatformFixture.h"
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +319,7 @@ TEST_F(StoreListsTest, EditsByPositionFollowThePositionTable)
         {Op::After, "AB", 'N', 2, S_OK, "ABN"},
         {Op::After, "AB", 'N', 3, S_OK, "ABN"},
         {Op::After, "AB", 'N', 4, E_FAIL, "AB"},
+        {Op::After, "AB", 'N', INT_MAX, E_FAIL, "AB"},
         {Op::After, "", 'N', 0, S_OK, "N"},
         {Op::After, "", 'N', 1, S_OK, "N"},
         {Op::Replace, "AB", 'N', -1, E_FAIL, "AB"},

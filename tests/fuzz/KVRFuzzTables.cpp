@@ -1,0 +1,45 @@
+// The fuzzer's entries, generated from the method tables: the only place that names interfaces.
+
+#include "KVRFuzzArgs.h"
+#include "KVRWFXMethodTables.h"
+
+#include <cctype>
+
+namespace kvrfuzz {
+
+const std::vector<InterfaceEntry>& InterfaceTables()
+{
+    static const std::vector<InterfaceEntry> tables = [] {
+        std::vector<InterfaceEntry> t{KVRWFX_METHOD_TABLES(KVRFUZZ_INTERFACE_)};
+        // "(int iType, KVRListValKVRISpecObject_var* iInputs)": the last word of each parameter.
+        for (auto& entry : t)
+            for (auto& method : entry.methods) {
+                std::string word;
+                bool array = false;
+                for (const char* c = method.params;; ++c) {
+                    if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_') {
+                        word += *c;
+                    } else if (*c == '[') {
+                        // "double oPlane[3]": an array the caller must supply.
+                        array = true;
+                        while (*c && *c != ']')
+                            ++c;
+                    } else if (*c == ',' || *c == ')' || *c == '\0') {
+                        if (!word.empty()) {
+                            method.paramNames.push_back(word);
+                            method.paramArrays.push_back(array);
+                        }
+                        if (*c != ',') break;
+                        word.clear();
+                        array = false;
+                    } else {
+                        word.clear();
+                    }
+                }
+            }
+        return t;
+    }();
+    return tables;
+}
+
+} // namespace kvrfuzz

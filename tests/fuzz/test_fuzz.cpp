@@ -1,0 +1,45 @@
+// The call-sequence fuzzer as part of the suite: fixed seeds and steps, so that every class with a
+// row is fuzzed on every run. A failure prints its seed and its minimal call sequence.
+
+#include "KVRFuzz.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kvrfuzz;
+
+constexpr int kSeeds = 32;
+constexpr int kSteps = 600;
+
+TEST(CallSequenceFuzz, FixedSeedsRunClean)
+{
+    for (const auto& problem : RegistryProblems())
+        ADD_FAILURE() << problem;
+    ASSERT_FALSE(Methods().empty());
+
+    Stats stats;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        const Sequence sequence = Sequence::First(static_cast<std::uint64_t>(seed), kSteps);
+        const Failure failure = RunIsolated(sequence, true, &stats);
+        if (!failure) continue;
+        if (const KnownFault* known = MatchKnownFault(sequence, failure)) {
+            std::printf("seed %d meets a known fault left to %s: %s\n", seed, known->owner, known->fault);
+            continue;
+        }
+        const Sequence minimal = Minimise(sequence, failure);
+        const std::string text = Format(minimal);
+        if (failure.kind == FailureKind::Crash) RunIsolated(minimal, false); // shows the sanitizer's report
+        ADD_FAILURE() << "seed " << seed << ": " << KindName(failure.kind) << ": " << failure.message
+                      << "\nminimal sequence (replay with wfx_fuzz --replay FILE):\n"
+                      << text;
+    }
+
+    if (stats.knownEscapes) std::printf("%ld exception(s) of known faults gone past\n", stats.knownEscapes);
+    // Every method of every registered interface is called at least once.
+    for (std::size_t i = 0; i < Methods().size(); ++i)
+        EXPECT_GT(i < stats.reached.size() ? stats.reached[i] : 0, 0)
+            << Methods()[i].Full() << " never reached";
+}
+
+} // namespace
