@@ -69,6 +69,7 @@
 #include "KVRWFXSpiralExt.h"
 #include "KVRWFXSweepCircleExt.h"
 #include "KVRWFXSweepExt.h"
+#include "KVRWFXSweepSegmentExt.h"
 #include "KVRWFXSymmetryExt.h"
 #include "KVRWFXSymmetryMS.h"
 #include "KVRWFXTolerantModelingExt.h"
@@ -167,6 +168,7 @@ WFX_BOA_ROW(110, KVRIWFXSpine, KVRWFXSpineExt)
 WFX_BOA_ROW(111, KVRIWFXSpiral, KVRWFXSpiralExt)
 WFX_BOA_ROW(115, KVRIWFXSweepCircle, KVRWFXSweepCircleExt)
 WFX_BOA_ROW(117, KVRIWFXSweep, KVRWFXSweepExt)
+WFX_BOA_ROW(118, KVRIWFXSweepSegment, KVRWFXSweepSegmentExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
 WFX_BOA_ROW(124, KVRIWFXTolerantModeling, KVRWFXTolerantModelingExt)

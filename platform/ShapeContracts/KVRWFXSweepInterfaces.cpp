@@ -1,5 +1,7 @@
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
+#include "KVRIWFXSweepSegment.h"
 
 KVR_DEFINE_INTERFACE(KVRIWFXSweep, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXSweepCircle, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXSweepSegment, KVRBaseUnknown)

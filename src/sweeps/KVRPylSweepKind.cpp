@@ -249,6 +249,18 @@ HRESULT SetContext(const KVRBaseUnknown* ext, const Key& context, int value)
     return SetIntegerOn(TypeObject(ext), context, value, WriteClass::CompareBeforeWrite);
 }
 
+HRESULT GetSolutionNumberOn(const KVRISpecObject_var& typeObject, const Key& number, int& out)
+{
+    const Reach reach = ReachOn(typeObject, number, false);
+    if (reach.access && reach.access->IsValuated(reach.key)) out = reach.access->GetInteger(reach.key, 0);
+    return S_OK;
+}
+
+HRESULT SetSolutionNumberOn(const KVRISpecObject_var& typeObject, const Key& number, int value)
+{
+    return SetIntegerOn(typeObject, number, value, WriteClass::CompareBeforeWrite);
+}
+
 void UnpackChoice3(int packed, int& c1, int& c2, int& c3)
 {
     const int h = static_cast<int>(std::trunc(packed / 100.0));

@@ -214,6 +214,12 @@ Reach ContextReach(const KVRBaseUnknown* ext, const Key& context);
 // code written unless valued and equal.
 HRESULT SetContext(const KVRBaseUnknown* ext, const Key& context, int value);
 
+// --- the solution number, on a type object the caller names ---
+// The stored value when valued; otherwise the caller's value stays. Always S_OK.
+HRESULT GetSolutionNumberOn(const KVRISpecObject_var& typeObject, const Key& number, int& out);
+// Any integer, written unless valued and equal; E_FAIL without type object or access.
+HRESULT SetSolutionNumberOn(const KVRISpecObject_var& typeObject, const Key& number, int value);
+
 // --- the solution choice: small numbers packed as decimal digits of "Choice" ---
 // Three numbers: 100 c3 + 10 c1 + c2 + 22. Five: 10000 c5 + 1000 c1 + 100 c2 + 10 c3 + c4 + 2222. 0 is
 // no choice.

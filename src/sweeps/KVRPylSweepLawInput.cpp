@@ -252,6 +252,21 @@ HRESULT GetPair(KVRBaseUnknown* ext, const Input& input, PairObjects& out)
     return hr;
 }
 
+HRESULT GetPairSpecs(KVRBaseUnknown* ext, const Input& input, KVRISpecObject_var& firstStart,
+                     KVRISpecObject_var& firstEnd, int& firstType, KVRISpecObject_var& secondStart,
+                     KVRISpecObject_var& secondEnd, int& secondType)
+{
+    PairObjects pair;
+    const HRESULT hr = GetPair(ext, input, pair);
+    firstStart = pair.firstStart;
+    firstEnd = pair.firstEnd;
+    firstType = pair.firstType;
+    secondStart = pair.secondStart;
+    secondEnd = pair.secondEnd;
+    secondType = pair.secondType;
+    return hr;
+}
+
 HRESULT GetPairParameters(KVRBaseUnknown* ext, const Input& input, KVRIKpvParm_var& firstStart,
                           KVRIKpvParm_var& firstEnd, int& firstType, KVRIKpvParm_var& secondStart,
                           KVRIKpvParm_var& secondEnd, int& secondType)

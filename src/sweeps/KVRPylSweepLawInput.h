@@ -95,6 +95,10 @@ struct PairObjects {
     int secondType = 0;
 };
 HRESULT GetPair(KVRBaseUnknown* ext, const Input& input, PairObjects& out);
+// As GetPair, into the six outputs of a kind's object-form getter.
+HRESULT GetPairSpecs(KVRBaseUnknown* ext, const Input& input, KVRISpecObject_var& firstStart,
+                     KVRISpecObject_var& firstEnd, int& firstType, KVRISpecObject_var& secondStart,
+                     KVRISpecObject_var& secondEnd, int& secondType);
 // As GetPair, with parameters; E_FAIL when either type is 4 (the outputs are filled all the same).
 HRESULT GetPairParameters(KVRBaseUnknown* ext, const Input& input, KVRIKpvParm_var& firstStart,
                           KVRIKpvParm_var& firstEnd, int& firstType, KVRIKpvParm_var& secondStart,

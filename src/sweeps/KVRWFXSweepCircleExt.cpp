@@ -185,15 +185,8 @@ HRESULT Ext::GetAngles(KVRIKpvParm_var& oFirstStart, KVRIKpvParm_var& oFirstEnd,
 HRESULT Ext::GetAngleSpecs(KVRISpecObject_var& oFirstStart, KVRISpecObject_var& oFirstEnd, int& oFirstType,
                            KVRISpecObject_var& oSecondStart, KVRISpecObject_var& oSecondEnd, int& oSecondType)
 {
-    Law::PairObjects pair;
-    const HRESULT hr = Law::GetPair(this, kAngles, pair);
-    oFirstStart = pair.firstStart;
-    oFirstEnd = pair.firstEnd;
-    oFirstType = pair.firstType;
-    oSecondStart = pair.secondStart;
-    oSecondEnd = pair.secondEnd;
-    oSecondType = pair.secondType;
-    return hr;
+    return Law::GetPairSpecs(this, kAngles, oFirstStart, oFirstEnd, oFirstType, oSecondStart, oSecondEnd,
+                             oSecondType);
 }
 HRESULT Ext::SetAngles(const KVRIKpvParm_var& iFirstStart, const KVRIKpvParm_var& iFirstEnd, int iFirstType,
                        const KVRIKpvParm_var& iSecondStart, const KVRIKpvParm_var& iSecondEnd,

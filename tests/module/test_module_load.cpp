@@ -110,6 +110,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(111, "KVRWFXSpiralExt", "KVRIWFXSpiral", "WFXSpiral"),
     Plain(115, "KVRWFXSweepCircleExt", "KVRIWFXSweepCircle", "WFXSweep"),
     Plain(117, "KVRWFXSweepExt", "KVRIWFXSweep", "WFXSweep"),
+    Plain(118, "KVRWFXSweepSegmentExt", "KVRIWFXSweepSegment", "WFXSweep"),
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
     Plain(122, "KVRWFXSymmetryMS", "KVRIWFXMultiSelAccess", "WFXSymmetry"),
     Plain(124, "KVRWFXTolerantModelingExt", "KVRIWFXTolerantModeling", "WFXGeom"),

@@ -56,6 +56,7 @@
 #include "KVRIWFXSpiral.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
+#include "KVRIWFXSweepSegment.h"
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
@@ -150,6 +151,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXSweepUnspec, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweep, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweepCircle, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSweepSegment, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXDefaultPositioner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXToolPath, KVRBaseUnknown)
