@@ -55,6 +55,7 @@
 #include "KVRIWFXSpiral.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
+#include "KVRIWFXSweepSegment.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTolerantModeling.h"
@@ -129,5 +130,6 @@
     X(KVRIWFXLoftPrivate)                                                                                    \
     X(KVRIWFXXLoft)                                                                                          \
     X(KVRIWFXSweep)                                                                                          \
-    X(KVRIWFXSweepCircle)
+    X(KVRIWFXSweepCircle)                                                                                    \
+    X(KVRIWFXSweepSegment)
 // clang-format on

@@ -160,7 +160,10 @@ HRESULT Ext::GetGuideCrv(KVRISpecObject_var& o, int iPosition)
     return Kind::GetAt(this, kGuideCrv, iPosition, o);
 }
 HRESULT Ext::GetFirstGuide(KVRISpecObject_var& o) { return GetGuideCrv(o, 1); }
-HRESULT Ext::SetGuideCrv(KVRISpecObject_var i, int iPosition) { return Kind::SetAt(this, kGuideCrv, i, iPosition); }
+HRESULT Ext::SetGuideCrv(KVRISpecObject_var i, int iPosition)
+{
+    return Kind::SetAt(this, kGuideCrv, i, iPosition);
+}
 HRESULT Ext::SetFirstGuideCrv(KVRISpecObject_var i) { return Kind::SetFirst(this, kGuideCrv, i, true); }
 HRESULT Ext::GetGuideCrvCount(int& o) { return Kind::GetCount(this, kGuideCrv, o, false); }
 HRESULT Ext::RemoveAllGuideCrvs() { return Kind::RemoveAll(this, kGuideCrv); }
@@ -195,8 +198,14 @@ HRESULT Ext::SetMode(int i)
 {
     return Kind::SetOption(this, OptionOf(&Ext::GetMode, kMode), i, WriteClass::EarlyRead);
 }
-HRESULT Ext::GetChoiceNo(int& oC1, int& oC2, int& oC3) { return Kind::GetChoiceNo(this, kChoice, oC1, oC2, oC3); }
-HRESULT Ext::SetChoiceNo(int iC1, int iC2, int iC3) { return Kind::SetChoiceNo(this, kChoice, iC1, iC2, iC3); }
+HRESULT Ext::GetChoiceNo(int& oC1, int& oC2, int& oC3)
+{
+    return Kind::GetChoiceNo(this, kChoice, oC1, oC2, oC3);
+}
+HRESULT Ext::SetChoiceNo(int iC1, int iC2, int iC3)
+{
+    return Kind::SetChoiceNo(this, kChoice, iC1, iC2, iC3);
+}
 HRESULT Ext::GetChoiceNo5(int& oC1, int& oC2, int& oC3, int& oC4, int& oC5)
 {
     return Kind::GetChoiceNo5(this, kChoice, oC1, oC2, oC3, oC4, oC5);
@@ -207,7 +216,10 @@ HRESULT Ext::SetChoiceNo5(int iC1, int iC2, int iC3, int iC4, int iC5)
 }
 
 // --- angle: a single law ---
-HRESULT Ext::GetAngle(KVRIKpvParm_var& o, int iPosition) { return Law::GetParameter(this, kAngle, iPosition, o); }
+HRESULT Ext::GetAngle(KVRIKpvParm_var& o, int iPosition)
+{
+    return Law::GetParameter(this, kAngle, iPosition, o);
+}
 HRESULT Ext::GetAngleValue(double& o, int iPosition) { return Law::GetValue(this, kAngle, iPosition, o); }
 HRESULT Ext::SetAngle(KVRIKpvParm_var i, int iPosition)
 {
@@ -247,28 +259,38 @@ HRESULT Ext::RemoveAllLengths() { return Law::RemoveAll(this, kLengths); }
 HRESULT Ext::GetLengths(KVRIKpvParm_var& oFirstStart, KVRIKpvParm_var& oFirstEnd, int& oFirstType,
                         KVRIKpvParm_var& oSecondStart, KVRIKpvParm_var& oSecondEnd, int& oSecondType)
 {
-    return Law::GetPairParameters(this, kLengths, oFirstStart, oFirstEnd, oFirstType, oSecondStart, oSecondEnd,
-                                  oSecondType);
+    return Law::GetPairParameters(this, kLengths, oFirstStart, oFirstEnd, oFirstType, oSecondStart,
+                                  oSecondEnd, oSecondType);
 }
 HRESULT Ext::GetLengthSpecs(KVRISpecObject_var& oFirstStart, KVRISpecObject_var& oFirstEnd, int& oFirstType,
-                            KVRISpecObject_var& oSecondStart, KVRISpecObject_var& oSecondEnd, int& oSecondType)
+                            KVRISpecObject_var& oSecondStart, KVRISpecObject_var& oSecondEnd,
+                            int& oSecondType)
 {
-    return Law::GetPairSpecs(this, kLengths, oFirstStart, oFirstEnd, oFirstType, oSecondStart, oSecondEnd, oSecondType);
+    return Law::GetPairSpecs(this, kLengths, oFirstStart, oFirstEnd, oFirstType, oSecondStart, oSecondEnd,
+                             oSecondType);
 }
 HRESULT Ext::SetLengths(const KVRIKpvParm_var& iFirstStart, const KVRIKpvParm_var& iFirstEnd, int iFirstType,
-                        const KVRIKpvParm_var& iSecondStart, const KVRIKpvParm_var& iSecondEnd, int iSecondType)
+                        const KVRIKpvParm_var& iSecondStart, const KVRIKpvParm_var& iSecondEnd,
+                        int iSecondType)
 {
-    return Law::SetPairParameters(this, kLengths, iFirstStart, iFirstEnd, iFirstType, iSecondStart, iSecondEnd,
-                                  iSecondType);
+    return Law::SetPairParameters(this, kLengths, iFirstStart, iFirstEnd, iFirstType, iSecondStart,
+                                  iSecondEnd, iSecondType);
 }
 HRESULT Ext::SetLengthSpecs(const KVRISpecObject_var& iFirstStart, const KVRISpecObject_var& iFirstEnd,
                             int iFirstType, const KVRISpecObject_var& iSecondStart,
                             const KVRISpecObject_var& iSecondEnd, int iSecondType)
 {
-    return Law::SetPair(this, kLengths, {iFirstStart, iFirstEnd, iFirstType, iSecondStart, iSecondEnd, iSecondType});
+    return Law::SetPair(this, kLengths,
+                        {iFirstStart, iFirstEnd, iFirstType, iSecondStart, iSecondEnd, iSecondType});
 }
-HRESULT Ext::GetLengthLawType(int& oFirst, int& oSecond) { return Law::GetTypePair(this, kLengths, oFirst, oSecond); }
-HRESULT Ext::SetLengthLawType(int iFirst, int iSecond) { return Law::SetTypePair(this, kLengths, iFirst, iSecond); }
+HRESULT Ext::GetLengthLawType(int& oFirst, int& oSecond)
+{
+    return Law::GetTypePair(this, kLengths, oFirst, oSecond);
+}
+HRESULT Ext::SetLengthLawType(int iFirst, int iSecond)
+{
+    return Law::SetTypePair(this, kLengths, iFirst, iSecond);
+}
 HRESULT Ext::GetLengthLawInv(unsigned char& oFirst, unsigned char& oSecond)
 {
     return Law::GetInversionPair(this, kLengths, oFirst, oSecond);
@@ -306,7 +328,10 @@ HRESULT Ext::SetSmoothAngle(const KVRIKpvParm_var& i)
 {
     return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i));
 }
-HRESULT Ext::SetSmoothAngleValue(double i) { return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle); }
+HRESULT Ext::SetSmoothAngleValue(double i)
+{
+    return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle);
+}
 HRESULT Ext::GetDeviationActivity(unsigned char& o) { return Kind::GetBoolean(this, kDeviationActivity, o); }
 // The guide-deviation parameter keeps its activity whatever the flag holds.
 HRESULT Ext::SetDeviationActivity(unsigned char i)
@@ -315,7 +340,10 @@ HRESULT Ext::SetDeviationActivity(unsigned char i)
                            WriteClass::EarlyRead);
 }
 HRESULT Ext::GetGuideDeviation(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kGuideDeviation, o); }
-HRESULT Ext::GetGuideDeviationValue(double& o) { return Kind::GetParameterValue(this, &Ext::GetGuideDeviation, o); }
+HRESULT Ext::GetGuideDeviationValue(double& o)
+{
+    return Kind::GetParameterValue(this, &Ext::GetGuideDeviation, o);
+}
 HRESULT Ext::SetGuideDeviation(const KVRIKpvParm_var& i)
 {
     return Kind::SetFeature(this, kGuideDeviation, KVRISpecObject_var(i));
@@ -331,7 +359,8 @@ HRESULT Ext::SetDraftMode(int i)
 {
     int current = 0;
     if (SUCCEEDED(GetDraftMode(current)) && current == i) return S_OK;
-    const HRESULT written = Kind::SetIntegerOn(Kind::TypeObject(this), kDraftMode, i, WriteClass::CompareBeforeWrite);
+    const HRESULT written =
+        Kind::SetIntegerOn(Kind::TypeObject(this), kDraftMode, i, WriteClass::CompareBeforeWrite);
     if (FAILED(written)) return written;
     if (i == kDraftModeWithoutSmoothing) SetSmoothActivity(FALSE);
     return S_OK;
@@ -349,7 +378,8 @@ HRESULT Ext::SetDraftDirection(const KVRIWFXDirection_var& i)
     return Kind::SetFeature(this, kDraftDirection, KVRISpecObject_var(i));
 }
 
-HRESULT Ext::GetDraftAngleLocs(KVRListValKVRISpecObject_var& oLocations, KVRListValKVRBaseUnknown_var& oAngles)
+HRESULT Ext::GetDraftAngleLocs(KVRListValKVRISpecObject_var& oLocations,
+                               KVRListValKVRBaseUnknown_var& oAngles)
 {
     oLocations.RemoveAll();
     oAngles.RemoveAll();
@@ -363,7 +393,8 @@ HRESULT Ext::GetDraftAngleLocs(KVRListValKVRISpecObject_var& oLocations, KVRList
     const int angleCount = angles ? angles->Size() : 0;
     for (int i = 1; i <= locationCount; ++i)
         if (KVRISpecObject_var location{(*locations)[i]}) oLocations.Append(location);
-    for (int i = 1; i <= angleCount; ++i) oAngles.Append((*angles)[i]);
+    for (int i = 1; i <= angleCount; ++i)
+        oAngles.Append((*angles)[i]);
     return locationCount == angleCount ? S_OK : E_FAIL;
 }
 
@@ -439,10 +470,20 @@ HRESULT Ext::SetTrimFlags(int iFirst, int iSecond)
 }
 HRESULT Ext::GetContext(int& o) { return Kind::GetContext(this, kContext, o); }
 HRESULT Ext::SetContext(int i) { return Kind::SetContext(this, kContext, i); }
-HRESULT Ext::GetSolutionNumber(int& o) { return Kind::GetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, o); }
-HRESULT Ext::SetSolutionNumber(int i) { return Kind::SetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, i); }
+HRESULT Ext::GetSolutionNumber(int& o)
+{
+    return Kind::GetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, o);
+}
+HRESULT Ext::SetSolutionNumber(int i)
+{
+    return Kind::SetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, i);
+}
 HRESULT Ext::SetCanonicalShapeDetection(int i)
 {
-    return Kind::SetIntegerOn(Kind::TypeObject(this), kCanonicalShapeDetection, i, WriteClass::CompareBeforeWrite);
+    return Kind::SetIntegerOn(Kind::TypeObject(this), kCanonicalShapeDetection, i,
+                              WriteClass::CompareBeforeWrite);
 }
-HRESULT Ext::GetCanonicalShapeDetection(int& o) { return Kind::GetValuedInteger(this, kCanonicalShapeDetection, o); }
+HRESULT Ext::GetCanonicalShapeDetection(int& o)
+{
+    return Kind::GetValuedInteger(this, kCanonicalShapeDetection, o);
+}

@@ -43,17 +43,21 @@ protected:
     std::vector<KVRISpecObject_var> Stored(const char* list)
     {
         std::vector<KVRISpecObject_var> out;
-        for (int i = 1; i <= Count(to_, list); ++i) out.push_back(Object(to_, list, i));
+        for (int i = 1; i <= Count(to_, list); ++i)
+            out.push_back(Object(to_, list, i));
         return out;
     }
 
     // Both draft lists replaced as they come, null entries included.
-    void PlantDraft(const std::vector<KVRISpecObject_var>& locations, const std::vector<KVRISpecObject_var>& angles)
+    void PlantDraft(const std::vector<KVRISpecObject_var>& locations,
+                    const std::vector<KVRISpecObject_var>& angles)
     {
         KVRPlatformTest::PlantEmptyList(to_, "DraftAngleLoc");
         KVRPlatformTest::PlantEmptyList(to_, "DraftAngleVal");
-        for (const auto& l : locations) PlantObject(to_, "DraftAngleLoc", l);
-        for (const auto& a : angles) PlantObject(to_, "DraftAngleVal", a);
+        for (const auto& l : locations)
+            PlantObject(to_, "DraftAngleLoc", l);
+        for (const auto& a : angles)
+            PlantObject(to_, "DraftAngleVal", a);
     }
 
     KVRKindSweep made_;
@@ -92,8 +96,8 @@ TEST_F(SweepSegmentTest, FiveChoiceNumbersRoundDownAndShareTheAttributeWithThree
     int c1 = 9, c2 = 9, c3 = 9;
     EXPECT_EQ(segment_->GetChoiceNo(c1, c2, c3), E_FAIL);
     EXPECT_EQ(segment_->GetChoiceNo5(five[0], five[1], five[2], five[3], five[4]), E_FAIL);
-    for (const auto& [stored, numbers] : {std::pair{22, std::vector<int>{0, 0, 0}},
-                                          std::pair{213, std::vector<int>{-1, 1, 2}}}) {
+    for (const auto& [stored, numbers] :
+         {std::pair{22, std::vector<int>{0, 0, 0}}, std::pair{213, std::vector<int>{-1, 1, 2}}}) {
         PlantInteger(to_, "Choice", stored);
         EXPECT_EQ(segment_->GetChoiceNo(c1, c2, c3), S_OK);
         EXPECT_EQ((std::vector<int>{c1, c2, c3}), numbers);
@@ -124,7 +128,8 @@ TEST_F(SweepSegmentTest, TrimFlagsPackIntoOneCode)
 
 TEST_F(SweepSegmentTest, ContextAndSolutionNumber)
 {
-    for (const int refused : {2, -1}) EXPECT_EQ(segment_->SetContext(refused), S_OK);
+    for (const int refused : {2, -1})
+        EXPECT_EQ(segment_->SetContext(refused), S_OK);
     EXPECT_EQ(StateOf(to_, "Context"), State::Unvalued);
     EXPECT_EQ(segment_->SetContext(1), S_OK);
     int context = 0;
@@ -168,7 +173,8 @@ TEST_F(SweepSegmentTest, BothGuideListsRefuseANullFirstGuideAndRemoveOnlyTheLast
         const auto setFirst = [&](KVRISpecObject_var g) {
             return curves ? segment_->SetFirstGuideCrv(g) : segment_->SetFirstGuideSurf(g);
         };
-        for (int i = 0; i < 3; ++i) ASSERT_EQ(set(std::vector{g1, g2, g3}[i], i + 1), S_OK);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(set(std::vector{g1, g2, g3}[i], i + 1), S_OK);
         EXPECT_EQ(set(nullptr, 2), E_FAIL);
         EXPECT_EQ(Count(to_, list), 3);
         EXPECT_EQ(set(nullptr, 3), S_OK);
