@@ -52,6 +52,11 @@ struct Part {
 // with the host dropping the module's rows.
 void BM_Module_LoadAndUnload(benchmark::State& state)
 {
+    // Dropping the rows of a module another benchmark still uses would leave it answering nothing.
+    if (void* loaded = dlopen(WFX_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(loaded);
+        return state.SkipWithError("module already loaded by an earlier benchmark");
+    }
     for (auto _ : state) {
         void* module = dlopen(WFX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
         if (!module) return state.SkipWithError("module not loaded");

@@ -90,6 +90,17 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXIntersect",        "*", AnyPlatformError},
     {"KVRIWFXPrivateIntersect", "*", AnyPlatformError},
     {"KVRIWFXProject",          "*", AnyPlatformError},
+    {"KVRIWFXCorner",           "*", AnyPlatformError},
+    {"KVRIWFXHelix",            "*", AnyPlatformError},
+    {"KVRIWFXSpiral",           "*", AnyPlatformError},
+    {"KVRIWFXReflectLine",      "*", AnyPlatformError},
+    {"KVRIWFXSilhouette",       "*", AnyPlatformError},
+    // The loft, its private and extended forms and its couplings cast the same way.
+    {"KVRIWFXLoft",        "*", AnyPlatformError},
+    {"KVRIWFXLoftPrivate", "*", AnyPlatformError},
+    {"KVRIWFXXLoft",       "*", AnyPlatformError},
+    {"KVRIWFXCoupling",    "*", AnyPlatformError},
+    // The sweeps discard what is raised while an interface or attribute access is asked for: no row.
 };
 // clang-format on
 
