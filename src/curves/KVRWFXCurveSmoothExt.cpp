@@ -86,92 +86,48 @@ HRESULT Ext::SetCurveToSmooth(KVRISpecObject_var i) { return SetFeature(this, kC
 HRESULT Ext::GetSupport(KVRISpecObject_var& o) { return GetFeature(this, kSupport, o, kFails); }
 HRESULT Ext::SetSupport(KVRISpecObject_var i) { return SetFeature(this, kSupport, i); }
 
-HRESULT Ext::GetTangencyThresholdValue(double& o)
-{
-    o = 0.0;
-    KVRIKpvParm_var parameter;
-    const HRESULT got = GetTangencyThreshold(parameter);
-    return KVRPylThreshold::StoredValue(got, parameter, o);
-}
-HRESULT Ext::GetTangencyThreshold(KVRIKpvParm_var& o)
-{
-    return GetParameter(this, kTangencyThreshold, o, EFailUnlessRead());
-}
-HRESULT Ext::SetTangencyThresholdValue(double i)
-{
-    return StoreValue(this, kTangencyThreshold, i, StoredMagnitude::Angle);
-}
+// A threshold's stored value, its parameter and its value store, alike for the three thresholds.
+#define KVRPYL_THRESHOLD_VALUE_METHODS(Name, magnitude)                                                      \
+    HRESULT Ext::Get##Name##Value(double& o)                                                                 \
+    {                                                                                                        \
+        o = 0.0;                                                                                             \
+        KVRIKpvParm_var parameter;                                                                           \
+        const HRESULT got = Get##Name(parameter);                                                            \
+        return KVRPylThreshold::StoredValue(got, parameter, o);                                              \
+    }                                                                                                        \
+    HRESULT Ext::Get##Name(KVRIKpvParm_var& o) { return GetParameter(this, k##Name, o, EFailUnlessRead()); } \
+    HRESULT Ext::Set##Name##Value(double i) { return StoreValue(this, k##Name, i, magnitude); }
+
+// The thresholds that can be switched off: the parameter setter follows its activity, and the
+// activity reads and writes the parameter's enabled state.
+#define KVRPYL_SWITCHED_THRESHOLD_METHODS(Name, Activity)                                                    \
+    HRESULT Ext::Set##Name(KVRIKpvParm_var i)                                                                \
+    {                                                                                                        \
+        return KVRPylThreshold::SetParameter(this, k##Name, i, [this](bool on) { Set##Activity(on); });      \
+    }                                                                                                        \
+    HRESULT Ext::Get##Activity(unsigned char& o)                                                             \
+    {                                                                                                        \
+        o = FALSE;                                                                                           \
+        if (!Access(this)) return E_FAIL;                                                                    \
+        KVRIKpvParm_var parameter;                                                                           \
+        Get##Name(parameter);                                                                                \
+        o = KVRPylThreshold::IsEnabled(parameter) ? TRUE : FALSE;                                            \
+        return S_OK;                                                                                         \
+    }                                                                                                        \
+    HRESULT Ext::Set##Activity(unsigned char i)                                                              \
+    {                                                                                                        \
+        return KVRPylThreshold::SetActivity(this, k##Name, i != 0, kRule,                                    \
+                                            [this](KVRIKpvParm_var& p) { Get##Name(p); });                   \
+    }
+
+KVRPYL_THRESHOLD_VALUE_METHODS(TangencyThreshold, StoredMagnitude::Angle)
 HRESULT Ext::SetTangencyThreshold(KVRIKpvParm_var i) { return SetParameter(this, kTangencyThreshold, i); }
 
-HRESULT Ext::GetCurvatureThresholdValue(double& o)
-{
-    o = 0.0;
-    KVRIKpvParm_var parameter;
-    const HRESULT got = GetCurvatureThreshold(parameter);
-    return KVRPylThreshold::StoredValue(got, parameter, o);
-}
-HRESULT Ext::GetCurvatureThreshold(KVRIKpvParm_var& o)
-{
-    return GetParameter(this, kCurvatureThreshold, o, EFailUnlessRead());
-}
-HRESULT Ext::SetCurvatureThresholdValue(double i)
-{
-    return StoreValue(this, kCurvatureThreshold, i, StoredMagnitude::Real);
-}
-HRESULT Ext::SetCurvatureThreshold(KVRIKpvParm_var i)
-{
-    return KVRPylThreshold::SetParameter(this, kCurvatureThreshold, i,
-                                         [this](bool on) { SetCurvatureThresholdActivity(on); });
-}
-HRESULT Ext::GetCurvatureThresholdActivity(unsigned char& o)
-{
-    o = FALSE;
-    if (!Access(this)) return E_FAIL;
-    KVRIKpvParm_var parameter;
-    GetCurvatureThreshold(parameter);
-    o = KVRPylThreshold::IsEnabled(parameter) ? TRUE : FALSE;
-    return S_OK;
-}
-HRESULT Ext::SetCurvatureThresholdActivity(unsigned char i)
-{
-    return KVRPylThreshold::SetActivity(this, kCurvatureThreshold, i != 0, kRule,
-                                        [this](KVRIKpvParm_var& p) { GetCurvatureThreshold(p); });
-}
+KVRPYL_THRESHOLD_VALUE_METHODS(CurvatureThreshold, StoredMagnitude::Real)
+KVRPYL_SWITCHED_THRESHOLD_METHODS(CurvatureThreshold, CurvatureThresholdActivity)
 
-HRESULT Ext::GetMaximumDeviationValue(double& o)
-{
-    o = 0.0;
-    KVRIKpvParm_var parameter;
-    const HRESULT got = GetMaximumDeviation(parameter);
-    return KVRPylThreshold::StoredValue(got, parameter, o);
-}
-HRESULT Ext::GetMaximumDeviation(KVRIKpvParm_var& o)
-{
-    return GetParameter(this, kMaximumDeviation, o, EFailUnlessRead());
-}
-HRESULT Ext::SetMaximumDeviationValue(double i)
-{
-    return StoreValue(this, kMaximumDeviation, i, StoredMagnitude::Length);
-}
-HRESULT Ext::SetMaximumDeviation(KVRIKpvParm_var i)
-{
-    return KVRPylThreshold::SetParameter(this, kMaximumDeviation, i,
-                                         [this](bool on) { SetMaximumDeviationActivity(on); });
-}
-HRESULT Ext::GetMaximumDeviationActivity(unsigned char& o)
-{
-    o = FALSE;
-    if (!Access(this)) return E_FAIL;
-    KVRIKpvParm_var parameter;
-    GetMaximumDeviation(parameter);
-    o = KVRPylThreshold::IsEnabled(parameter) ? TRUE : FALSE;
-    return S_OK;
-}
-HRESULT Ext::SetMaximumDeviationActivity(unsigned char i)
-{
-    return KVRPylThreshold::SetActivity(this, kMaximumDeviation, i != 0, kRule,
-                                        [this](KVRIKpvParm_var& p) { GetMaximumDeviation(p); });
-}
+KVRPYL_THRESHOLD_VALUE_METHODS(MaximumDeviation, StoredMagnitude::Length)
+KVRPYL_SWITCHED_THRESHOLD_METHODS(MaximumDeviation, MaximumDeviationActivity)
 
 HRESULT Ext::GetTopoSimplifActivity(unsigned char& o)
 {
