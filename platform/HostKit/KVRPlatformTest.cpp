@@ -2,6 +2,7 @@
 
 #include "KVRAxisSystemTopology.h"
 #include "KVRBaseUnknown.h"
+#include "KVRComponents.h"
 #include "KVRError.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRKpvGlobalFunctions.h"
@@ -10,6 +11,7 @@
 #include "KVRSymbolicGroupResultServices.h"
 #include "KVRTie.h"
 #include "KVRWFXKeyToolKit.h"
+#include "KVRWfxJournaling.h"
 
 #include <algorithm>
 
@@ -256,6 +258,8 @@ void ResetFaults()
     kvr::ClearAxisSystemTopology();
     kvr::SetChangeMainInputResult(S_OK);
     kvr::SetTolerantLayDownStoreResult(S_OK);
+    kvr::ClearComponents();
+    kvr::SetUpdateJournalActive(false);
 }
 
 void SetReferenceParmType(const char* token) { kvr::SetReferenceParmType(token); }

@@ -4,12 +4,14 @@
 
 #include "KVRITqaContextualManager.h"
 #include "KVRITqaMechanicalFeature.h"
+#include "KVRITqaPartInfrastructurePreferencesAtt.h"
 
 #include "KVRDictionary.h"
 #include "KVRMetaClass.h"
 
 KVR_DEFINE_INTERFACE(KVRITqaMechanicalFeature, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRITqaContextualManager, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRITqaPartInfrastructurePreferencesAtt, KVRBaseUnknown)
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Knowledge parameters (literals): a value with an activity and a user-access level.
 
+#include "KVRIParmRange.h"
 #include "KVRStoreInterfaces.h"
 
 class KVR_PLATFORM_API KVRKpv {
@@ -52,6 +53,10 @@ public:
     virtual const char* GetParmType() const = 0;
     // The most recently switched-on relation that is on and drives this parameter, else null.
     virtual KVRIKpvRelation_var GetDrivingRelation() const = 0;
+    // Holds the parameter to the range's bounds and step from now on (a null range: E_FAIL).
+    virtual HRESULT ApplyRange(const KVRIParmRange_var& iRange) = 0;
+    // The range applied last, else null.
+    virtual KVRIParmRange_var GetRange() const = 0;
 };
 KVR_DECLARE_HANDLE(KVRIKpvParm)
 

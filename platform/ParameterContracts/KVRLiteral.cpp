@@ -116,6 +116,13 @@ public:
     KVRUnicodeString GetName() const override { return l_.name_; }
     const char* GetParmType() const override { return ParmTypeToken(l_.magnitude_); }
     KVRIKpvRelation_var GetDrivingRelation() const override { return DrivingRelationOf(l_); }
+    HRESULT ApplyRange(const KVRIParmRange_var& iRange) override
+    {
+        if (!iRange) return E_FAIL;
+        l_.range = iRange;
+        return S_OK;
+    }
+    KVRIParmRange_var GetRange() const override { return l_.range; }
 
 private:
     Literal& l_;

@@ -1,6 +1,7 @@
 #pragma once
 // Literals as store objects: what the private factory and the attribute set's value stores create.
 
+#include "KVRIParmRange.h"
 #include "KVRStoreObjects.h"
 
 #include <memory>
@@ -54,6 +55,8 @@ public:
     int accessLevel = 0;
     // Fault switch: the literal does not answer KVRIParmAsStored.
     bool withoutParmAsStored = false;
+    // The range applied last (null before any).
+    KVRIParmRange_var range;
 
 protected:
     KVRBaseUnknown* FindNativeInterface(const IID& iid) override;

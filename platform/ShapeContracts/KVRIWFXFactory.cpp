@@ -1,5 +1,7 @@
 #include "KVRIWFXFactory.h"
 
+#include "KVRFacet.h"
+#include "KVRIParmRange.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRLiteral.h"
 #include "KVRMathConstants.h"
@@ -170,13 +172,25 @@ private:
     }
 };
 
+class PrivateFactory;
+
+// The private factory's parameter view: the ranges it hands out are recorded for tests.
+class RangeFactory final : public KVRFacet<KVRIKpvParmFactory, PrivateFactory> {
+public:
+    using KVRFacet::KVRFacet;
+    KVRIParmRange_var CreateRange() override;
+};
+
 class PrivateFactory final : public KVRIWFXPrivateFactory, public FactoryService {
 public:
-    explicit PrivateFactory(Container* c)
+    explicit PrivateFactory(Container* c) : rangeFactory_(*this)
     {
         container = c;
         SetLiveCategory(KVRLiveCategory::Object);
     }
+
+    // Fault switch: the factory stops answering KVRIKpvParmFactory.
+    bool withoutRangeFactory = false;
 
     KVRIKpvParm_var CreateLengthLiteral(double value, const KVRUnicodeString& name) override
     {
@@ -252,10 +266,14 @@ public:
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
     {
+        if (iid == IID_KVRIKpvParmFactory) return withoutRangeFactory ? nullptr : &rangeFactory_;
         return iid == IID_KVRIWFXPrivateFactory || iid == IID_KVRBaseUnknown ? this : nullptr;
     }
 
 private:
+    friend class RangeFactory;
+    RangeFactory rangeFactory_;
+
     // A sub-feature without arguments: owned by the aggregating attribute it is first written to.
     KVRISpecObject_var CreateSubFeature(const char* creator, const char* lateType)
     {
@@ -277,6 +295,14 @@ private:
         return KVRIKpvParm_var(MakeLiteral(container, magnitude, stored, name.str()));
     }
 };
+
+KVRIParmRange_var RangeFactory::CreateRange()
+{
+    owner_.JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(&owner_),
+                           "KVRIKpvParmFactory::CreateRange", {});
+    if (owner_.MakesNone("CreateRange")) return {};
+    return MakeParmRange();
+}
 
 KVRBaseUnknown* MakePublicFactory(Container* container) { return new PublicFactory(container); }
 KVRBaseUnknown* MakePrivateFactory(Container* container) { return new PrivateFactory(container); }
@@ -300,6 +326,15 @@ bool SetFactoryCreationHook(Container* container, std::function<void(const KVRIS
     FactoryService* service = container ? ServiceOf(container, IID_KVRIWFXFactory) : nullptr;
     if (!service) return false;
     service->onCreate = std::move(hook);
+    return true;
+}
+
+bool SetRangeFactoryOff(Container* container, bool on)
+{
+    auto* factory =
+        container ? dynamic_cast<PrivateFactory*>(ServiceOf(container, IID_KVRIWFXPrivateFactory)) : nullptr;
+    if (!factory) return false;
+    factory->withoutRangeFactory = on;
     return true;
 }
 

@@ -45,7 +45,8 @@ public:
 KVR_DECLARE_HANDLE(KVRIWFXFactory)
 
 // The private factory. Literal values are in stored units (millimetres, degrees); every creator
-// gives null when it cannot make its object.
+// gives null when it cannot make its object. It also answers KVRIKpvParmFactory, whose ranges
+// (CreateRange) are journaled and recorded.
 class KVR_PLATFORM_API KVRIWFXPrivateFactory : public KVRBaseUnknown {
     KVR_DECLARE_INTERFACE(KVRIWFXPrivateFactory)
 public:
@@ -104,6 +105,9 @@ KVR_PLATFORM_API std::string JournalNumber(double value);
 // Fault switch for tests: the creator of that name ("CreateLengthLiteral", ...) on the container's
 // private or public factory makes none (null). False when neither factory is offered.
 KVR_PLATFORM_API bool SetCreatorMakesNone(Container* container, const std::string& creator, bool on);
+// Fault switch for tests: the container's private factory stops answering KVRIKpvParmFactory (its
+// CreateRange making none is SetCreatorMakesNone's "CreateRange"). False without a private factory.
+KVR_PLATFORM_API bool SetRangeFactoryOff(Container* container, bool on);
 // The hook the container's public factory calls on each feature it makes (empty: none). False when
 // no public factory is offered.
 KVR_PLATFORM_API bool SetFactoryCreationHook(Container* container,

@@ -67,6 +67,21 @@ HRESULT Return(bool success, int line)
     return KVRError::GetReturn(success ? 1 : 0, nullptr, nullptr, kSourceFile, line);
 }
 
+// Bounds the new angle threshold between its first value and ten times that value, in steps of
+// 0.1, when the factory makes ranges; a parameter without one is still a valid threshold.
+void ApplyCreationRange(const KVRIWFXPrivateFactory_var& factory, const KVRIKpvParm_var& literal,
+                        double value)
+{
+    constexpr int kBoundKind = 1;
+    constexpr double kUpperFactor = 10.0, kStep = 0.1;
+    const KVRIKpvParmFactory_var ranges = Query<KVRIKpvParmFactory>(factory.get());
+    const KVRIParmRange_var range = ranges ? ranges->CreateRange() : nullptr;
+    if (!range) return;
+    range->SetBounds(value, kBoundKind, kUpperFactor * value, kBoundKind);
+    range->SetIncrement(kStep);
+    literal->ApplyRange(range);
+}
+
 HRESULT GetSmoothing(Ext* ext, const Smoothing& s, KVRIKpvParm_var& out)
 {
     out = nullptr;
@@ -86,6 +101,7 @@ HRESULT GetSmoothing(Ext* ext, const Smoothing& s, KVRIKpvParm_var& out)
     if (!literal) return Return(false, s.lines.noLiteral);
     if (const KVRIParmAsStored_var stored = Query<KVRIParmAsStored>(literal.get()))
         stored->SetStoredValue(value);
+    if (s.ranged) ApplyCreationRange(factory, literal, value);
     const HRESULT hr = SetParameter(ext, s.parameter, literal);
     if (FAILED(hr)) {
         DeleteLiteralIfUnused(literal);
