@@ -79,7 +79,8 @@ public:
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
     {
-        return iid == IID_KVRITqaPartInfrastructurePreferencesAtt || iid == IID_KVRBaseUnknown ? this : nullptr;
+        return iid == IID_KVRITqaPartInfrastructurePreferencesAtt || iid == IID_KVRBaseUnknown ? this
+                                                                                               : nullptr;
     }
 
 private:

@@ -17,7 +17,10 @@ KVRWfxJournaling::~KVRWfxJournaling() = default;
 
 int KVRWfxJournaling::TstIsJournalActif() { return g_active ? 1 : 0; }
 
-void KVRWfxJournaling::ForceOpenLog() { kvr::JournalRecord({"KVRWfxJournaling::ForceOpenLog", nullptr, false, {}}); }
+void KVRWfxJournaling::ForceOpenLog()
+{
+    kvr::JournalRecord({"KVRWfxJournaling::ForceOpenLog", nullptr, false, {}});
+}
 
 void KVRWfxJournaling::RemiseAJourEtatLog()
 {

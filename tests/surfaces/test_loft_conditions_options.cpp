@@ -2,9 +2,11 @@
 // parameters, and the extended loft's attributes reached by name.
 
 #include "KVRGeoFactory.h"
+#include "KVRIWFXFactory.h"
 #include "KVRIWFXXLoft.h"
 #include "KVRLoftFixture.h"
 #include "KVRPlatformTestCurves.h"
+#include "KVRPlatformTestSurfaces.h"
 
 #include <functional>
 
@@ -157,6 +159,16 @@ TEST_F(LoftConditionsTest, SmoothingParametersAreMadeOnceFromTheModelResolution)
     EXPECT_EQ(literal->GetFeatureName().str(), "WFXSmoothAngleThreshold");
     EXPECT_EQ(interface_->GetSmoothAngleValue(angle), S_OK);
     EXPECT_EQ(Object(feature_, "WFXSmoothAngleThreshold"), literal) << "a second call creates nothing";
+    const kvr::RangeRecord* range = KVRPlatformTest::AppliedRange(literal);
+    ASSERT_NE(range, nullptr);
+    EXPECT_TRUE(range->bounded);
+    EXPECT_EQ(range->low, angle);
+    EXPECT_EQ(range->high, 10.0 * angle);
+    EXPECT_EQ(range->lowKind, 1);
+    EXPECT_EQ(range->highKind, 1);
+    EXPECT_TRUE(range->stepped);
+    EXPECT_EQ(range->step, 0.1);
+    EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIKpvParmFactory::CreateRange"), 1);
 
     EXPECT_EQ(interface_->SetSmoothDeviationActivity(FALSE), S_OK);
     KVRIKpvParm_var dev;
@@ -164,12 +176,30 @@ TEST_F(LoftConditionsTest, SmoothingParametersAreMadeOnceFromTheModelResolution)
     ASSERT_TRUE(dev);
     EXPECT_EQ(interface_->GetSmoothDeviationValue(deviation), S_OK);
     EXPECT_EQ(deviation, 0.005);
+    EXPECT_EQ(KVRPlatformTest::AppliedRange(dev), nullptr) << "the deviation has no range";
+    EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIKpvParmFactory::CreateRange"), 1);
 
     std::vector<std::string> lines;
     for (const auto& e : KVRPlatformTest::Journal())
         if (e.service == "KVRError::GetReturn") lines.push_back(e.args.at(0) + ":" + e.args.at(2));
     // A creation answers the store's write; only a stored parameter answers with its line.
     EXPECT_EQ(lines, (std::vector<std::string>{"1:2604", "1:2590", "1:2604", "1:2443", "1:2443", "1:2457"}));
+}
+
+// A factory that makes no range still gives a threshold: the range only bounds its editing.
+TEST_F(LoftConditionsTest, AnAngleThresholdWithoutRangeFactoryIsMadeUnbounded)
+{
+    for (const bool factoryOff : {true, false}) {
+        SCOPED_TRACE(factoryOff ? "no range factory" : "no range made");
+        const KVRISpecObject_var loft = Make("WFXLoft");
+        ASSERT_TRUE(kvr::SetRangeFactoryOff(container_.get(), factoryOff));
+        ASSERT_TRUE(kvr::SetCreatorMakesNone(container_.get(), "CreateRange", !factoryOff));
+        KVRIKpvParm_var threshold;
+        EXPECT_EQ(KVRIWFXLoft_var(loft)->GetSmoothAngleThreshold(threshold), S_OK);
+        ASSERT_TRUE(threshold);
+        EXPECT_EQ(Object(loft, "WFXSmoothAngleThreshold"), KVRISpecObject_var(threshold));
+        EXPECT_EQ(KVRPlatformTest::AppliedRange(threshold), nullptr);
+    }
 }
 
 class XLoftTest : public KVRFeatureFixture<KVRIWFXXLoft> {
