@@ -173,7 +173,8 @@ HRESULT Ext::ReplaceSection(KVRISpecObject_var iOld, KVRISpecObject_var iInput, 
         hr = SetSectionFace(section, iInput);
         return storedFace ? hr : SetSectionComputeTangent(section, kFromFace);
     }
-    if (!storedFace) return S_OK;
+    // A face that gave no boundary is the section itself: its place keeps the face stored for it.
+    if (!storedFace || KVRPylUtilitiesBody::GetHigherDimFromSpec(iInput) == kFaceDimension) return S_OK;
     RemoveSectionFace(section);
     return SetSectionComputeTangent(section, kNotComputed);
 }

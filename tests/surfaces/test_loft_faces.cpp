@@ -131,6 +131,25 @@ TEST_F(LoftFacesTest, ReplaceSectionKeepsOrSwitchesTheComputeCode)
     EXPECT_EQ(Sections(), "A C");
 }
 
+// A face that gives no boundary becomes the section itself; its place keeps the face and the code
+// stored for it, as no curve replaced the face.
+TEST_F(LoftFacesTest, AFaceWithoutBoundaryReplacesAsItself)
+{
+    const auto curves = WithSections({"A", "B"});
+    KVRISpecObject_var boundary, point;
+    int closure = 0;
+    const KVRISpecObject_var face = Face("F");
+    ASSERT_EQ(interface_->ReplaceSection(curves[1], face, boundary, point, closure), S_OK);
+    ASSERT_TRUE(boundary);
+    ASSERT_TRUE(kvr::SetCreatorMakesNone(container_.get(), "CreateExtractSolide", true));
+    KVRPlatformTest::PlantInteger(feature_, "EndComputeTang", 9);
+    EXPECT_EQ(interface_->ReplaceSection(boundary, Face("G"), boundary, point, closure), S_OK);
+    EXPECT_FALSE(boundary);
+    EXPECT_EQ(Sections(), "A G");
+    EXPECT_EQ(Object(feature_, "EndFace"), face);
+    EXPECT_EQ(Integer(feature_, "EndComputeTang"), 9);
+}
+
 // What a face section leaves in the model, step by step, under each host setting: the extract is
 // in context, journaled, replaced by its datum copy and put into the procedural view, then the
 // boundary of the extract kept; the boundary is in context only inside a geometrical set.
