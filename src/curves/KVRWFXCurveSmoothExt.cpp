@@ -69,15 +69,16 @@ HRESULT SetCondition(const Ext* ext, Which which, int condition)
     if (!fits) return E_INVALIDARG;
     const int packed = ReadPacked(ext);
     const int digit = condition + 1;
-    int next = 0;
+    // In 64 bits: the other digit of a stored code near the int limits would overflow.
+    long long next = 0;
     if (which == Which::First) {
         if (std::floor(packed / 10.0) == digit) return S_OK;
-        next = packed % 10 + digit * 10;
+        next = packed % 10 + digit * 10LL;
     } else {
         if (packed % 10 == digit) return S_OK;
-        next = static_cast<int>(std::floor(packed / 10.0)) * 10 + digit;
+        next = static_cast<long long>(std::floor(packed / 10.0)) * 10 + digit;
     }
-    return SetInteger(ext, kExtremityCondition, next);
+    return SetInteger(ext, kExtremityCondition, static_cast<int>(next));
 }
 } // namespace
 

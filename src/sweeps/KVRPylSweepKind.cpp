@@ -261,26 +261,31 @@ HRESULT SetSolutionNumberOn(const KVRISpecObject_var& typeObject, const Key& num
     return SetIntegerOn(typeObject, number, value, WriteClass::CompareBeforeWrite);
 }
 
-void UnpackChoice3(int packed, int& c1, int& c2, int& c3)
+// The digits are taken in 64 bits: a stored code near the int limits would overflow the
+// subtractions, and the results narrow back the way the stored int would have wrapped.
+void UnpackChoice3(int stored, int& c1, int& c2, int& c3)
 {
-    const int h = static_cast<int>(std::trunc(packed / 100.0));
-    const int t = static_cast<int>(std::trunc((packed - 100 * h) / 10.0));
-    c3 = h;
-    c1 = t - 2;
-    c2 = packed - 10 * (t + 10 * h) - 2;
+    const long long packed = stored;
+    const long long h = static_cast<long long>(std::trunc(packed / 100.0));
+    const long long t = static_cast<long long>(std::trunc((packed - 100 * h) / 10.0));
+    c3 = static_cast<int>(h);
+    c1 = static_cast<int>(t - 2);
+    c2 = static_cast<int>(packed - 10 * (t + 10 * h) - 2);
 }
 
-void UnpackChoice5(int packed, int& c1, int& c2, int& c3, int& c4, int& c5)
+void UnpackChoice5(int stored, int& c1, int& c2, int& c3, int& c4, int& c5)
 {
-    const int d5 = static_cast<int>(std::floor(packed / 10000.0));
-    const int d1 = static_cast<int>(std::floor((packed - 10000 * d5) / 1000.0));
-    const int d2 = static_cast<int>(std::floor((packed - 1000 * (10 * d5 + d1)) / 100.0));
-    const int d3 = static_cast<int>(std::floor((packed - 100 * (100 * d5 + 10 * d1 + d2)) / 10.0));
-    c5 = d5;
-    c1 = d1 - 2;
-    c2 = d2 - 2;
-    c3 = d3 - 2;
-    c4 = packed - 10 * (1000 * d5 + 100 * d1 + 10 * d2 + d3) - 2;
+    const long long packed = stored;
+    const long long d5 = static_cast<long long>(std::floor(packed / 10000.0));
+    const long long d1 = static_cast<long long>(std::floor((packed - 10000 * d5) / 1000.0));
+    const long long d2 = static_cast<long long>(std::floor((packed - 1000 * (10 * d5 + d1)) / 100.0));
+    const long long d3 =
+        static_cast<long long>(std::floor((packed - 100 * (100 * d5 + 10 * d1 + d2)) / 10.0));
+    c5 = static_cast<int>(d5);
+    c1 = static_cast<int>(d1 - 2);
+    c2 = static_cast<int>(d2 - 2);
+    c3 = static_cast<int>(d3 - 2);
+    c4 = static_cast<int>(packed - 10 * (1000 * d5 + 100 * d1 + 10 * d2 + d3) - 2);
 }
 
 namespace {
