@@ -43,6 +43,8 @@
 #include "KVRWFXCurveParExt.h"
 #include "KVRWFXCurveSmoothExt.h"
 #include "KVRWFXCurveSmoothMS.h"
+#include "KVRWFXCylinderExt.h"
+#include "KVRWFXExtrudeExt.h"
 #include "KVRWFXHelixExt.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
@@ -60,11 +62,13 @@
 #include "KVRWFXProjectExt.h"
 #include "KVRWFXProjectMS.h"
 #include "KVRWFXReflectLineExt.h"
+#include "KVRWFXRevolExt.h"
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXRotateMS.h"
 #include "KVRWFXScalingExt.h"
 #include "KVRWFXScalingMS.h"
 #include "KVRWFXSilhouetteExt.h"
+#include "KVRWFXSphereExt.h"
 #include "KVRWFXSpineExt.h"
 #include "KVRWFXSpiralExt.h"
 #include "KVRWFXSweepCircleExt.h"
@@ -140,6 +144,8 @@ WFX_BOA_ROW(37, KVRIWFXCurveEquations, KVRWFXCurveEquationsExt)
 WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
 WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
+WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
+WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(67, KVRIWFXHelix, KVRWFXHelixExt)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)
@@ -159,11 +165,13 @@ WFX_BOA_ROW(97, KVRIWFXPrivateIntersect, KVRWFXPrivateIntersectExt)
 WFX_BOA_ROW(98, KVRIWFXProject, KVRWFXProjectExt)
 WFX_BOA_ROW(99, KVRIWFXMultiSelAccess, KVRWFXProjectMS)
 WFX_BOA_ROW(100, KVRIWFXReflectLine, KVRWFXReflectLineExt)
+WFX_BOA_ROW(102, KVRIWFXRevol, KVRWFXRevolExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(105, KVRIWFXMultiSelAccess, KVRWFXRotateMS)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)
 WFX_BOA_ROW(107, KVRIWFXMultiSelAccess, KVRWFXScalingMS)
 WFX_BOA_ROW(108, KVRIWFXSilhouette, KVRWFXSilhouetteExt)
+WFX_BOA_ROW(109, KVRIWFXSphere, KVRWFXSphereExt)
 WFX_BOA_ROW(110, KVRIWFXSpine, KVRWFXSpineExt)
 WFX_BOA_ROW(111, KVRIWFXSpiral, KVRWFXSpiralExt)
 WFX_BOA_ROW(115, KVRIWFXSweepCircle, KVRWFXSweepCircleExt)

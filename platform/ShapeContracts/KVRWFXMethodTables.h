@@ -31,6 +31,8 @@
 #include "KVRIWFXCurveEquations.h"
 #include "KVRIWFXCurvePar.h"
 #include "KVRIWFXCurveSmooth.h"
+#include "KVRIWFXCylinder.h"
+#include "KVRIWFXExtrude.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -48,9 +50,11 @@
 #include "KVRIWFXPrivateIntersect.h"
 #include "KVRIWFXProject.h"
 #include "KVRIWFXReflectLine.h"
+#include "KVRIWFXRevol.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSilhouette.h"
+#include "KVRIWFXSphere.h"
 #include "KVRIWFXSpine.h"
 #include "KVRIWFXSpiral.h"
 #include "KVRIWFXSweep.h"
@@ -129,6 +133,10 @@
     X(KVRIWFXLoft)                                                                                           \
     X(KVRIWFXLoftPrivate)                                                                                    \
     X(KVRIWFXXLoft)                                                                                          \
+    X(KVRIWFXExtrude)                                                                                        \
+    X(KVRIWFXRevol)                                                                                          \
+    X(KVRIWFXCylinder)                                                                                       \
+    X(KVRIWFXSphere)                                                                                         \
     X(KVRIWFXSweep)                                                                                          \
     X(KVRIWFXSweepCircle)                                                                                    \
     X(KVRIWFXSweepSegment)

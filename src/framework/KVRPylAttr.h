@@ -302,6 +302,13 @@ inline HRESULT SetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned ch
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k) { return a->GetBoolean(k, 0); },
         [](KVRISpecAttrAccess* a, KVRISpecAttrKey* k, unsigned char v) { return a->SetBoolean(k, v, 0); });
 }
+// A surface (0) or volume (1) context: only those two are written, on change; any other value is
+// ignored with S_OK.
+inline HRESULT SetContext(const KVRBaseUnknown* ext, const Key& key, int value)
+{
+    if (value != 0 && value != 1) return S_OK;
+    return SetInteger(ext, key, value);
+}
 // Writes always; E_FAIL without access or key; the write's result.
 inline HRESULT SetString(const KVRBaseUnknown* ext, const Key& key, const KVRUnicodeString& value)
 {

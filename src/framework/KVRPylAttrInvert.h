@@ -2,6 +2,7 @@
 // Inverting an orientation seen as +1 / -1: the two swap, any other value stays as it is.
 
 #include "KVRBaseUnknown.h"
+#include "KVRPylAttr.h"
 
 namespace KVRPylAttr {
 
@@ -18,6 +19,18 @@ template <class I> HRESULT InvertOrientation(I* object, HRESULT (I::*getter)(int
     int orientation = 1;
     if ((object->*getter)(orientation) != S_OK) return E_FAIL;
     return (object->*setter)(Inverted(orientation));
+}
+
+// An orientation stored as a boolean, written negated every time; an unvalued one reads as
+// `unvalued`. E_FAIL without access or key, else the write's result.
+inline HRESULT InvertOrientation(const KVRBaseUnknown* ext, const Key& key, KVRBoolean unvalued)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!k) return E_FAIL;
+    const KVRBoolean stored = access->IsValuated(k) ? access->GetBoolean(k, 0) : unvalued;
+    return access->SetBoolean(k, stored ? FALSE : TRUE, 0);
 }
 
 } // namespace KVRPylAttr

@@ -186,11 +186,7 @@ HRESULT Ext::GetBooleanOperation(int& o)
 HRESULT Ext::SetBooleanOperation(int i) { return SetInteger(this, kBooleanOperation, i, kWriteAlways); }
 
 HRESULT Ext::GetContext(int& o) { return GetInteger(this, kContext, o); }
-HRESULT Ext::SetContext(int i)
-{
-    if (i != 0 && i != 1) return S_OK;
-    return SetInteger(this, kContext, i);
-}
+HRESULT Ext::SetContext(int i) { return KVRPylAttr::SetContext(this, kContext, i); }
 
 HRESULT Ext::GetAreaLaw(KVRIKpvLaw_var& o) { return GetFeature(this, kAreaLaw, o); }
 HRESULT Ext::SetAreaLaw(KVRIKpvLaw_var i)

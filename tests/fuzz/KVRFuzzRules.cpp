@@ -100,6 +100,11 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXLoftPrivate", "*", AnyPlatformError},
     {"KVRIWFXXLoft",       "*", AnyPlatformError},
     {"KVRIWFXCoupling",    "*", AnyPlatformError},
+    // So do the extrusion, revolution, cylinder and sphere, and the relations they switch.
+    {"KVRIWFXExtrude",     "*", AnyPlatformError},
+    {"KVRIWFXRevol",       "*", AnyPlatformError},
+    {"KVRIWFXCylinder",    "*", AnyPlatformError},
+    {"KVRIWFXSphere",      "*", AnyPlatformError},
     // The sweeps discard what is raised while an interface or attribute access is asked for: no row.
 };
 // clang-format on

@@ -30,8 +30,10 @@
 #include "KVRIWFXCurveEquations.h"
 #include "KVRIWFXCurvePar.h"
 #include "KVRIWFXCurveSmooth.h"
+#include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
+#include "KVRIWFXExtrude.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -49,9 +51,11 @@
 #include "KVRIWFXPrivateIntersect.h"
 #include "KVRIWFXProject.h"
 #include "KVRIWFXReflectLine.h"
+#include "KVRIWFXRevol.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSilhouette.h"
+#include "KVRIWFXSphere.h"
 #include "KVRIWFXSpine.h"
 #include "KVRIWFXSpiral.h"
 #include "KVRIWFXSweep.h"
@@ -187,6 +191,10 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXLoft, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXLoftPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXXLoft, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtrude, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXRevol, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCylinder, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSphere, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
