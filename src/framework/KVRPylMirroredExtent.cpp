@@ -8,7 +8,8 @@ void Create(const char* name, KVRIKpvRelation_var& out, const KVRISpecObject_var
             const KVRIDescendants_var& owner, const KVRIKpvParm_var& first, const KVRIKpvParm_var& second)
 {
     KVRIKpvRelationFactory_var factory;
-    if (feature) factory = KVRIKpvRelationFactory_var(KVRBaseUnknown_var::Adopt(feature->GetFeatureContainer()));
+    if (feature)
+        factory = KVRIKpvRelationFactory_var(KVRBaseUnknown_var::Adopt(feature->GetFeatureContainer()));
     if (!first || !second || !factory) return;
 
     // The former driver is only switched off, never deleted: should nothing replace it, it drives
@@ -74,7 +75,8 @@ void CreateMirroredExtentRelation(KVRIKpvRelation_var& out, const KVRISpecObject
                                   const KVRIDescendants_var& owner, const KVRIKpvParm_var& first,
                                   const KVRIKpvParm_var& second)
 {
-    KVRPylMirroredExtent::Create(KVRPylMirroredExtent::kMirroredExtentName, out, feature, owner, first, second);
+    KVRPylMirroredExtent::Create(KVRPylMirroredExtent::kMirroredExtentName, out, feature, owner, first,
+                                 second);
 }
 
 void IsRelationActivated(const KVRBaseUnknown_var& relation, bool& active)

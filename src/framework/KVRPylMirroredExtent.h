@@ -56,7 +56,8 @@ public:
     // Makes `name` from `first` to `second` (see Create) and stores it: the store's result, E_FAIL
     // when nothing was made. A refused store takes the new relation back (off, detached) and
     // switches the former driver of `second` on again.
-    HRESULT CreateAndStore(const char* name, const KVRIKpvParm_var& first, const KVRIKpvParm_var& second) const;
+    HRESULT CreateAndStore(const char* name, const KVRIKpvParm_var& first,
+                           const KVRIKpvParm_var& second) const;
 
 private:
     KVRISpecObject_var feature_;

@@ -62,7 +62,13 @@ HRESULT Ext::InvertOrientation() { return KVRPylAttr::InvertOrientation(this, kO
 HRESULT Ext::GetContext(int& o) { return GetInteger(this, kContext, o); }
 HRESULT Ext::SetContext(int i) { return KVRPylAttr::SetContext(this, kContext, i); }
 
-HRESULT Ext::GetAngleOffset1(KVRIKpvParm_var& o) { return GetParameter(this, kAngleOffset1, o, EFailUnlessRead()); }
+HRESULT Ext::GetAngleOffset1(KVRIKpvParm_var& o)
+{
+    return GetParameter(this, kAngleOffset1, o, EFailUnlessRead());
+}
 HRESULT Ext::SetAngleOffset1(KVRIKpvParm_var i) { return SetParameter(this, kAngleOffset1, i); }
-HRESULT Ext::GetAngleOffset2(KVRIKpvParm_var& o) { return GetParameter(this, kAngleOffset2, o, EFailUnlessRead()); }
+HRESULT Ext::GetAngleOffset2(KVRIKpvParm_var& o)
+{
+    return GetParameter(this, kAngleOffset2, o, EFailUnlessRead());
+}
 HRESULT Ext::SetAngleOffset2(KVRIKpvParm_var i) { return SetParameter(this, kAngleOffset2, i); }

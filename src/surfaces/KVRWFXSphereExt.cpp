@@ -2,8 +2,8 @@
 
 #include "KVRPylAttr.h"
 
-KVRPYL_DEFINE_EXTENSION(KVRWFXSphereExt, KVRIWFXSphere, TypeOfClass_CodeExtension, KVRIWFXSphere::MetaObject(),
-                        "WFXSphere")
+KVRPYL_DEFINE_EXTENSION(KVRWFXSphereExt, KVRIWFXSphere, TypeOfClass_CodeExtension,
+                        KVRIWFXSphere::MetaObject(), "WFXSphere")
 KVRPYL_BOA_CREATOR(KVRIWFXSphere, KVRWFXSphereExt)
 
 using namespace KVRPylAttr;
@@ -31,7 +31,10 @@ HRESULT Ext::GetRadius(KVRIKpvParm_var& o) { return GetParameter(this, kRadius, 
     HRESULT Ext::GetAngle##N(KVRIKpvParm_var& o) { return GetParameter(this, kAngle##N, o); }                \
     HRESULT Ext::GetAngle##N##Value(double& o) { return GetValue(this, kAngle##N, o); }                      \
     HRESULT Ext::SetAngle##N(KVRIKpvParm_var i) { return SetParameter(this, kAngle##N, i); }                 \
-    HRESULT Ext::SetAngle##N##Value(double i) { return StoreValue(this, kAngle##N, i, StoredMagnitude::Length); }
+    HRESULT Ext::SetAngle##N##Value(double i)                                                                \
+    {                                                                                                        \
+        return StoreValue(this, kAngle##N, i, StoredMagnitude::Length);                                      \
+    }
 KVRWFX_SPHERE_ANGLE(1)
 KVRWFX_SPHERE_ANGLE(2)
 KVRWFX_SPHERE_ANGLE(3)
