@@ -111,7 +111,8 @@ TEST_F(MirroredExtentTest, CreationWithAnInputMissingLeavesTheOutHandleAsItWas)
         const int before = Relations();
         KVRIKpvRelation_var out = given;
         CreateMirroredExtentRelation(out, row.feature ? feature_ : KVRISpecObject_var(), owner_,
-                                     row.first ? first_ : KVRIKpvParm_var(), row.second ? second_ : KVRIKpvParm_var());
+                                     row.first ? first_ : KVRIKpvParm_var(),
+                                     row.second ? second_ : KVRIKpvParm_var());
         EXPECT_TRUE(out == given);
         EXPECT_EQ(Relations(), before);
         EXPECT_EQ(KVRPlatformTest::Children(feature_).size(), 0u);
