@@ -60,9 +60,7 @@ std::string Render(const KVRBaseUnknown* got, const Args& a)
 
 template <class I, class P> Setter SetHandle(HRESULT (I::*m)(P))
 {
-    return [m](const Args& a) {
-        return (KVR_var<I>(a.feature).get()->*m)(std::remove_cvref_t<P>(a.input));
-    };
+    return [m](const Args& a) { return (KVR_var<I>(a.feature).get()->*m)(std::remove_cvref_t<P>(a.input)); };
 }
 template <class I, class P> Setter SetNumber(HRESULT (I::*m)(P), std::remove_cvref_t<P> value)
 {
@@ -119,12 +117,24 @@ Row Handle(const char* what, const char* attr, Input input, Setter set, Getter g
 }
 Row Value(const char* what, const char* attr, Setter set, Getter get)
 {
-    return {what, attr, Input::Value, std::move(set), std::move(get), S("2.5"), {kValue[0], kValue[1], kValue[2]}};
+    return {what,
+            attr,
+            Input::Value,
+            std::move(set),
+            std::move(get),
+            S("2.5"),
+            {kValue[0], kValue[1], kValue[2]}};
 }
 Row Num(const char* what, const char* attr, Setter set, Getter get, int stored, const Outcome (&given)[3])
 {
-    return {what,    attr, Input::Number, std::move(set), std::move(get), {S_OK, std::to_string(stored)},
-            {given[0], given[1], given[2]}, stored};
+    return {what,
+            attr,
+            Input::Number,
+            std::move(set),
+            std::move(get),
+            {S_OK, std::to_string(stored)},
+            {given[0], given[1], given[2]},
+            stored};
 }
 
 using Extrude = KVRIWFXExtrude;
