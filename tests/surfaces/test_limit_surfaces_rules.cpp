@@ -111,9 +111,9 @@ TEST_F(LimitSurfaceRulesTest, LimitTypesSwitchTheirLimitsParameters)
             for (const int type : {1, 2, 3}) {
                 for (const int context : {0, 1}) {
                     for (const bool dimensionHeld : {true, false}) {
-                        SCOPED_TRACE(::testing::Message() << c.lateType << " limit " << limit << " type " << type
-                                                          << " context " << context
-                                                          << (dimensionHeld ? "" : ", no dimension"));
+                        SCOPED_TRACE(::testing::Message()
+                                     << c.lateType << " limit " << limit << " type " << type << " context "
+                                     << context << (dimensionHeld ? "" : ", no dimension"));
                         const int i = limit - 1;
                         const Feature f = Make(c.lateType);
                         KVRPlatformTest::PlantInteger(f, "Context", context);
@@ -121,7 +121,7 @@ TEST_F(LimitSurfaceRulesTest, LimitTypesSwitchTheirLimitsParameters)
                         EXPECT_EQ(c.set(f, limit, type), S_OK);
 
                         const bool volumeKeeps = c.readsContext && context != 0;
-                        const char* dimension = type == 1                  ? "TF"
+                        const char* dimension = type == 1                   ? "TF"
                                                 : type == 2 && !volumeKeeps ? "FT"
                                                                             : kUntouched;
                         const char* offset = type == 1 ? "FT" : type == 2 ? "TF" : kUntouched;
@@ -253,7 +253,8 @@ TEST_F(LimitSurfaceRulesTest, InversionWritesTheNegationOfWhatIsRead)
             {"no access", [](const Feature& g) { KVRPlatformTest::SetNoAttrAccess(g, true); }},
             {"unresolvable key",
              [&c](const Feature&) { KVRPlatformTest::SetKeyUnresolvable(c.lateType, "Orientation", true); }},
-            {"refused write", [](const Feature& g) { KVRPlatformTest::SetRefuseWrites(g, "Orientation", true); }},
+            {"refused write",
+             [](const Feature& g) { KVRPlatformTest::SetRefuseWrites(g, "Orientation", true); }},
         };
         for (const auto& fault : faults) {
             SCOPED_TRACE(fault.what);
