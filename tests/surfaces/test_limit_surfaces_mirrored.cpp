@@ -67,16 +67,16 @@ protected:
     KVRIKpvRelation_var Driving(const KVRIKpvParm_var& output, double factor)
     {
         const KVRIKpvRelationFactory_var relations(container_.get());
-        const KVRIKpvRelation_var r =
-            relations->CreateLinearRelation("Other", "comment", "family", Length(1.0, "In"), output, factor, 0.0);
+        const KVRIKpvRelation_var r = relations->CreateLinearRelation("Other", "comment", "family",
+                                                                      Length(1.0, "In"), output, factor, 0.0);
         r->SwitchOn();
         return r;
     }
 };
 
 // The steps both features share: on, off, on again with the same relation.
-void OnOffOn(const Mirrored& m, const Feature& f, const KVRIKpvParm_var& first,
-             const KVRIKpvParm_var& second, KVRIKpvRelation_var& made)
+void OnOffOn(const Mirrored& m, const Feature& f, const KVRIKpvParm_var& first, const KVRIKpvParm_var& second,
+             KVRIKpvRelation_var& made)
 {
     EXPECT_EQ(m.set(f, TRUE), S_OK);
     made = KVRIKpvRelation_var(KVRPlatformTest::Object(f, "Formula"));
@@ -152,9 +152,10 @@ TEST_F(LimitSurfaceMirroredTest, NothingToCreateIsNoSuccess)
             std::function<void()> arm;
         } rows[] = {
             {"first length unvalued", false, [] {}},
-            {"no relation factory",
-             true, [this] { KVRPlatformTest::SetServiceOff(container_, IID_KVRIKpvRelationFactory, true); }},
-            {"a factory that makes none", true, [this] { kvr::SetLinearRelationMakesNone(container_.get(), true); }},
+            {"no relation factory", true,
+             [this] { KVRPlatformTest::SetServiceOff(container_, IID_KVRIKpvRelationFactory, true); }},
+            {"a factory that makes none", true,
+             [this] { kvr::SetLinearRelationMakesNone(container_.get(), true); }},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.what);
