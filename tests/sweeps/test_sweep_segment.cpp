@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,10 @@ TEST_F(SweepSegmentTest, FiveChoiceNumbersRoundDownAndShareTheAttributeWithThree
     } cases[] = {{0, E_FAIL, {0, 0, 0, 77, 1}},
                  {2222, S_OK, {0, 0, 0, 0, 0}},
                  {12345, S_OK, {0, 1, 2, 3, 1}},
-                 {-7778, S_OK, {0, 0, 0, 0, -1}}};
+                 {-7778, S_OK, {0, 0, 0, 0, -1}},
+                 // the int's ends unpack without overflow
+                 {INT_MIN, S_OK, {4, 1, 3, 0, -214749}},
+                 {INT_MAX, S_OK, {1, 4, 2, 5, 214748}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         PlantInteger(to_, "Choice", c.stored);
