@@ -1,5 +1,6 @@
 #pragma once
-// Inverting an orientation seen as +1 / -1: the two swap, any other value stays as it is.
+// Inverting an orientation: seen as +1 / -1, the two swap and any other value stays as it is;
+// stored as a boolean, its negation is written.
 
 #include "KVRBaseUnknown.h"
 #include "KVRPylAttr.h"

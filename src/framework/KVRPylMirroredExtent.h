@@ -22,10 +22,11 @@ void CreateMirroredExtentRelation(KVRIKpvRelation_var& out, const KVRISpecObject
 // TRUE exactly when `relation` is a knowledge relation switched on.
 void IsRelationActivated(const KVRBaseUnknown_var& relation, bool& active);
 
-// Off (TRUE in `mirrored` is 1, FALSE 0): the stored relation is switched off and `second` set to
-// 0.0. On: a relation of its own driving `second` is switched off, the stored one switched on; when
-// it still drives nothing (`second` was replaced), it is switched off again and detached from
-// `owner`, and needNew asks for another. With no stored relation, needNew is the request for 1.
+// FALSE: the stored relation is switched off and `second` set to 0.0. Any other request: another
+// relation driving `second` is switched off and the stored one on; when `second` is still driven by
+// nothing (it was replaced since), the stored relation is switched off again and detached from
+// `owner`, and needNew asks for a new one. With no stored relation, needNew is set for TRUE (1)
+// alone; a stored object that is no relation is left alone.
 void UpdateMirroredExtentRelation(const KVRBoolean& mirrored, const KVRBaseUnknown_var& relation,
                                   const KVRIKpvParm_var& second, const KVRIDescendants_var& owner,
                                   bool& needNew);
