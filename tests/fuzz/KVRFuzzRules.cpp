@@ -100,6 +100,8 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXLoftPrivate", "*", AnyPlatformError},
     {"KVRIWFXXLoft",       "*", AnyPlatformError},
     {"KVRIWFXCoupling",    "*", AnyPlatformError},
+    // The blend casts its handles outside any frame as the loft does.
+    {"KVRIWFXBlend",       "*", AnyPlatformError},
     // The sweeps discard what is raised while an interface or attribute access is asked for: no row.
 };
 // clang-format on
