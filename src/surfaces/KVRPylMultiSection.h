@@ -12,15 +12,16 @@ namespace KVRPylMultiSection {
 // `setPoint` and handed out with the vertex's indicator; an open curve keeps no closing point
 // (`removePoint`). The outputs are left as they are otherwise; the edits' answers are not looked at.
 template <class SetPoint, class RemovePoint>
-void FollowClosure(const KVRISpecObject_var& curve, int vertexMode, SetPoint setPoint, RemovePoint removePoint,
-                   KVRISpecObject_var& oPoint, int& oIndicator)
+void FollowClosure(const KVRISpecObject_var& curve, int vertexMode, SetPoint setPoint,
+                   RemovePoint removePoint, KVRISpecObject_var& oPoint, int& oIndicator)
 {
     if (!KVRPylUtilitiesBody::IsAClosedWire(curve)) {
         removePoint();
         return;
     }
     int indicator = 0;
-    const KVRISpecObject_var point = KVRPylUtilitiesSpec::FeaturizeVertexOnCurve(curve, indicator, vertexMode, nullptr);
+    const KVRISpecObject_var point =
+        KVRPylUtilitiesSpec::FeaturizeVertexOnCurve(curve, indicator, vertexMode, nullptr);
     if (!point) return;
     setPoint(point);
     oPoint = point;

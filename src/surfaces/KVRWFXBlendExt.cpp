@@ -34,15 +34,17 @@ constexpr int kVertexMode = 0;
 
 HRESULT SetLimitInteger(const Ext* ext, int number, const Key& key, int value)
 {
-    return OnLimit(ext, number,
-                   [&](const KVRBaseUnknown* limit) { return SetInteger(limit, key, value, NullKeyFails()); });
+    return OnLimit(ext, number, [&](const KVRBaseUnknown* limit) {
+        return SetInteger(limit, key, value, NullKeyFails());
+    });
 }
 
 // A null value is written as it comes, unless the marks clear the attribute on it.
 HRESULT SetLimitFeature(const Ext* ext, int number, const Key& key, const KVRISpecObject_var& value,
                         Marks marks = NullKeyFails())
 {
-    return OnLimit(ext, number, [&](const KVRBaseUnknown* limit) { return SetFeature(limit, key, value, marks); });
+    return OnLimit(ext, number,
+                   [&](const KVRBaseUnknown* limit) { return SetFeature(limit, key, value, marks); });
 }
 constexpr Marks kClear = ClearsOnNull() | NullKeyFails();
 
@@ -52,8 +54,8 @@ const Key* RuledConnection(int number)
 }
 } // namespace
 
-HRESULT Ext::SetCurveWithClosingPoint(int iLimit, KVRISpecObject_var iCurve, KVRISpecObject_var& oClosingPoint,
-                                      int& oIndicator)
+HRESULT Ext::SetCurveWithClosingPoint(int iLimit, KVRISpecObject_var iCurve,
+                                      KVRISpecObject_var& oClosingPoint, int& oIndicator)
 {
     oClosingPoint = nullptr;
     oIndicator = 0;
@@ -74,7 +76,10 @@ HRESULT Ext::SetCurve(int iLimit, KVRISpecObject_var iCurve)
 HRESULT Ext::SetOrientation(int iLimit, int i) { return SetLimitInteger(this, iLimit, kOrientation, i); }
 HRESULT Ext::SetPoint(int iLimit, KVRISpecObject_var i) { return SetLimitFeature(this, iLimit, kPoint, i); }
 HRESULT Ext::RemovePoint(int iLimit) { return SetLimitFeature(this, iLimit, kPoint, nullptr, kClear); }
-HRESULT Ext::SetSupport(int iLimit, KVRISpecObject_var i) { return SetLimitFeature(this, iLimit, kSupport, i); }
+HRESULT Ext::SetSupport(int iLimit, KVRISpecObject_var i)
+{
+    return SetLimitFeature(this, iLimit, kSupport, i);
+}
 HRESULT Ext::RemoveSupport(int iLimit) { return SetLimitFeature(this, iLimit, kSupport, nullptr, kClear); }
 HRESULT Ext::SetTransition(int iLimit, int i) { return SetLimitInteger(this, iLimit, kTransition, i); }
 HRESULT Ext::SetContinuity(int iLimit, int i) { return SetLimitInteger(this, iLimit, kContinuity, i); }
@@ -87,9 +92,9 @@ HRESULT Ext::SetTrimSupport(int iLimit, int i)
 HRESULT Ext::SetTensionType(int iLimit, int i) { return SetLimitInteger(this, iLimit, kTensionType, i); }
 HRESULT Ext::SetBorder(int iLimit, int i) { return SetLimitInteger(this, iLimit, kBorder, i); }
 
-HRESULT Ext::GetLimits(KVRISpecObject_var (&oCurves)[2], int (&oOrientations)[2], KVRISpecObject_var (&oPoints)[2],
-                       KVRISpecObject_var (&oSupports)[2], int (&oTransitions)[2], int (&oContinuities)[2],
-                       int (&oTrimSupports)[2])
+HRESULT Ext::GetLimits(KVRISpecObject_var (&oCurves)[2], int (&oOrientations)[2],
+                       KVRISpecObject_var (&oPoints)[2], KVRISpecObject_var (&oSupports)[2],
+                       int (&oTransitions)[2], int (&oContinuities)[2], int (&oTrimSupports)[2])
 {
     for (int i = 0; i < 2; ++i) {
         oCurves[i] = nullptr;

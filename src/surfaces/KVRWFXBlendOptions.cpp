@@ -96,7 +96,7 @@ HRESULT Ext::GetSmoothAngleThreshold(KVRIKpvParm_var& o) { return GetFeatureInFr
 HRESULT Ext::GetSmoothAngleValue(double& o) { return StoredValue(this, &Ext::GetSmoothAngleThreshold, o); }
 HRESULT Ext::SetSmoothAngleValue(double i)
 {
-    return SetValue(this, &Ext::GetSmoothAngleThreshold, &Ext::SetSmoothAngleThreshold, i, ValueWrite::StoredUnits,
-                    LiteralKind::Angle, kSmoothingLiteralName);
+    return SetValue(this, &Ext::GetSmoothAngleThreshold, &Ext::SetSmoothAngleThreshold, i,
+                    ValueWrite::StoredUnits, LiteralKind::Angle, kSmoothingLiteralName);
 }
 HRESULT Ext::SetSmoothAngleThreshold(KVRIKpvParm_var i) { return SetParameter(this, kAngle, i); }

@@ -66,7 +66,8 @@ HRESULT Ext::SetTension(int iLimit, int iType, const KVRListValKVRISpecObject_va
                            // Two values replace at most the two stored; a longer list stays as it is.
                            if (needed == 2 && stored > 2) return S_OK;
                            for (int j = 1; j <= needed; ++j)
-                               if (const HRESULT hr = set->SetSpecObject(key, iParameters[j], j <= stored ? j : 0);
+                               if (const HRESULT hr =
+                                       set->SetSpecObject(key, iParameters[j], j <= stored ? j : 0);
                                    FAILED(hr))
                                    return hr;
                            return S_OK;
@@ -78,8 +79,8 @@ HRESULT Ext::SetTensionValues(int iLimit, int iType, const KVRRawColldouble& iVa
     return EditTension(this, iLimit, iType, iValues.Size(),
                        [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int, int needed) {
                            for (int j = 1; j <= needed; ++j)
-                               if (const HRESULT hr =
-                                       set->SetRealValue(key, iValues[j], j, kTensionNames[iLimit - 1][j - 1]);
+                               if (const HRESULT hr = set->SetRealValue(key, iValues[j], j,
+                                                                        kTensionNames[iLimit - 1][j - 1]);
                                    FAILED(hr))
                                    return hr;
                            return S_OK;
