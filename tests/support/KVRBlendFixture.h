@@ -55,8 +55,9 @@ protected:
         for (int i = 1; i <= KVRPlatformTest::Count(limit, "TensionValues"); ++i) {
             const KVRIKpvParm_var p(KVRPlatformTest::Object(limit, "TensionValues", i));
             if (!text.empty()) text += ' ';
-            text += p ? std::string(p->GetName().ConvertToChar()) + "=" + Number(p->GetValueObject()->ToReal())
-                      : std::string("-");
+            text +=
+                p ? std::string(p->GetName().ConvertToChar()) + "=" + Number(p->GetValueObject()->ToReal())
+                  : std::string("-");
         }
         return text;
     }

@@ -20,8 +20,8 @@ protected:
     Read Limits()
     {
         Read r;
-        r.hr = interface_->GetLimits(r.curves, r.orientations, r.points, r.supports, r.transitions, r.continuities,
-                                     r.trims);
+        r.hr = interface_->GetLimits(r.curves, r.orientations, r.points, r.supports, r.transitions,
+                                     r.continuities, r.trims);
         return r;
     }
     static void ExpectDefaults(const Read& r, int i)

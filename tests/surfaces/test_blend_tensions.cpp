@@ -39,11 +39,11 @@ TEST_F(BlendTensionsTest, SetTensionWritesOrAppendsWhatTheTypeHolds)
     given.Append(KVRISpecObject_var(b));
     // By type, then by stored count 0..3.
     const std::vector<std::vector<std::string>> expected = {
-        {"", "x1=0.1", "x1=0.1 x2=0.2", "x1=0.1 x2=0.2 x3=0.3"}, // 1: no value written
-        {"a=5", "a=5", "a=5 x2=0.2", "a=5 x2=0.2 x3=0.3"},       // 2: the first
+        {"", "x1=0.1", "x1=0.1 x2=0.2", "x1=0.1 x2=0.2 x3=0.3"},   // 1: no value written
+        {"a=5", "a=5", "a=5 x2=0.2", "a=5 x2=0.2 x3=0.3"},         // 2: the first
         {"a=5 b=6", "a=5 b=6", "a=5 b=6", "x1=0.1 x2=0.2 x3=0.3"}, // 3: both, unless more are stored
         {"a=5 b=6", "a=5 b=6", "a=5 b=6", "x1=0.1 x2=0.2 x3=0.3"}, // 4
-        {"", "x1=0.1", "x1=0.1 x2=0.2", "x1=0.1 x2=0.2 x3=0.3"}, // 0
+        {"", "x1=0.1", "x1=0.1 x2=0.2", "x1=0.1 x2=0.2 x3=0.3"},   // 0
     };
     for (int t = 0; t < 5; ++t)
         for (int n = 0; n <= 3; ++n) {
