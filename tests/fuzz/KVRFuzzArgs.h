@@ -250,11 +250,11 @@ template <class T> struct Value<T*> {
 };
 
 // An array of pointers (one per limit, say): each entry null, or one to an owned value drawn as above.
-template <class T, std::size_t N>
-struct Value<T* [N]> {
+template <class T, std::size_t N> using PointerArray = T* [N];
+template <class T, std::size_t N> struct Value<PointerArray<T, N>> {
     std::unique_ptr<Value<T>> owned[N];
-    T* p[N] = {};
-    explicit Value(Draw & d)
+    PointerArray<T, N> p = {};
+    explicit Value(Draw& d)
     {
         for (std::size_t i = 0; i < N; ++i) {
             if (d.Below(4) == 0) {
@@ -266,7 +266,7 @@ struct Value<T* [N]> {
             p[i] = &owned[i]->ref();
         }
     }
-    T*(&ref())[N] { return p; }
+    PointerArray<T, N>& ref() { return p; }
 };
 
 template <class M> struct MemberTraits;
