@@ -19,6 +19,7 @@
 #include "KVRWFXAffinityMS.h"
 #include "KVRWFXAxisToAxisExt.h"
 #include "KVRWFXAxisToAxisMS.h"
+#include "KVRWFXBlendExt.h"
 #include "KVRWFXBodyMotionAxesExt.h"
 #include "KVRWFXBodyMotionCurveExt.h"
 #include "KVRWFXBodyMotionParameters1Ext.h"
@@ -37,6 +38,7 @@
 #include "KVRWFXConnectExt.h"
 #include "KVRWFXContourExt.h"
 #include "KVRWFXCornerExt.h"
+#include "KVRWFXCouplingExtBlend.h"
 #include "KVRWFXCouplingExtLoft.h"
 #include "KVRWFXCurveCstExt.h"
 #include "KVRWFXCurveEquationsExt.h"
@@ -112,6 +114,7 @@ WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
 WFX_BOA_ROW(10, KVRIWFXMultiSelAccess, KVRWFXAxisToAxisMS)
+WFX_BOA_ROW(12, KVRIWFXBlend, KVRWFXBlendExt)
 WFX_BOA_ROW(13, KVRIWFXBodyMotion, KVRWFXBodyMotionAxesExt)
 WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
 WFX_BOA_ROW(15, KVRIWFXBodyMotion, KVRWFXBodyMotionParameters1Ext)
@@ -138,6 +141,7 @@ WFX_BOA_ROW(30, KVRIWFXConic, KVRWFXConicExt)
 WFX_BOA_ROW(31, KVRIWFXConnect, KVRWFXConnectExt)
 WFX_BOA_ROW(32, KVRIWFXContour, KVRWFXContourExt)
 WFX_BOA_ROW(33, KVRIWFXCorner, KVRWFXCornerExt)
+WFX_TIE_ROW(34, KVRIWFXCoupling, KVRWFXCouplingExtBlend)
 WFX_TIE_ROW(35, KVRIWFXCoupling, KVRWFXCouplingExtLoft)
 WFX_BOA_ROW(36, KVRIWFXCurveCst, KVRWFXCurveCstExt)
 WFX_BOA_ROW(37, KVRIWFXCurveEquations, KVRWFXCurveEquationsExt)

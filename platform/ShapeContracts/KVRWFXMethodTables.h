@@ -10,6 +10,7 @@
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
@@ -130,6 +131,7 @@
     X(KVRIWFXSilhouette)                                                                                     \
     X(KVRIWFXSpiral)                                                                                         \
     X(KVRIWFXCoupling)                                                                                       \
+    X(KVRIWFXBlend)                                                                                          \
     X(KVRIWFXLoft)                                                                                           \
     X(KVRIWFXLoftPrivate)                                                                                    \
     X(KVRIWFXXLoft)                                                                                          \

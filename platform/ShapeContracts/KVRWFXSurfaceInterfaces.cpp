@@ -1,3 +1,4 @@
+#include "KVRIWFXBlend.h"
 #include "KVRIWFXCoupling.h"
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXExtrude.h"
@@ -8,6 +9,7 @@
 #include "KVRIWFXXLoft.h"
 #include "KVRMetaClass.h"
 
+KVR_DEFINE_INTERFACE(KVRIWFXBlend, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXCoupling, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXLoft, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXLoftPrivate, KVRBaseUnknown)

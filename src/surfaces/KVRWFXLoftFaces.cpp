@@ -6,9 +6,9 @@
 #include "KVRIWFXDatum.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylMecModServices.h"
+#include "KVRPylMultiSection.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRPylUtilitiesServices.h"
-#include "KVRPylUtilitiesSpec.h"
 #include "KVRWFXLoftEntries.h"
 #include "KVRWFXLoftExt.h"
 #include "KVRWfxJournaling.h"
@@ -123,17 +123,9 @@ HRESULT Ext::SetCurveWithClosingPoint(KVRISpecObject_var iCurve, KVRISpecObject_
     oClosingPoint = nullptr;
     oClosure = 0;
     if (!iCurve) return E_FAIL;
-    if (!KVRPylUtilitiesBody::IsAClosedWire(iCurve)) {
-        RemoveSectionPoint(iCurve);
-        return S_OK;
-    }
-    int indicator = 0;
-    const KVRISpecObject_var point =
-        KVRPylUtilitiesSpec::FeaturizeVertexOnCurve(iCurve, indicator, kVertexMode, nullptr);
-    if (!point) return S_OK;
-    SetSectionPoint(iCurve, point);
-    oClosingPoint = point;
-    oClosure = indicator;
+    KVRPylMultiSection::FollowClosure(
+        iCurve, kVertexMode, [&](const KVRISpecObject_var& point) { SetSectionPoint(iCurve, point); },
+        [&] { RemoveSectionPoint(iCurve); }, oClosingPoint, oClosure);
     return S_OK;
 }
 

@@ -3,6 +3,7 @@
 // resolution.
 #include "KVRMathConstants.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRPylMultiSection.h"
 #include "KVRPylUtilitiesOperators.h"
 #include "KVRWFXGeoServices.h"
 #include "KVRWFXLoftEntries.h"
@@ -176,12 +177,7 @@ HRESULT Ext::SetCanonicalShapeDetection(int i) { return SetInteger(this, kCanoni
 
 HRESULT Ext::GetBooleanOperation(int& o)
 {
-    int stored = 1;
-    GetInteger(this, kBooleanOperation, stored, DefaultsTo(1));
-    o = 1;
-    if (stored < 1 || stored > 3) return E_FAIL;
-    o = stored;
-    return S_OK;
+    return KVRPylMultiSection::GetBooleanOperation(this, kBooleanOperation, o);
 }
 HRESULT Ext::SetBooleanOperation(int i) { return SetInteger(this, kBooleanOperation, i, kWriteAlways); }
 

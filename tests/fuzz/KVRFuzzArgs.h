@@ -97,18 +97,33 @@ template <> struct Value<KVRListValKVRISpecObject_var> {
     KVRListValKVRISpecObject_var& ref() { return v; }
 };
 
-template <> struct Value<KVRRawCollint> {
-    KVRRawCollint v;
-    explicit Value(Draw& d)
+// Number lists: up to four ints, up to three reals (as often too few as enough for what a method
+// reads from them).
+template <class T> struct NumberList {
+    KVRRawColl<T> v;
+    explicit NumberList(Draw& d)
     {
-        std::string text = "ints[";
-        for (int n = d.Below(5); n > 0; --n) {
-            v.Append(d.Int());
-            text += std::to_string(v[v.Size()]) + (n > 1 ? " " : "");
+        constexpr bool reals = std::is_floating_point_v<T>;
+        std::string text = reals ? "reals[" : "ints[";
+        for (int n = d.Below(reals ? 4 : 5); n > 0; --n) {
+            if constexpr (reals) {
+                v.Append(d.Real());
+                text += DescribeReal(v[v.Size()]);
+            } else {
+                v.Append(d.Int());
+                text += std::to_string(v[v.Size()]);
+            }
+            text += n > 1 ? " " : "";
         }
         d.Describe(text + "]");
     }
-    KVRRawCollint& ref() { return v; }
+    KVRRawColl<T>& ref() { return v; }
+};
+template <> struct Value<KVRRawCollint> : NumberList<int> {
+    using NumberList::NumberList;
+};
+template <> struct Value<KVRRawColldouble> : NumberList<double> {
+    using NumberList::NumberList;
 };
 
 template <> struct Value<KVRMathDirection> {
@@ -232,6 +247,26 @@ template <class T> struct Value<T*> {
     Value(Value&& o) noexcept : owned(std::move(o.owned)), p(std::exchange(o.p, nullptr)) {}
     Value& operator=(Value&&) = delete;
     T*& ref() { return p; }
+};
+
+// An array of pointers (one per limit, say): each entry null, or one to an owned value drawn as above.
+template <class T, std::size_t N> using PointerArray = T* [N];
+template <class T, std::size_t N> struct Value<PointerArray<T, N>> {
+    std::unique_ptr<Value<T>> owned[N];
+    PointerArray<T, N> p = {};
+    explicit Value(Draw& d)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (d.Below(4) == 0) {
+                d.Describe("null");
+                continue;
+            }
+            d.Describe("&");
+            owned[i] = std::make_unique<Value<T>>(d);
+            p[i] = &owned[i]->ref();
+        }
+    }
+    PointerArray<T, N>& ref() { return p; }
 };
 
 template <class M> struct MemberTraits;

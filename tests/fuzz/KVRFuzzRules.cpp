@@ -105,6 +105,8 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXRevol",       "*", AnyPlatformError},
     {"KVRIWFXCylinder",    "*", AnyPlatformError},
     {"KVRIWFXSphere",      "*", AnyPlatformError},
+    // The blend casts its handles outside any frame as the loft does.
+    {"KVRIWFXBlend",       "*", AnyPlatformError},
     // The sweeps discard what is raised while an interface or attribute access is asked for: no row.
 };
 // clang-format on

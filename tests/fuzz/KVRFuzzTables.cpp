@@ -11,14 +11,21 @@ const std::vector<InterfaceEntry>& InterfaceTables()
 {
     static const std::vector<InterfaceEntry> tables = [] {
         std::vector<InterfaceEntry> t{KVRWFX_METHOD_TABLES(KVRFUZZ_INTERFACE_)};
-        // "(int iType, KVRListValKVRISpecObject_var* iInputs)": the last word of each parameter.
+        // "(int iType, KVRListValKVRISpecObject_var* iInputs)": the last word of each parameter; a
+        // reference to an array, "int (&oTypes)[2]", is named by the word in its parentheses.
         for (auto& entry : t)
             for (auto& method : entry.methods) {
                 std::string word;
                 bool array = false;
+                int depth = 0;
                 for (const char* c = method.params;; ++c) {
                     if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_') {
                         word += *c;
+                    } else if (*c == '(') {
+                        ++depth;
+                        word.clear();
+                    } else if (*c == ')' && depth > 1) {
+                        --depth;
                     } else if (*c == '[') {
                         // "double oPlane[3]": an array the caller must supply.
                         array = true;

@@ -9,6 +9,7 @@
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
@@ -187,6 +188,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXPolyline, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInverse, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXInverseLocal, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXBlend, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCoupling, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXLoft, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXLoftPrivate, KVRBaseUnknown)
