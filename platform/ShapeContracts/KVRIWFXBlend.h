@@ -22,25 +22,25 @@
     M(HRESULT, SetContinuity, (int iLimit, int iContinuity), (iLimit, iContinuity))                          \
     M(HRESULT, SetTrimSupport, (int iLimit, int iTrim), (iLimit, iTrim))                                     \
     M(HRESULT, GetLimits,                                                                                    \
-      (KVRISpecObject_var (&oCurves)[2], int (&oOrientations)[2], KVRISpecObject_var (&oPoints)[2],          \
-       KVRISpecObject_var (&oSupports)[2], int (&oTransitions)[2], int (&oContinuities)[2],                  \
-       int (&oTrimSupports)[2]),                                                                             \
+      (KVRISpecObject_var oCurves[2], int oOrientations[2], KVRISpecObject_var oPoints[2],          \
+       KVRISpecObject_var oSupports[2], int oTransitions[2], int oContinuities[2],                  \
+       int oTrimSupports[2]),                                                                             \
       (oCurves, oOrientations, oPoints, oSupports, oTransitions, oContinuities, oTrimSupports))              \
     M(HRESULT, SetTension, (int iLimit, int iType, const KVRListValKVRISpecObject_var& iParameters),         \
       (iLimit, iType, iParameters))                                                                          \
     M(HRESULT, SetTensionValues, (int iLimit, int iType, const KVRRawColldouble& iValues),                   \
       (iLimit, iType, iValues))                                                                              \
     M(HRESULT, SetTensionType, (int iLimit, int iType), (iLimit, iType))                                     \
-    M(HRESULT, GetTensions, (int (&oTypes)[2], KVRListValKVRISpecObject_var* (&ioLists)[2]),                 \
+    M(HRESULT, GetTensions, (int oTypes[2], KVRListValKVRISpecObject_var* ioLists[2]),                 \
       (oTypes, ioLists))                                                                                     \
-    M(HRESULT, GetTensionValues, (int (&oTypes)[2], KVRRawColldouble* (&ioValues)[2]), (oTypes, ioValues))   \
-    M(HRESULT, GetTensionTypes, (int (&oTypes)[2]), (oTypes))                                                \
+    M(HRESULT, GetTensionValues, (int oTypes[2], KVRRawColldouble* ioValues[2]), (oTypes, ioValues))   \
+    M(HRESULT, GetTensionTypes, (int oTypes[2]), (oTypes))                                                \
     M(HRESULT, SetCouplingMode, (int iMode), (iMode))                                                        \
     M(HRESULT, GetCouplingMode, (int& oMode), (oMode))                                                       \
     M(HRESULT, SetSpine, (const KVRISpecObject_var& iSpine), (iSpine))                                       \
     M(HRESULT, GetSpine, (KVRISpecObject_var& oSpine), (oSpine))                                             \
     M(HRESULT, SetBorder, (int iLimit, int iBorder), (iLimit, iBorder))                                      \
-    M(HRESULT, GetBorders, (int (&oBorders)[2]), (oBorders))                                                 \
+    M(HRESULT, GetBorders, (int oBorders[2]), (oBorders))                                                 \
     M(HRESULT, SetBooleanOperation, (int iValue), (iValue))                                                  \
     M(HRESULT, GetBooleanOperation, (int& oValue), (oValue))                                                 \
     M(HRESULT, GetSmoothDeviationActivity, (KVRBoolean& oFlag), (oFlag))                                     \

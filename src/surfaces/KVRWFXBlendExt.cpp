@@ -92,9 +92,9 @@ HRESULT Ext::SetTrimSupport(int iLimit, int i)
 HRESULT Ext::SetTensionType(int iLimit, int i) { return SetLimitInteger(this, iLimit, kTensionType, i); }
 HRESULT Ext::SetBorder(int iLimit, int i) { return SetLimitInteger(this, iLimit, kBorder, i); }
 
-HRESULT Ext::GetLimits(KVRISpecObject_var (&oCurves)[2], int (&oOrientations)[2],
-                       KVRISpecObject_var (&oPoints)[2], KVRISpecObject_var (&oSupports)[2],
-                       int (&oTransitions)[2], int (&oContinuities)[2], int (&oTrimSupports)[2])
+HRESULT Ext::GetLimits(KVRISpecObject_var oCurves[2], int oOrientations[2], KVRISpecObject_var oPoints[2],
+                       KVRISpecObject_var oSupports[2], int oTransitions[2], int oContinuities[2],
+                       int oTrimSupports[2])
 {
     for (int i = 0; i < 2; ++i) {
         oCurves[i] = nullptr;
@@ -135,7 +135,7 @@ HRESULT Ext::GetLimits(KVRISpecObject_var (&oCurves)[2], int (&oOrientations)[2]
     return S_OK;
 }
 
-HRESULT Ext::GetBorders(int (&oBorders)[2])
+HRESULT Ext::GetBorders(int oBorders[2])
 {
     for (int i = 0; i < 2; ++i) {
         int stored = kPlainBorder;

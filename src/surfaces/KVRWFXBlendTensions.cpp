@@ -38,7 +38,7 @@ template <class Write> HRESULT EditTension(const Ext* ext, int number, int type,
 // Reads both limits' tension types into `types` and hands each non-null stored value to
 // `visit(limit index, value)`, in order. `read` tells whether the limits were read at all: a missing
 // limit or access fails, an unresolved key stops with S_OK, and neither writes anything.
-template <class Visit> HRESULT ReadTensions(const Ext* ext, int (&types)[2], bool& read, Visit visit)
+template <class Visit> HRESULT ReadTensions(const Ext* ext, int types[2], bool& read, Visit visit)
 {
     read = false;
     Limits limits(ext);
@@ -87,7 +87,7 @@ HRESULT Ext::SetTensionValues(int iLimit, int iType, const KVRRawColldouble& iVa
                        });
 }
 
-HRESULT Ext::GetTensions(int (&oTypes)[2], KVRListValKVRISpecObject_var* (&ioLists)[2])
+HRESULT Ext::GetTensions(int oTypes[2], KVRListValKVRISpecObject_var* ioLists[2])
 {
     bool read = false;
     const HRESULT hr = ReadTensions(this, oTypes, read, [&](int i, const KVRISpecObject_var& value) {
@@ -98,7 +98,7 @@ HRESULT Ext::GetTensions(int (&oTypes)[2], KVRListValKVRISpecObject_var* (&ioLis
     return hr;
 }
 
-HRESULT Ext::GetTensionValues(int (&oTypes)[2], KVRRawColldouble* (&ioValues)[2])
+HRESULT Ext::GetTensionValues(int oTypes[2], KVRRawColldouble* ioValues[2])
 {
     // The first two stored values of each limit, 1.0 where none can be read.
     double pairs[2][2] = {{1.0, 1.0}, {1.0, 1.0}};
@@ -126,7 +126,7 @@ HRESULT Ext::GetTensionValues(int (&oTypes)[2], KVRRawColldouble* (&ioValues)[2]
     return hr;
 }
 
-HRESULT Ext::GetTensionTypes(int (&oTypes)[2])
+HRESULT Ext::GetTensionTypes(int oTypes[2])
 {
     bool read = false;
     ReadTensions(this, oTypes, read, [](int, const KVRISpecObject_var&) {});

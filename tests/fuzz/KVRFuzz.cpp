@@ -361,6 +361,11 @@ bool Draw::ParameterIsArray() const
     return method_ && param_ < method_->paramArrays.size() && method_->paramArrays[param_];
 }
 
+int Draw::ParameterExtent() const
+{
+    return method_ && param_ < method_->paramExtents.size() ? method_->paramExtents[param_] : 0;
+}
+
 const std::string& Draw::ParameterName() const
 {
     static const std::string none;

@@ -19,6 +19,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace kvrfuzz {
 
@@ -145,11 +146,13 @@ template <> struct Value<int*> {
     int* p = nullptr;
     explicit Value(Draw& d)
     {
-        if (d.Below(6) == 0) {
+        // "int oTypes[2]": exactly the declared entries, never null.
+        const int extent = d.ParameterExtent();
+        if (extent == 0 && d.Below(6) == 0) {
             d.Describe("null");
             return;
         }
-        const int n = d.PlannedSize() >= 0 ? d.PlannedSize() : d.Below(5);
+        const int n = extent > 0 ? extent : d.PlannedSize() >= 0 ? d.PlannedSize() : d.Below(5);
         owned.reset(new int[static_cast<std::size_t>(n)]);
         for (int i = 0; i < n; ++i)
             owned[static_cast<std::size_t>(i)] = d.Int();
@@ -225,11 +228,25 @@ struct Value<I**> {
 
 // Any other pointer: null, or one to an owned value drawn as above. A method may hand back a
 // pointer of its own through a pointer reference; that one is the caller's and is deleted too.
+// Declared as an array ("KVRISpecObject_var oCurves[2]", "KVRRawColldouble* ioValues[2]"): exactly
+// its entries, each drawn as above, contiguous on the heap so an overrun shows.
 template <class T> struct Value<T*> {
     std::unique_ptr<Value<T>> owned;
+    std::vector<Value<T>> entries;
+    std::unique_ptr<T[]> array;
     T* p = nullptr;
     explicit Value(Draw& d)
     {
+        if (const int extent = d.ParameterExtent(); extent > 0) {
+            entries.reserve(static_cast<std::size_t>(extent));
+            array = std::make_unique<T[]>(static_cast<std::size_t>(extent));
+            for (int i = 0; i < extent; ++i) {
+                entries.emplace_back(d);
+                array[static_cast<std::size_t>(i)] = entries.back().ref();
+            }
+            p = array.get();
+            return;
+        }
         if (d.Below(4) == 0) {
             d.Describe("null");
             if constexpr (std::is_same_v<T, KVRListValKVRISpecObject_var>) d.SetPlannedSize(0);
@@ -242,31 +259,15 @@ template <class T> struct Value<T*> {
     }
     ~Value()
     {
-        if (p && (!owned || p != &owned->ref())) delete p;
+        if (p && !array && (!owned || p != &owned->ref())) delete p;
     }
-    Value(Value&& o) noexcept : owned(std::move(o.owned)), p(std::exchange(o.p, nullptr)) {}
+    Value(Value&& o) noexcept
+        : owned(std::move(o.owned)), entries(std::move(o.entries)), array(std::move(o.array)),
+          p(std::exchange(o.p, nullptr))
+    {
+    }
     Value& operator=(Value&&) = delete;
     T*& ref() { return p; }
-};
-
-// An array of pointers (one per limit, say): each entry null, or one to an owned value drawn as above.
-template <class T, std::size_t N> using PointerArray = T* [N];
-template <class T, std::size_t N> struct Value<PointerArray<T, N>> {
-    std::unique_ptr<Value<T>> owned[N];
-    PointerArray<T, N> p = {};
-    explicit Value(Draw& d)
-    {
-        for (std::size_t i = 0; i < N; ++i) {
-            if (d.Below(4) == 0) {
-                d.Describe("null");
-                continue;
-            }
-            d.Describe("&");
-            owned[i] = std::make_unique<Value<T>>(d);
-            p[i] = &owned[i]->ref();
-        }
-    }
-    PointerArray<T, N>& ref() { return p; }
 };
 
 template <class M> struct MemberTraits;
@@ -315,6 +316,7 @@ constexpr bool IsResultCode(std::string_view returnType) { return returnType == 
     {#name,                                                                                                  \
      #params,                                                                                                \
      &kvrfuzz::InvokeMember<static_cast<R(Iface::*) params>(&Iface::name), kvrfuzz::IsResultCode(#R)>,       \
+     {},                                                                                                     \
      {},                                                                                                     \
      {}},
 #define KVRFUZZ_INTERFACE_(Name)                                                                             \

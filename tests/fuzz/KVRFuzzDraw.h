@@ -41,6 +41,8 @@ public:
     }
     // Declared as an array, so the caller must supply one.
     bool ParameterIsArray() const;
+    // Its declared number of entries; 0 when not an array or none is declared.
+    int ParameterExtent() const;
     // The parameter being drawn: its name hints at the kind of feature a caller passes.
     void AtParameter(std::size_t index) { param_ = index; }
     const std::string& ParameterName() const;
@@ -97,6 +99,7 @@ struct MethodEntry {
     Invoker invoke;
     std::vector<std::string> paramNames;
     std::vector<bool> paramArrays; // declared as arrays: never null
+    std::vector<int> paramExtents; // their declared entry counts, 0 when none
 };
 
 struct InterfaceEntry {

@@ -17,6 +17,7 @@ const std::vector<InterfaceEntry>& InterfaceTables()
             for (auto& method : entry.methods) {
                 std::string word;
                 bool array = false;
+                int extent = 0;
                 int depth = 0;
                 for (const char* c = method.params;; ++c) {
                     if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_') {
@@ -27,18 +28,24 @@ const std::vector<InterfaceEntry>& InterfaceTables()
                     } else if (*c == ')' && depth > 1) {
                         --depth;
                     } else if (*c == '[') {
-                        // "double oPlane[3]": an array the caller must supply.
+                        // "double oPlane[3]": an array the caller must supply, of that many entries.
                         array = true;
-                        while (*c && *c != ']')
+                        extent = 0;
+                        while (*c && *c != ']') {
+                            if (std::isdigit(static_cast<unsigned char>(*c)))
+                                extent = 10 * extent + (*c - '0');
                             ++c;
+                        }
                     } else if (*c == ',' || *c == ')' || *c == '\0') {
                         if (!word.empty()) {
                             method.paramNames.push_back(word);
                             method.paramArrays.push_back(array);
+                            method.paramExtents.push_back(extent);
                         }
                         if (*c != ',') break;
                         word.clear();
                         array = false;
+                        extent = 0;
                     } else {
                         word.clear();
                     }
