@@ -67,10 +67,11 @@ HRESULT GetParameter(KVRBaseUnknown* ext, const Input& input, int position, KVRI
 }
 
 HRESULT SetElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position,
-                   int k)
+                   int k, bool* nothingToDo)
 {
+    if (nothingToDo) *nothingToDo = false;
     if (Refused(ext, input)) return E_FAIL;
-    return WriteElement(ext, input, element, position, k);
+    return WriteElement(ext, input, element, position, k, nothingToDo);
 }
 
 HRESULT GetValue(KVRBaseUnknown* ext, const Input& input, int position, double& out)
