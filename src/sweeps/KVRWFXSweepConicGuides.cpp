@@ -108,7 +108,8 @@ KVRISpecObject_var Convert(const Guides& guides, const KVRISpecObject_var& curve
         KVRPylUtilitiesServices::Remove(guide);
         return {};
     }
-    if (KVRPylAttr::Query<KVRIYwBRep>(curve.get())) curve->AddComponent(strWFXCompo, guide.get(), strWFXCompo);
+    if (KVRPylAttr::Query<KVRIYwBRep>(curve.get()))
+        curve->AddComponent(strWFXCompo, guide.get(), strWFXCompo);
     return guide;
 }
 
@@ -216,8 +217,8 @@ HRESULT Ext::GetGuideAngleLaw(KVRISpecObject_var& oReference, KVRIKpvLaw_var& oL
     oLaw = KVRPylAttr::Query<KVRIKpvLaw>(data.first.get());
     return hr;
 }
-HRESULT Ext::GetGuideAngles(KVRISpecObject_var& oReference, KVRIKpvParm_var& oAngle1, KVRIKpvParm_var& oAngle2,
-                            int& oLawType, int iPosition)
+HRESULT Ext::GetGuideAngles(KVRISpecObject_var& oReference, KVRIKpvParm_var& oAngle1,
+                            KVRIKpvParm_var& oAngle2, int& oLawType, int iPosition)
 {
     GuideData data;
     const HRESULT hr = ReadGuideData(this, iPosition, AngleForm::Values, data);
@@ -230,7 +231,8 @@ HRESULT Ext::GetGuideAngles(KVRISpecObject_var& oReference, KVRIKpvParm_var& oAn
 HRESULT Ext::SetGuideAngleLaw(KVRISpecObject_var iReference, KVRIKpvLaw_var iLaw, int iPosition)
 {
     constexpr int kLaw = 4;
-    return WriteGuideData(this, iPosition, AngleForm::Law, {iReference, KVRISpecObject_var(iLaw), nullptr, kLaw});
+    return WriteGuideData(this, iPosition, AngleForm::Law,
+                          {iReference, KVRISpecObject_var(iLaw), nullptr, kLaw});
 }
 HRESULT Ext::SetGuideAngles(KVRISpecObject_var iReference, KVRIKpvParm_var iAngle1, KVRIKpvParm_var iAngle2,
                             const int& iLawType, int iPosition)

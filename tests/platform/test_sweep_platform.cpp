@@ -1,5 +1,6 @@
 // What sweep features rely on in the platform: the sweep type objects the private factory makes by
-// kind code, the conic sweep's extended guides, and the store switch that refuses an attribute's writes from a given one on.
+// kind code, the conic sweep's extended guides, and the store switch that refuses an attribute's writes from
+// a given one on.
 
 #include "KVRIWFXFactory.h"
 #include "KVRKeySetKVRMixedForm.h"
@@ -67,9 +68,9 @@ TEST_F(SweepPlatformTest, ExtendedGuidesAreAggregatedByTheGuideListButCurvesAreN
     EXPECT_FALSE(KVRPlatformTest::Owner(guide));
     const auto curve = Make("WFXLine");
     const KVRISpecAttrSet_var set(typeObject);
-    KVRISpecAttrKey* key = KVRKeySetKVRMixedForm::GetCatalogKey(&KVRKeySetKVRMixedForm::_keyWFXSweepConicGuide,
-                                                                "KVRMixedForm", "WFXSweepConic", "Guide",
-                                                                KVRISpecAttrAccess_var(typeObject).get());
+    KVRISpecAttrKey* key = KVRKeySetKVRMixedForm::GetCatalogKey(
+        &KVRKeySetKVRMixedForm::_keyWFXSweepConicGuide, "KVRMixedForm", "WFXSweepConic", "Guide",
+        KVRISpecAttrAccess_var(typeObject).get());
     ASSERT_EQ(set->SetSpecObject(key, curve, 0), S_OK);
     ASSERT_EQ(set->SetSpecObject(key, guide, 0), S_OK);
     EXPECT_EQ(KVRPlatformTest::Owner(guide), typeObject);
