@@ -254,7 +254,8 @@ TEST_F(SweepConicTest, AFailedConversionLeavesTheCurveWhereItWas)
         {"curve refused by the guide",
          [&](bool on) { KVRPlatformTest::SetKeyUnresolvable("WFXSweepConicExtendedGuide", "Guide", on); },
          false},
-        {"list refuses the guide", [&](bool on) { KVRPlatformTest::SetRefuseWrites(to_, "Guide", on); }, true},
+        {"list refuses the guide", [&](bool on) { KVRPlatformTest::SetRefuseWrites(to_, "Guide", on); },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +270,8 @@ TEST_F(SweepConicTest, AFailedConversionLeavesTheCurveWhereItWas)
         EXPECT_EQ(Object(to_, "Guide", 1), curves_[0]);
         EXPECT_EQ(LiveExtendedGuides(), 0);
     }
-    EXPECT_EQ(conic_->SetGuideAngles(ref, Angle(1.0, "A"), nullptr, 1, 2), S_OK) << "once nothing stands in the way";
+    EXPECT_EQ(conic_->SetGuideAngles(ref, Angle(1.0, "A"), nullptr, 1, 2), S_OK)
+        << "once nothing stands in the way";
     EXPECT_EQ(LiveExtendedGuides(), 1);
 }
 
