@@ -74,6 +74,7 @@
 #include "KVRWFXSpineExt.h"
 #include "KVRWFXSpiralExt.h"
 #include "KVRWFXSweepCircleExt.h"
+#include "KVRWFXSweepConicExt.h"
 #include "KVRWFXSweepExt.h"
 #include "KVRWFXSweepSegmentExt.h"
 #include "KVRWFXSymmetryExt.h"
@@ -179,6 +180,7 @@ WFX_BOA_ROW(109, KVRIWFXSphere, KVRWFXSphereExt)
 WFX_BOA_ROW(110, KVRIWFXSpine, KVRWFXSpineExt)
 WFX_BOA_ROW(111, KVRIWFXSpiral, KVRWFXSpiralExt)
 WFX_BOA_ROW(115, KVRIWFXSweepCircle, KVRWFXSweepCircleExt)
+WFX_BOA_ROW(116, KVRIWFXSweepConic, KVRWFXSweepConicExt)
 WFX_BOA_ROW(117, KVRIWFXSweep, KVRWFXSweepExt)
 WFX_BOA_ROW(118, KVRIWFXSweepSegment, KVRWFXSweepSegmentExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)

@@ -84,6 +84,14 @@ void Remove(const KVRISpecObject_var& feature)
 
 bool IsDeleted(const KVRISpecObject_var& feature) { return F(feature).IsDeleted(); }
 
+int LiveFeatures(const Container_var& container, const std::string& lateType)
+{
+    int live = 0;
+    for (const auto& f : container->Features())
+        if (f->LateType() == lateType && !f->IsDeleted()) ++live;
+    return live;
+}
+
 KVRISpecObject_var Owner(const KVRISpecObject_var& feature) { return KVRISpecObject_var(F(feature).Owner()); }
 
 std::vector<KVRISpecObject_var> Children(const KVRISpecObject_var& feature)

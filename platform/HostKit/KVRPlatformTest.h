@@ -31,6 +31,8 @@ void DeclareLateType(const std::string& name, const std::string& parent,
 // Removes a feature as the store's removal service does.
 void Remove(const KVRISpecObject_var& feature);
 bool IsDeleted(const KVRISpecObject_var& feature);
+// The container's features of exactly that late type that are not deleted.
+int LiveFeatures(const Container_var& container, const std::string& lateType);
 KVRISpecObject_var Owner(const KVRISpecObject_var& feature);
 std::vector<KVRISpecObject_var> Children(const KVRISpecObject_var& feature);
 // Makes the feature answer `iid` with `facet`.

@@ -233,6 +233,10 @@ public:
         return KVRISpecObject_var(
             container->CreateFeature(kSweepTypeObjects[static_cast<std::size_t>(code)]).get());
     }
+    KVRISpecObject_var CreateSweepConicExtendedGuide() override
+    {
+        return CreateSubFeature("CreateSweepConicExtendedGuide", "WFXSweepConicExtendedGuide");
+    }
     KVRISpecObject_var CreateBodyMotionParameters1() override
     {
         return CreateSubFeature("CreateBodyMotionParameters1", "WFXBodyMotionParameters1");

@@ -77,6 +77,8 @@ public:
     // 3 "WFXSweepConic"; null for any other code. Returned by value, owned by whichever aggregating
     // attribute it is first written to.
     virtual KVRISpecObject_var CreateSweepTypeObject(int code) = 0;
+    // A new, empty, ownerless extended guide of a conic sweep ("WFXSweepConicExtendedGuide").
+    virtual KVRISpecObject_var CreateSweepConicExtendedGuide() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

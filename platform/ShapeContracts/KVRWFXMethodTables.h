@@ -60,6 +60,7 @@
 #include "KVRIWFXSpiral.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
+#include "KVRIWFXSweepConic.h"
 #include "KVRIWFXSweepSegment.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
@@ -141,5 +142,6 @@
     X(KVRIWFXSphere)                                                                                         \
     X(KVRIWFXSweep)                                                                                          \
     X(KVRIWFXSweepCircle)                                                                                    \
+    X(KVRIWFXSweepConic)                                                                                     \
     X(KVRIWFXSweepSegment)
 // clang-format on

@@ -11,6 +11,8 @@ inline constexpr const char* charWFXLineCornerPoint = "WFXLineCornerPoint";
 // Late types recognised by name: a coupling and the placeholder of a section without a point.
 inline constexpr const char* charWFXCoupling = "WFXCoupling";
 inline constexpr const char* charWFXCouplingPoint = "WFXCouplingPoint";
+// A conic sweep's guide carrying a reference or angles of its own.
+inline constexpr const char* charWFXSweepConicExtendedGuide = "WFXSweepConicExtendedGuide";
 // Names of the loft's smoothing literals.
 inline constexpr const char* strWFXSmoothAngleThreshold = "WFXSmoothAngleThreshold";
 inline constexpr const char* strWFXSmoothDeviation = "WFXSmoothDeviation";

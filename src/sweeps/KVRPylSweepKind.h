@@ -69,15 +69,16 @@ inline HRESULT GetCount(const KVRBaseUnknown* ext, const Key& key, int& out, boo
 {
     return GetCountOn(TypeObject(ext), key, out, accessNeeded);
 }
-// The single value read through the attribute set (index 0), valued or not, viewed as `H`; S_OK
-// also when it is null; E_FAIL without type object, access or attribute set.
+// The single value read through the attribute set (index 0), valued or not, viewed as `I` (asked
+// inside the exception frame: a view that raises reads as null); S_OK also when it is null; E_FAIL
+// without type object, access or attribute set.
 HRESULT ReadThroughSetOn(const KVRISpecObject_var& sub, const Key& key, KVRISpecObject_var& out);
-template <class H> HRESULT ReadThroughSetOn(const KVRISpecObject_var& sub, const Key& key, H& out)
+template <class I> HRESULT ReadThroughSetOn(const KVRISpecObject_var& sub, const Key& key, KVR_var<I>& out)
 {
     out = nullptr;
     KVRISpecObject_var read;
     const HRESULT hr = ReadThroughSetOn(sub, key, read);
-    out = H(read);
+    out = KVRPylAttr::Query<I>(read.get());
     return hr;
 }
 template <class H> HRESULT ReadThroughSet(const KVRBaseUnknown* ext, const Key& key, H& out)

@@ -16,6 +16,11 @@ bool Refused(KVRBaseUnknown* ext, const Input& input)
     return input.reach.refuses && input.reach.refuses(ext);
 }
 Read TypeRead(const Descriptor& d) { return {true, d.typeKeyMustResolve}; }
+// Asked inside the exception frame, so a view that raises reads as no parameter.
+KVRIKpvParm_var AsParameter(const KVRISpecObject_var& element)
+{
+    return KVRPylAttr::Query<KVRIKpvParm>(element.get());
+}
 
 // Another parameter of the list, not `element`, that is enabled keeps the list in force.
 bool AnotherEnabled(KVRISpecAttrAccess* access, KVRISpecAttrKey* key, const KVRISpecObject_var& element)
@@ -62,15 +67,16 @@ HRESULT GetParameter(KVRBaseUnknown* ext, const Input& input, int position, KVRI
     out = nullptr;
     KVRISpecObject_var element;
     GetElement(ext, input, position, element);
-    out = KVRIKpvParm_var(element);
+    out = AsParameter(element);
     return out ? S_OK : E_FAIL;
 }
 
 HRESULT SetElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position,
-                   int k)
+                   int k, bool* nothingToDo)
 {
+    if (nothingToDo) *nothingToDo = false;
     if (Refused(ext, input)) return E_FAIL;
-    return WriteElement(ext, input, element, position, k);
+    return WriteElement(ext, input, element, position, k, nothingToDo);
 }
 
 HRESULT GetValue(KVRBaseUnknown* ext, const Input& input, int position, double& out)
@@ -273,10 +279,10 @@ HRESULT GetPairParameters(KVRBaseUnknown* ext, const Input& input, KVRIKpvParm_v
 {
     PairObjects pair;
     const HRESULT hr = GetPair(ext, input, pair);
-    firstStart = KVRIKpvParm_var(pair.firstStart);
-    firstEnd = KVRIKpvParm_var(pair.firstEnd);
-    secondStart = KVRIKpvParm_var(pair.secondStart);
-    secondEnd = KVRIKpvParm_var(pair.secondEnd);
+    firstStart = AsParameter(pair.firstStart);
+    firstEnd = AsParameter(pair.firstEnd);
+    secondStart = AsParameter(pair.secondStart);
+    secondEnd = AsParameter(pair.secondEnd);
     firstType = pair.firstType;
     secondType = pair.secondType;
     if (pair.firstType == kLaw || pair.secondType == kLaw) return E_FAIL;

@@ -21,7 +21,8 @@ using KVRPylAttr::Key;
 enum class Shape {
     Single,   // one law: law-values getter and setter over positions 1 and 2
     Pair,     // two laws over positions 1 to 4
-    Elements, // one law whose kind reads and writes both values with a protocol of its own
+    Elements, // one law whose kind reads and writes both values with a protocol of its own (the
+              // element, value, law, type and inversion roles serve it)
 };
 
 // Where position 1 goes when the first start is no value (a law, or not given) in the pair setter.
@@ -63,9 +64,10 @@ struct Input {
 // --- element operations on the value list ---
 HRESULT GetElement(KVRBaseUnknown* ext, const Input& input, int position, KVRISpecObject_var& out);
 HRESULT GetParameter(KVRBaseUnknown* ext, const Input& input, int position, KVRIKpvParm_var& out);
-// k: 0 the value list at `position`, 1 and 2 the first and second law attribute.
+// k: 0 the value list at `position`, 1 and 2 the first and second law attribute. `nothingToDo` tells
+// the caller that the null rule refused a position other than the last.
 HRESULT SetElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position,
-                   int k = 0);
+                   int k = 0, bool* nothingToDo = nullptr);
 HRESULT GetValue(KVRBaseUnknown* ext, const Input& input, int position, double& out);
 HRESULT SetValue(KVRBaseUnknown* ext, const Input& input, double value, int position);
 HRESULT GetCount(KVRBaseUnknown* ext, const Input& input, int& out);

@@ -370,7 +370,7 @@ HRESULT Ext::GetDraftDirection(KVRIWFXDirection_var& o)
     o = nullptr;
     KVRISpecObject_var stored;
     Kind::GetFeature(this, kDraftDirection, stored);
-    o = KVRIWFXDirection_var(stored);
+    o = KVRPylAttr::Query<KVRIWFXDirection>(stored.get());
     return o ? S_OK : E_FAIL;
 }
 HRESULT Ext::SetDraftDirection(const KVRIWFXDirection_var& i)

@@ -84,15 +84,7 @@ protected:
     {
         return KVRPlatformTest::Object(feature_, "Elements", position);
     }
-    int LiveCorners() const
-    {
-        int live = 0;
-        for (const auto& f : container_->Features())
-            if (f->GetLateTypeName() == KVRUnicodeString("WFXLineCornerPoint") &&
-                !KVRPlatformTest::IsDeleted(KVRISpecObject_var(f.get())))
-                ++live;
-        return live;
-    }
+    int LiveCorners() const { return KVRPlatformTest::LiveFeatures(container_, "WFXLineCornerPoint"); }
     double Value(const KVRIKpvParm_var& radius) const { return radius->GetValueObject()->ToReal(); }
 
     std::vector<KVRISpecObject_var> points_;

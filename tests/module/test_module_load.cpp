@@ -116,6 +116,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(110, "KVRWFXSpineExt", "KVRIWFXSpine", "WFXSpine"),
     Plain(111, "KVRWFXSpiralExt", "KVRIWFXSpiral", "WFXSpiral"),
     Plain(115, "KVRWFXSweepCircleExt", "KVRIWFXSweepCircle", "WFXSweep"),
+    Plain(116, "KVRWFXSweepConicExt", "KVRIWFXSweepConic", "WFXSweep"),
     Plain(117, "KVRWFXSweepExt", "KVRIWFXSweep", "WFXSweep"),
     Plain(118, "KVRWFXSweepSegmentExt", "KVRIWFXSweepSegment", "WFXSweep"),
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),

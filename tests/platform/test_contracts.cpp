@@ -61,6 +61,7 @@
 #include "KVRIWFXSpiral.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
+#include "KVRIWFXSweepConic.h"
 #include "KVRIWFXSweepSegment.h"
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
@@ -156,6 +157,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXSweepUnspec, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweep, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweepCircle, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSweepConic, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweepSegment, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXDefaultPositioner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)

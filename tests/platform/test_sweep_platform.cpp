@@ -1,5 +1,6 @@
 // What sweep features rely on in the platform: the sweep type objects the private factory makes by
-// kind code, and the store switch that refuses an attribute's writes from a given one on.
+// kind code, the conic sweep's extended guides, and the store switch that refuses an attribute's writes from
+// a given one on.
 
 #include "KVRIWFXFactory.h"
 #include "KVRKeySetKVRMixedForm.h"
@@ -52,6 +53,32 @@ TEST_F(SweepPlatformTest, SweepTypeObjectsFollowTheKindCodes)
     ASSERT_TRUE(kvr::SetCreatorMakesNone(container_.get(), "CreateSweepTypeObject", true));
     EXPECT_FALSE(factory_->CreateSweepTypeObject(2));
     EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIWFXPrivateFactory::CreateSweepTypeObject"), 7);
+}
+
+// A conic sweep's extended guide is ownerless until its guide list holds it; the curves that list
+// holds beside it stay their own.
+TEST_F(SweepPlatformTest, ExtendedGuidesAreAggregatedByTheGuideListButCurvesAreNot)
+{
+    const KVRISpecObject_var typeObject = factory_->CreateSweepTypeObject(3);
+    ASSERT_TRUE(typeObject);
+    KVRPlatformTest::PlantObject(sweep_, "TypeObject", typeObject);
+    const KVRISpecObject_var guide = factory_->CreateSweepConicExtendedGuide();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->GetLateTypeName().str(), "WFXSweepConicExtendedGuide");
+    EXPECT_FALSE(KVRPlatformTest::Owner(guide));
+    const auto curve = Make("WFXLine");
+    const KVRISpecAttrSet_var set(typeObject);
+    KVRISpecAttrKey* key = KVRKeySetKVRMixedForm::GetCatalogKey(
+        &KVRKeySetKVRMixedForm::_keyWFXSweepConicGuide, "KVRMixedForm", "WFXSweepConic", "Guide",
+        KVRISpecAttrAccess_var(typeObject).get());
+    ASSERT_EQ(set->SetSpecObject(key, curve, 0), S_OK);
+    ASSERT_EQ(set->SetSpecObject(key, guide, 0), S_OK);
+    EXPECT_EQ(KVRPlatformTest::Owner(guide), typeObject);
+    EXPECT_FALSE(KVRPlatformTest::Owner(curve)) << "an input is never captured";
+    EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIWFXPrivateFactory::CreateSweepConicExtendedGuide"), 1);
+    ASSERT_TRUE(kvr::SetCreatorMakesNone(container_.get(), "CreateSweepConicExtendedGuide", true));
+    EXPECT_FALSE(factory_->CreateSweepConicExtendedGuide());
+    EXPECT_EQ(KVRPlatformTest::JournalCount("KVRIWFXPrivateFactory::CreateSweepConicExtendedGuide"), 2);
 }
 
 TEST_F(SweepPlatformTest, WritesAreRefusedFromTheNthOnButRemovalsPass)

@@ -58,6 +58,10 @@ protected:
     {
         return Shape(factory_->CreateAngleLiteral(degrees, name), how);
     }
+    KVRIKpvParm_var Real(double value, const char* name, KVRSweepParm how = {})
+    {
+        return Shape(factory_->CreateRealLiteral(value, name), how);
+    }
     KVRISpecObject_var Law(const char* name) { return KVRPlatformTest::MakeLaw(container_, name); }
 
     // How often `attribute` of `subject` was written since the journal was last cleared (store
@@ -90,21 +94,24 @@ private:
     }
 };
 
-// A circle sweep (kind 2) reached through its kind interface, with its type object.
-class KVRCircleSweepFixture : public KVRSweepFixture {
+// A sweep of one kind reached through its kind interface `Handle`, with its type object.
+template <class Handle, int Kind> class KVRKindSweepFixture : public KVRSweepFixture {
 protected:
     void SetUp() override
     {
+        static constexpr const char* kTypeObjects[] = {"WFXSweepUnspec", "WFXSweepSegment", "WFXSweepCircle",
+                                                       "WFXSweepConic"};
         KVRSweepFixture::SetUp();
-        made_ = Sweep(2);
-        circle_ = KVRIWFXSweepCircle_var(made_.sweep);
-        ASSERT_TRUE(circle_);
+        made_ = Sweep(Kind);
+        kind_ = Handle(made_.sweep);
+        ASSERT_TRUE(kind_);
         to_ = made_.typeObject;
-        ASSERT_EQ(to_->GetLateTypeName().str(), "WFXSweepCircle");
+        ASSERT_TRUE(to_);
+        ASSERT_EQ(to_->GetLateTypeName().str(), kTypeObjects[Kind]);
     }
     void TearDown() override
     {
-        circle_ = nullptr;
+        kind_ = nullptr;
         to_ = nullptr;
         made_ = {};
         KVRSweepFixture::TearDown();
@@ -112,5 +119,11 @@ protected:
 
     KVRKindSweep made_;
     KVRISpecObject_var to_;
-    KVRIWFXSweepCircle_var circle_;
+    Handle kind_;
+};
+
+// A circle sweep (kind 2).
+class KVRCircleSweepFixture : public KVRKindSweepFixture<KVRIWFXSweepCircle_var, 2> {
+protected:
+    KVRIWFXSweepCircle_var& circle_ = kind_;
 };

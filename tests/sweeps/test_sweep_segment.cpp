@@ -21,25 +21,8 @@ using KVRPlatformTest::PlantObject;
 using KVRPlatformTest::State;
 using KVRPlatformTest::StateOf;
 
-class SweepSegmentTest : public KVRSweepFixture {
+class SweepSegmentTest : public KVRKindSweepFixture<KVRIWFXSweepSegment_var, 1> {
 protected:
-    void SetUp() override
-    {
-        KVRSweepFixture::SetUp();
-        made_ = Sweep(1);
-        segment_ = KVRIWFXSweepSegment_var(made_.sweep);
-        ASSERT_TRUE(segment_);
-        to_ = made_.typeObject;
-        ASSERT_EQ(to_->GetLateTypeName().str(), "WFXSweepSegment");
-    }
-    void TearDown() override
-    {
-        segment_ = nullptr;
-        to_ = nullptr;
-        made_ = {};
-        KVRSweepFixture::TearDown();
-    }
-
     // Both draft lists as stored, null entries included.
     std::vector<KVRISpecObject_var> Stored(const char* list)
     {
@@ -61,9 +44,7 @@ protected:
             PlantObject(to_, "DraftAngleVal", a);
     }
 
-    KVRKindSweep made_;
-    KVRISpecObject_var to_;
-    KVRIWFXSweepSegment_var segment_;
+    KVRIWFXSweepSegment_var& segment_ = kind_;
 };
 
 TEST_F(SweepSegmentTest, FiveChoiceNumbersRoundDownAndShareTheAttributeWithThree)
@@ -403,6 +384,37 @@ TEST_F(SweepSegmentTest, DraftModeTwoSwitchesSmoothingOff)
     EXPECT_EQ(segment_->SetDraftMode(2), S_OK);
     segment_->GetSmoothActivity(on);
     EXPECT_EQ(on, TRUE) << "mode already 2: nothing to do";
+}
+
+TEST_F(SweepSegmentTest, TheDraftDirectionIsReadOnlyAsADirection)
+{
+    KVRIWFXDirection_var got;
+    EXPECT_EQ(segment_->GetDraftDirection(got), E_FAIL) << "unvalued";
+    const KVRIWFXDirection_var direction(Make("WFXDirection", "D"));
+    ASSERT_TRUE(direction);
+    EXPECT_EQ(segment_->SetDraftDirection(direction), S_OK);
+    EXPECT_EQ(Object(to_, "DraftDirection"), KVRISpecObject_var(direction));
+    EXPECT_EQ(segment_->GetDraftDirection(got), S_OK);
+    EXPECT_EQ(got, direction);
+
+    PlantObject(to_, "DraftDirection", Make("WFXPoint", "NotADirection"));
+    got = direction;
+    EXPECT_EQ(segment_->GetDraftDirection(got), E_FAIL);
+    EXPECT_FALSE(got);
+    // A direction whose view raises reads as none: nothing leaves the method.
+    PlantObject(to_, "DraftDirection", KVRISpecObject_var(direction));
+    KVRPlatformTest::SetQueryFault(KVRISpecObject_var(direction), IID_KVRIWFXDirection,
+                                   kvr::QueryFault::Throw);
+    EXPECT_EQ(segment_->GetDraftDirection(got), E_FAIL);
+    KVRPlatformTest::SetQueryFault(KVRISpecObject_var(direction), IID_KVRIWFXDirection,
+                                   kvr::QueryFault::None);
+
+    EXPECT_EQ(segment_->SetDraftDirection(nullptr), S_OK);
+    EXPECT_EQ(StateOf(to_, "DraftDirection"), State::ValuedNull);
+    EXPECT_EQ(segment_->GetDraftDirection(got), E_FAIL);
+    const KVRIWFXSweepSegment_var bare(Bare());
+    EXPECT_EQ(bare->SetDraftDirection(direction), E_FAIL);
+    EXPECT_EQ(bare->GetDraftDirection(got), E_FAIL);
 }
 
 TEST_F(SweepSegmentTest, ACircleSweepIsReadWithTheLineSweepsKeys)

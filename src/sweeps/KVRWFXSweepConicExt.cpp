@@ -1,0 +1,195 @@
+#include "KVRWFXSweepConicExt.h"
+
+#include "KVRPylSweepKind.h"
+#include "KVRPylSweepLawInput.h"
+
+KVRPYL_DEFINE_EXTENSION(KVRWFXSweepConicExt, KVRIWFXSweepConic, TypeOfClass_CodeExtension,
+                        KVRIWFXSweepConic::MetaObject(), "WFXSweep")
+KVRPYL_BOA_CREATOR(KVRIWFXSweepConic, KVRWFXSweepConicExt)
+
+// The guide methods live in KVRWFXSweepConicGuides.cpp.
+
+namespace Kind = KVRPylSweepKind;
+using Kind::Key;
+using Kind::Option;
+using Kind::Reach;
+using Kind::RelimiterKeys;
+using Kind::WriteClass;
+namespace Law = KVRPylSweepLawInput;
+using Ext = KVRWFXSweepConicExt;
+using KVRPylAttr::StoredMagnitude;
+
+namespace {
+const Key kSpine = WFX_KEY(SweepConic, Spine);
+const RelimiterKeys kRelimiters = {WFX_KEY(SweepConic, RelimElem1), WFX_KEY(SweepConic, RelimElemInv1),
+                                   WFX_KEY(SweepConic, RelimElem2), WFX_KEY(SweepConic, RelimElemInv2)};
+const Key kSmoothActivity = WFX_KEY(SweepConic, SmoothActivity);
+const Key kSmoothAngle = WFX_KEY(SweepConic, SmoothAngle);
+const Key kDeviationActivity = WFX_KEY(SweepConic, DeviationActivity);
+const Key kGuideDeviation = WFX_KEY(SweepConic, GuideDeviation);
+const Key kCanonicalShapeDetection = WFX_KEY(SweepConic, CanonicalShapeDetection);
+
+// The conic parameter's type and inversion read as 0 and FALSE on an unresolved key; a write there
+// fails in the store.
+Law::Descriptor ParameterDescriptor()
+{
+    Law::Descriptor d = {
+        WFX_KEY(SweepConic, Parameter),
+        StoredMagnitude::Real,
+        Law::Shape::Elements,
+        {WFX_KEY(SweepConic, ParameterLaw), {}},
+        {WFX_KEY(SweepConic, ParameterLawType), {}},
+        {WFX_KEY(SweepConic, ParameterLawInv), {}},
+    };
+    d.typeKeyMustResolve = false;
+    return d;
+}
+const Law::Descriptor kParameterInput = ParameterDescriptor();
+const Law::Input kParameter{kParameterInput};
+
+template <class T>
+Option<Ext, T> OptionOf(HRESULT (Ext::*getter)(T&), const Key& key, bool keyMustResolve = false)
+{
+    return {getter, key, keyMustResolve};
+}
+
+// --- the conic parameter's own protocol: both positions whatever the law type, then the type ---
+
+// Each output keeps what its read gave; any read that fails fails the call, so a parameter given
+// by one value reads back with its start, 0 and its type, and E_FAIL.
+template <class T>
+HRESULT GetBoth(Ext* ext, HRESULT (*read)(KVRBaseUnknown*, const Law::Input&, int, T&), T& start, T& end,
+                int& type)
+{
+    const HRESULT first = read(ext, kParameter, 1, start);
+    const HRESULT second = read(ext, kParameter, 2, end);
+    const HRESULT typed = Law::GetLawType(ext, kParameter, type);
+    return FAILED(first) || FAILED(second) || FAILED(typed) ? E_FAIL : S_OK;
+}
+
+// Position 2 only once position 1 is written; the type whatever came before. The first write that
+// fails is the answer, so a caller never hears S_OK for a value that was not stored; a null
+// parameter the null rule keeps from removing a middle value had nothing to do and is no failure.
+template <class Write> HRESULT SetBoth(Ext* ext, Write write, int type)
+{
+    bool nothingToDo = false;
+    HRESULT refused = write(1, nothingToDo);
+    if (SUCCEEDED(refused)) refused = write(2, nothingToDo);
+    if (nothingToDo) refused = S_OK;
+    const HRESULT typed = Law::SetLawType(ext, kParameter, type);
+    return FAILED(refused) ? refused : typed;
+}
+} // namespace
+
+// --- spine, relimiters ---
+HRESULT Ext::GetSpine(KVRISpecObject_var& o) { return Kind::GetFeature(this, kSpine, o); }
+HRESULT Ext::SetSpine(KVRISpecObject_var i) { return Kind::SetFeature(this, kSpine, i); }
+HRESULT Ext::GetRelimiters(KVRISpecObject_var& oElem1, unsigned char& oInv1, KVRISpecObject_var& oElem2,
+                           unsigned char& oInv2)
+{
+    return Kind::GetRelimiters(this, kRelimiters, oElem1, oInv1, oElem2, oInv2);
+}
+HRESULT Ext::SetRelimiters(const KVRISpecObject_var& iElem1, unsigned char iInv1,
+                           const KVRISpecObject_var& iElem2, unsigned char iInv2)
+{
+    return Kind::SetRelimiters(this, kRelimiters, iElem1, iInv1, iElem2, iInv2);
+}
+
+// --- the conic parameter ---
+HRESULT Ext::GetParameterValue(double& o) { return Law::GetValue(this, kParameter, 1, o); }
+HRESULT Ext::GetParameter(KVRIKpvParm_var& o) { return Law::GetParameter(this, kParameter, 1, o); }
+HRESULT Ext::SetParameterValue(double i) { return Law::SetValue(this, kParameter, i, 1); }
+HRESULT Ext::SetParameter(KVRIKpvParm_var i)
+{
+    return Law::SetElement(this, kParameter, KVRISpecObject_var(i), 1);
+}
+HRESULT Ext::GetParameterLaw(KVRIKpvLaw_var& o) { return Law::GetLaw(this, kParameter, o); }
+HRESULT Ext::GetParameterValues(double& oStart, double& oEnd, int& oLawType)
+{
+    return GetBoth<double>(this, &Law::GetValue, oStart, oEnd, oLawType);
+}
+HRESULT Ext::GetParameters(KVRIKpvParm_var& oStart, KVRIKpvParm_var& oEnd, int& oLawType)
+{
+    return GetBoth<KVRIKpvParm_var>(this, &Law::GetParameter, oStart, oEnd, oLawType);
+}
+HRESULT Ext::SetParameterLaw(KVRIKpvLaw_var i) { return Law::SetLaw(this, kParameter, i); }
+HRESULT Ext::SetParameterValues(double iStart, double iEnd, int iLawType)
+{
+    const double values[] = {iStart, iEnd};
+    return SetBoth(
+        this,
+        [&](int position, bool&) { return Law::SetValue(this, kParameter, values[position - 1], position); },
+        iLawType);
+}
+HRESULT Ext::SetParameters(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd, int iLawType)
+{
+    const KVRISpecObject_var parameters[] = {KVRISpecObject_var(iStart), KVRISpecObject_var(iEnd)};
+    return SetBoth(
+        this,
+        [&](int position, bool& nothingToDo) {
+            return Law::SetElement(this, kParameter, parameters[position - 1], position, 0, &nothingToDo);
+        },
+        iLawType);
+}
+HRESULT Ext::GetParameterLawType(int& o) { return Law::GetLawType(this, kParameter, o); }
+HRESULT Ext::SetParameterLawType(int i) { return Law::SetLawType(this, kParameter, i); }
+HRESULT Ext::GetParameterLawInv(unsigned char& o) { return Law::GetLawInversion(this, kParameter, o); }
+HRESULT Ext::SetParameterLawInv(unsigned char i) { return Law::SetLawInversion(this, kParameter, i); }
+
+// The values and the type go; the law and its inversion stay for a later law type 4.
+HRESULT Ext::RemoveParameter()
+{
+    const Reach reach = Kind::ReachOn(Kind::TypeObject(this), kParameterInput.values, false);
+    if (!reach.access) return E_FAIL;
+    const HRESULT hr = reach.access->UnsetValue(reach.key);
+    if (FAILED(hr)) return hr;
+    return reach.access->UnsetValue(kParameterInput.lawType[0].Resolve(reach.access.get()));
+}
+
+// --- smoothing and guide deviation ---
+HRESULT Ext::GetSmoothActivity(unsigned char& o) { return Kind::GetBoolean(this, kSmoothActivity, o); }
+HRESULT Ext::SetSmoothActivity(unsigned char i)
+{
+    return Kind::SetSmoothActivity(this, &Ext::GetSmoothActivity, &Ext::GetSmoothAngle, kSmoothActivity, i);
+}
+HRESULT Ext::GetSmoothAngle(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kSmoothAngle, o); }
+HRESULT Ext::GetSmoothAngleValue(double& o) { return Kind::GetParameterValue(this, &Ext::GetSmoothAngle, o); }
+HRESULT Ext::SetSmoothAngle(const KVRIKpvParm_var& i)
+{
+    return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i));
+}
+HRESULT Ext::SetSmoothAngleValue(double i)
+{
+    return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle);
+}
+HRESULT Ext::GetDeviationActivity(unsigned char& o) { return Kind::GetBoolean(this, kDeviationActivity, o); }
+// The guide-deviation parameter keeps its activity whatever the flag holds.
+HRESULT Ext::SetDeviationActivity(unsigned char i)
+{
+    return Kind::SetOption(this, OptionOf(&Ext::GetDeviationActivity, kDeviationActivity, true), i,
+                           WriteClass::EarlyRead);
+}
+HRESULT Ext::GetGuideDeviation(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kGuideDeviation, o); }
+HRESULT Ext::GetGuideDeviationValue(double& o)
+{
+    return Kind::GetParameterValue(this, &Ext::GetGuideDeviation, o);
+}
+HRESULT Ext::SetGuideDeviation(const KVRIKpvParm_var& i)
+{
+    return Kind::SetFeature(this, kGuideDeviation, KVRISpecObject_var(i));
+}
+HRESULT Ext::SetGuideDeviationValue(double i)
+{
+    return Kind::StoreValue(this, kGuideDeviation, i, StoredMagnitude::Length);
+}
+
+// --- canonical shapes ---
+HRESULT Ext::SetCanonicalShapeDetection(int i)
+{
+    return Kind::SetIntegerOn(Kind::TypeObject(this), kCanonicalShapeDetection, i,
+                              WriteClass::CompareBeforeWrite);
+}
+HRESULT Ext::GetCanonicalShapeDetection(int& o)
+{
+    return Kind::GetValuedInteger(this, kCanonicalShapeDetection, o);
+}
