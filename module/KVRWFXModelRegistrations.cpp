@@ -77,6 +77,7 @@
 #include "KVRWFXSweepConicExt.h"
 #include "KVRWFXSweepExt.h"
 #include "KVRWFXSweepSegmentExt.h"
+#include "KVRWFXSweepUnspecExt.h"
 #include "KVRWFXSymmetryExt.h"
 #include "KVRWFXSymmetryMS.h"
 #include "KVRWFXTolerantModelingExt.h"
@@ -183,6 +184,8 @@ WFX_BOA_ROW(115, KVRIWFXSweepCircle, KVRWFXSweepCircleExt)
 WFX_BOA_ROW(116, KVRIWFXSweepConic, KVRWFXSweepConicExt)
 WFX_BOA_ROW(117, KVRIWFXSweep, KVRWFXSweepExt)
 WFX_BOA_ROW(118, KVRIWFXSweepSegment, KVRWFXSweepSegmentExt)
+WFX_TIE_ROW(119, KVRIWFXDefaultPositioner, KVRWFXSweepUnspecExt)
+WFX_TIE_ROW(120, KVRIWFXSweepUnspec, KVRWFXSweepUnspecExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
 WFX_BOA_ROW(124, KVRIWFXTolerantModeling, KVRWFXTolerantModelingExt)

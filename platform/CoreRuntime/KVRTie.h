@@ -89,8 +89,15 @@ protected:
     R name params override { return static_cast<Extension*>(this->Target(classContext))->name args; }
 
 #define KVR_TABLE_OVERRIDE_(R, name, params, args) R name params override;
+// A stand-in that implements only some methods of a table: the others answer E_NOTIMPL.
+template <class... Args> HRESULT KVRNotImplemented(Args&&...) { return E_NOTIMPL; }
+#define KVR_TABLE_NOTIMPL_(R, name, params, args)                                                            \
+    R name params override { return KVRNotImplemented args; }
 // In a class implementing an interface declared from a table: the overrides of all its methods.
 #define KVR_DECLARE_OVERRIDES(TABLE) TABLE(KVR_TABLE_OVERRIDE_)
+#define KVR_TABLE_DECLARE_(R, name, params, args) R name params;
+// In an extension reached only through ties: the methods of a table, which the tie calls.
+#define KVR_DECLARE_METHODS(TABLE) TABLE(KVR_TABLE_DECLARE_)
 
 #define KVR_DECLARE_INTERFACE_FROM_TABLE(Name, Parent, TABLE)                                                \
     KVR_INTERFACE_IID(Name)                                                                                  \

@@ -8,7 +8,13 @@
 namespace KVRPlatformTest {
 namespace {
 
-class SweepUnspecFake final : public KVRIWFXSweepUnspec {
+// Every method but the profile's answers E_NOTIMPL.
+class SweepUnspecFakeBase : public KVRIWFXSweepUnspec {
+public:
+    KVRIWFXSweepUnspec_METHODS(KVR_TABLE_NOTIMPL_)
+};
+
+class SweepUnspecFake final : public SweepUnspecFakeBase {
 public:
     SweepUnspecFake(const KVRBaseUnknown* sweep, const KVRISpecObject_var& profile)
         : sweep_(sweep), profile_(profile)

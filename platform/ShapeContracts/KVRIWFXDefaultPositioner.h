@@ -27,6 +27,7 @@ public:
     HRESULT GetSecondAxis(KVRMathAxis& oAxis) { return GetSecondDefaultAxis(oAxis); }
 };
 KVR_DECLARE_HANDLE(KVRIWFXDefaultPositioner)
+KVR_DECLARE_TIE(KVRIWFXDefaultPositioner, KVRIWFXDefaultPositioner_METHODS)
 
 namespace kvr {
 // The reference axes the stand-in's positioner answers on `feature`; until planted, both calls fail.

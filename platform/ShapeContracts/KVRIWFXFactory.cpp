@@ -237,6 +237,10 @@ public:
     {
         return CreateSubFeature("CreateSweepConicExtendedGuide", "WFXSweepConicExtendedGuide");
     }
+    KVRISpecObject_var CreateSweepPositioningInputs() override
+    {
+        return CreateSubFeature("CreateSweepPositioningInputs", "WFXSweepUnspecPosInputs");
+    }
     KVRISpecObject_var CreateBodyMotionParameters1() override
     {
         return CreateSubFeature("CreateBodyMotionParameters1", "WFXBodyMotionParameters1");

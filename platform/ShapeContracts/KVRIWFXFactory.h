@@ -79,6 +79,8 @@ public:
     virtual KVRISpecObject_var CreateSweepTypeObject(int code) = 0;
     // A new, empty, ownerless extended guide of a conic sweep ("WFXSweepConicExtendedGuide").
     virtual KVRISpecObject_var CreateSweepConicExtendedGuide() = 0;
+    // The explicit sweep's positioning inputs ("WFXSweepUnspecPosInputs"), new, empty and ownerless.
+    virtual KVRISpecObject_var CreateSweepPositioningInputs() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

@@ -33,6 +33,7 @@
 #include "KVRIWFXCurvePar.h"
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXCylinder.h"
+#include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
@@ -62,6 +63,7 @@
 #include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepConic.h"
 #include "KVRIWFXSweepSegment.h"
+#include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTolerantModeling.h"
@@ -143,5 +145,7 @@
     X(KVRIWFXSweep)                                                                                          \
     X(KVRIWFXSweepCircle)                                                                                    \
     X(KVRIWFXSweepConic)                                                                                     \
-    X(KVRIWFXSweepSegment)
+    X(KVRIWFXSweepSegment)                                                                                   \
+    X(KVRIWFXSweepUnspec)                                                                                    \
+    X(KVRIWFXDefaultPositioner)
 // clang-format on

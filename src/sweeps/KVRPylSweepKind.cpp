@@ -73,10 +73,9 @@ HRESULT GetValuedInteger(const KVRBaseUnknown* ext, const Key& key, int& out)
     return sub ? KVRPylAttr::GetInteger(sub.get(), key, out, KVRPylAttr::EFailUnlessRead()) : E_FAIL;
 }
 
-HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var& out)
+HRESULT GetFeatureOn(const KVRISpecObject_var& sub, const Key& key, KVRISpecObject_var& out)
 {
     out = nullptr;
-    const KVRISpecObject_var sub = TypeObject(ext);
     return sub ? KVRPylAttr::GetFeature(sub.get(), key, out, KVRPylAttr::EFailUnlessRead()) : E_FAIL;
 }
 
@@ -181,24 +180,24 @@ HRESULT SetAtOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObj
     return reach.set->RemoveValueAt(reach.key, position);
 }
 
-HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element,
-                 bool refusesNull)
+HRESULT SetFirstOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObject_var& element,
+                   bool refusesNull)
 {
-    const Reach reach = ReachOn(TypeObject(ext), key, true);
+    const Reach reach = ReachOn(sub, key, true);
     if (!reach.set || !reach.key) return E_FAIL;
     reach.set->RemoveAllValues(reach.key);
     if (!element && refusesNull) return E_FAIL;
     return reach.set->SetSpecObject(reach.key, element, 0);
 }
 
-HRESULT GetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys, KVRISpecObject_var& element1,
-                      unsigned char& inversion1, KVRISpecObject_var& element2, unsigned char& inversion2)
+HRESULT GetRelimitersOn(const KVRISpecObject_var& sub, const RelimiterKeys& keys,
+                        KVRISpecObject_var& element1, unsigned char& inversion1, KVRISpecObject_var& element2,
+                        unsigned char& inversion2)
 {
     element1 = nullptr;
     element2 = nullptr;
     inversion1 = FALSE;
     inversion2 = FALSE;
-    const KVRISpecObject_var sub = TypeObject(ext);
     if (!sub) return E_FAIL;
     KVRPylAttr::GetFeature(sub.get(), keys.element1, element1);
     KVRPylAttr::GetBoolean(sub.get(), keys.inversion1, inversion1);
@@ -207,11 +206,10 @@ HRESULT GetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys, KVRI
     return S_OK;
 }
 
-HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys,
-                      const KVRISpecObject_var& element1, unsigned char inversion1,
-                      const KVRISpecObject_var& element2, unsigned char inversion2)
+HRESULT SetRelimitersOn(const KVRISpecObject_var& sub, const RelimiterKeys& keys,
+                        const KVRISpecObject_var& element1, unsigned char inversion1,
+                        const KVRISpecObject_var& element2, unsigned char inversion2)
 {
-    const KVRISpecObject_var sub = TypeObject(ext);
     if (!sub) return E_FAIL;
     const KVRBaseUnknown* on = sub.get();
     HRESULT hr = KVRPylAttr::SetFeature(on, keys.element1, element1);

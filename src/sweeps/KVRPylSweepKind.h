@@ -56,7 +56,11 @@ inline HRESULT GetBoolean(const KVRBaseUnknown* ext, const Key& key, unsigned ch
 // The stored integer and S_OK only when valued; 0 and E_FAIL otherwise.
 HRESULT GetValuedInteger(const KVRBaseUnknown* ext, const Key& key, int& out);
 // One feature: cleared, then the value when valued; S_OK only when the output is non-null.
-HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var& out);
+HRESULT GetFeatureOn(const KVRISpecObject_var& sub, const Key& key, KVRISpecObject_var& out);
+inline HRESULT GetFeature(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var& out)
+{
+    return GetFeatureOn(TypeObject(ext), key, out);
+}
 // The entry at a list position, when the position is at most the count; S_OK only when non-null.
 HRESULT GetAtOn(const KVRISpecObject_var& sub, const Key& key, int position, KVRISpecObject_var& out);
 inline HRESULT GetAt(const KVRBaseUnknown* ext, const Key& key, int position, KVRISpecObject_var& out)
@@ -169,22 +173,40 @@ inline HRESULT SetAt(const KVRBaseUnknown* ext, const Key& key, const KVRISpecOb
 // The first-guide write: empties the list (its result not tested), then appends the element, which
 // becomes the only one. A null element is appended as it comes, or refused (E_FAIL, the list left
 // empty) when `refusesNull`.
-HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element,
-                 bool refusesNull);
+HRESULT SetFirstOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObject_var& element,
+                   bool refusesNull);
+inline HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element,
+                        bool refusesNull)
+{
+    return SetFirstOn(TypeObject(ext), key, element, refusesNull);
+}
 
 // --- relimiters: two (element, inversion) pairs ---
 struct RelimiterKeys {
     Key element1, inversion1, element2, inversion2;
 };
 // Both elements cleared and both flags FALSE; each attribute then read with an access of its own,
-// when valued. S_OK whenever there is a type object.
-HRESULT GetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys, KVRISpecObject_var& element1,
-                      unsigned char& inversion1, KVRISpecObject_var& element2, unsigned char& inversion2);
+// when valued. S_OK whenever there is a sub-feature.
+HRESULT GetRelimitersOn(const KVRISpecObject_var& sub, const RelimiterKeys& keys,
+                        KVRISpecObject_var& element1, unsigned char& inversion1, KVRISpecObject_var& element2,
+                        unsigned char& inversion2);
+inline HRESULT GetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys,
+                             KVRISpecObject_var& element1, unsigned char& inversion1,
+                             KVRISpecObject_var& element2, unsigned char& inversion2)
+{
+    return GetRelimitersOn(TypeObject(ext), keys, element1, inversion1, element2, inversion2);
+}
 // In order: element 1 always, inversion 1 unless valued and equal, then the second pair; the first
 // failure ends the call, so a failed first pair leaves the second as it was.
-HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys,
-                      const KVRISpecObject_var& element1, unsigned char inversion1,
-                      const KVRISpecObject_var& element2, unsigned char inversion2);
+HRESULT SetRelimitersOn(const KVRISpecObject_var& sub, const RelimiterKeys& keys,
+                        const KVRISpecObject_var& element1, unsigned char inversion1,
+                        const KVRISpecObject_var& element2, unsigned char inversion2);
+inline HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& keys,
+                             const KVRISpecObject_var& element1, unsigned char inversion1,
+                             const KVRISpecObject_var& element2, unsigned char inversion2)
+{
+    return SetRelimitersOn(TypeObject(ext), keys, element1, inversion1, element2, inversion2);
+}
 
 // --- the smoothing switch ---
 // The activity follows `value` (early read needing the getter); the smoothing-angle parameter is then

@@ -108,6 +108,29 @@ const EscapeRule escapeRules[] = {
     // The blend casts its handles outside any frame as the loft does.
     {"KVRIWFXBlend",       "*", AnyPlatformError},
     // The sweeps discard what is raised while an interface or attribute access is asked for: no row.
+    // ... but the explicit sweep's forwarders to its positioned profile and its default axes take
+    // the profile for a positioning and the positioning inputs for a positioner.
+    {"KVRIWFXDefaultPositioner", "*", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetLengthPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetLengthPosiValue", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetLengthPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetLengthPosiCount", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetAnglePosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetAnglePosiValue", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetAnglePosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetAnglePosiCount", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetFirstSwapAxesPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetSwapAxesPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetFirstSwapAxesPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetSwapAxesPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetFirstPointPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetPointPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetFirstPointPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetPointPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetFirstDirectionPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "GetDirectionPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetFirstDirectionPosi", NullHandleError},
+    {"KVRIWFXSweepUnspec", "SetDirectionPosi", NullHandleError},
 };
 // clang-format on
 
