@@ -33,14 +33,21 @@ HRESULT Ext::SetSmoothActivity(unsigned char i)
 }
 HRESULT Ext::GetSmoothAngle(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kSmoothAngle, o); }
 HRESULT Ext::GetSmoothAngleValue(double& o) { return Kind::GetParameterValue(this, &Ext::GetSmoothAngle, o); }
-HRESULT Ext::SetSmoothAngle(KVRIKpvParm_var i) { return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i)); }
-HRESULT Ext::SetSmoothAngleValue(double i) { return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle); }
+HRESULT Ext::SetSmoothAngle(KVRIKpvParm_var i)
+{
+    return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i));
+}
+HRESULT Ext::SetSmoothAngleValue(double i)
+{
+    return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle);
+}
 
 HRESULT Ext::GetDeviationActivity(unsigned char& o) { return Kind::GetBoolean(this, kDeviationActivity, o); }
 HRESULT Ext::SetDeviationActivity(unsigned char i)
 {
-    return Kind::SetOption(this, Kind::Option<Ext, unsigned char>{&Ext::GetDeviationActivity, kDeviationActivity, true},
-                           i, WriteClass::EarlyRead);
+    return Kind::SetOption(
+        this, Kind::Option<Ext, unsigned char>{&Ext::GetDeviationActivity, kDeviationActivity, true}, i,
+        WriteClass::EarlyRead);
 }
 HRESULT Ext::GetGuideDeviation(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kGuideDeviation, o); }
 HRESULT Ext::GetGuideDeviationValue(double& o)
@@ -58,10 +65,20 @@ HRESULT Ext::SetGuideDeviationValue(double i)
 
 HRESULT Ext::GetContext(int& o) { return Kind::GetContext(this, kContext, o); }
 HRESULT Ext::SetContext(int i) { return Kind::SetContext(this, kContext, i); }
-HRESULT Ext::GetSolutionNumber(int& o) { return Kind::GetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, o); }
-HRESULT Ext::SetSolutionNumber(int i) { return Kind::SetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, i); }
+HRESULT Ext::GetSolutionNumber(int& o)
+{
+    return Kind::GetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, o);
+}
+HRESULT Ext::SetSolutionNumber(int i)
+{
+    return Kind::SetSolutionNumberOn(Kind::TypeObject(this), kSolutionNumber, i);
+}
 HRESULT Ext::SetCanonicalShapeDetection(int i)
 {
-    return Kind::SetIntegerOn(Kind::TypeObject(this), kCanonicalShapeDetection, i, WriteClass::CompareBeforeWrite);
+    return Kind::SetIntegerOn(Kind::TypeObject(this), kCanonicalShapeDetection, i,
+                              WriteClass::CompareBeforeWrite);
 }
-HRESULT Ext::GetCanonicalShapeDetection(int& o) { return Kind::GetValuedInteger(this, kCanonicalShapeDetection, o); }
+HRESULT Ext::GetCanonicalShapeDetection(int& o)
+{
+    return Kind::GetValuedInteger(this, kCanonicalShapeDetection, o);
+}

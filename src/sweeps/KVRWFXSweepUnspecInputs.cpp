@@ -26,10 +26,9 @@ const Key kFittingPoints = WFX_KEY(SweepUnspecPosInputs, FittingPoints);
 const Key kMode = WFX_KEY(SweepUnspecPosInputs, Mode);
 const Key kGuideProj = WFX_KEY(SweepUnspecPosInputs, GuideProj);
 const Key kSketchDefault = WFX_KEY(SweepUnspecPosInputs, SketchDefault);
-const Kind::RelimiterKeys kRelimiters{WFX_KEY(SweepUnspecPosInputs, RelimElem1),
-                                      WFX_KEY(SweepUnspecPosInputs, RelimElemInv1),
-                                      WFX_KEY(SweepUnspecPosInputs, RelimElem2),
-                                      WFX_KEY(SweepUnspecPosInputs, RelimElemInv2)};
+const Kind::RelimiterKeys kRelimiters{
+    WFX_KEY(SweepUnspecPosInputs, RelimElem1), WFX_KEY(SweepUnspecPosInputs, RelimElemInv1),
+    WFX_KEY(SweepUnspecPosInputs, RelimElem2), WFX_KEY(SweepUnspecPosInputs, RelimElemInv2)};
 
 // The angle: a value list of one law. Its methods first make sure the inputs exist (which may
 // migrate); the engine then reads them as stored, so a failed migration is never run twice.
@@ -101,7 +100,10 @@ HRESULT Ext::GetGuide(KVRISpecObject_var& o, int iPosition)
     return S_OK;
 }
 HRESULT Ext::GetFirstGuide(KVRISpecObject_var& o) { return GetGuide(o, 1); }
-HRESULT Ext::SetGuide(KVRISpecObject_var i, int iPosition) { return Kind::SetAtOn(Inputs(), kGuide, i, iPosition); }
+HRESULT Ext::SetGuide(KVRISpecObject_var i, int iPosition)
+{
+    return Kind::SetAtOn(Inputs(), kGuide, i, iPosition);
+}
 HRESULT Ext::SetFirstGuide(KVRISpecObject_var i) { return Kind::SetFirstOn(Inputs(), kGuide, i, true); }
 HRESULT Ext::GetGuideCount(int& o) { return Kind::GetCountOn(Inputs(), kGuide, o); }
 HRESULT Ext::RemoveAllGuides() { return Kind::RemoveAllOn(Inputs(), kGuide); }
@@ -132,7 +134,10 @@ HRESULT Ext::SetSketchDefault(unsigned char i)
 {
     return Kind::SetBooleanOn(Inputs(), kSketchDefault, i, WriteClass::CompareBeforeWrite, true);
 }
-HRESULT Ext::GetSketchDefault(unsigned char& o) { return Kind::GetBooleanOn(Inputs(), kSketchDefault, o, kKeyed); }
+HRESULT Ext::GetSketchDefault(unsigned char& o)
+{
+    return Kind::GetBooleanOn(Inputs(), kSketchDefault, o, kKeyed);
+}
 HRESULT Ext::GetGuideProj(unsigned char& o) { return Kind::GetBooleanOn(Inputs(), kGuideProj, o, kKeyed); }
 // Projecting on the guides replaces the spine, also when projection was on already.
 HRESULT Ext::SetGuideProj(unsigned char i)
@@ -271,7 +276,10 @@ HRESULT Ext::GetAngularLawInv(unsigned char& o)
     o = FALSE;
     return Inputs() ? Law::GetLawInversion(this, kAngle, o) : E_FAIL;
 }
-HRESULT Ext::SetAngularLawInv(unsigned char i) { return Inputs() ? Law::SetLawInversion(this, kAngle, i) : E_FAIL; }
+HRESULT Ext::SetAngularLawInv(unsigned char i)
+{
+    return Inputs() ? Law::SetLawInversion(this, kAngle, i) : E_FAIL;
+}
 
 // --- the default axes: the positioning inputs' own, unchanged ---
 // The inputs are taken to answer the positioner; one that does not raises the null-handle error.

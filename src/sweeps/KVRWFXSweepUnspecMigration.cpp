@@ -71,8 +71,8 @@ private:
 // The legacy names that hold inputs still to migrate; "PositionedProfile" and "Mode" are current names
 // too and tell nothing.
 constexpr const char* kTypeObjectNames[] = {"Reference", "AngleRef", "Spine", "Guide"};
-constexpr const char* kProfileNames[] = {"Profile", "PointPos", "DirectionPos", "SwapAxesPos", "LengthPos",
-                                         "AnglePos"};
+constexpr const char* kProfileNames[] = {"Profile",     "PointPos",  "DirectionPos",
+                                         "SwapAxesPos", "LengthPos", "AnglePos"};
 
 bool HoldsLegacyInputs(const Legacy& typeObject, const Legacy& positioned)
 {
@@ -112,7 +112,8 @@ HRESULT Ext::MigratePositioningInputs()
     if (!typeObject) return E_FAIL;
     KVRIWFXPrivateFactory_var factory;
     KVRRunInFrame([&] {
-        factory = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(KVRPylAttr::Feature(this)));
+        factory = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(
+            KVRBaseUnknown_var(KVRPylAttr::Feature(this)));
     });
     if (!factory) return E_FAIL;
     const KVRISpecObject_var inputs = factory->CreateSweepPositioningInputs();
@@ -129,7 +130,8 @@ HRESULT Ext::MigratePositioningInputs()
     const KVRISpecObject_var positioned = onTypeObject.Feature("PositionedProfile");
     // A positioned profile of another kind cannot take the placement: its legacy values stay where
     // they are.
-    const KVRIWFXPositionTransfo_var positioning = KVRPylAttr::Query<KVRIWFXPositionTransfo>(positioned.get());
+    const KVRIWFXPositionTransfo_var positioning =
+        KVRPylAttr::Query<KVRIWFXPositionTransfo>(positioned.get());
     const Legacy onProfile(positioning ? positioned : KVRISpecObject_var());
     const bool recodeMode = HoldsLegacyInputs(onTypeObject, onProfile);
 
@@ -153,7 +155,8 @@ HRESULT Ext::MigratePositioningInputs()
             if (*legacyMode == 3 && points[1]) std::swap(points[0], points[1]);
         }
     }
-    if (const KVRIWFXDirection_var direction = KVRPylAttr::Query<KVRIWFXDirection>(onProfile.Feature("DirectionPos").get())) {
+    if (const KVRIWFXDirection_var direction =
+            KVRPylAttr::Query<KVRIWFXDirection>(onProfile.Feature("DirectionPos").get())) {
         bool defined = false;
         KVRRunInFrame([&] { defined = direction->IsDefined() != FALSE; });
         if (defined) SetDirectionPosi(direction, 2);
@@ -162,7 +165,8 @@ HRESULT Ext::MigratePositioningInputs()
     for (int i = 1; i <= onProfile.Count("LengthPos"); ++i)
         if (const KVRISpecObject_var length = onProfile.Feature("LengthPos", i))
             SetLengthPosi(KVRIKpvParm_var(length), i + kFirstLengthIndex - 1);
-    if (const KVRISpecObject_var angle = onProfile.Feature("AnglePos")) SetAnglePosi(KVRIKpvParm_var(angle), 2);
+    if (const KVRISpecObject_var angle = onProfile.Feature("AnglePos"))
+        SetAnglePosi(KVRIKpvParm_var(angle), 2);
 
     if (profile) SetProfile(profile);
     if (reference) SetReference(reference);

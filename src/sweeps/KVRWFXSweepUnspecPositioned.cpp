@@ -50,7 +50,8 @@ template <class Call> HRESULT Forward(Ext* ext, const Forwarding& how, int index
     KVRISpecObject_var positioned;
     const HRESULT read = ext->GetPositionedProfile(positioned);
     if (how.cast != Cast::Raises) {
-        const KVRIWFXPositionTransfo_var positioning = KVRPylAttr::Query<KVRIWFXPositionTransfo>(positioned.get());
+        const KVRIWFXPositionTransfo_var positioning =
+            KVRPylAttr::Query<KVRIWFXPositionTransfo>(positioned.get());
         if (!positioning) return how.cast == Cast::TestedFails ? E_FAIL : read;
         return call(positioning);
     }
