@@ -16,7 +16,7 @@ void FailDefaultAxis(const KVRISpecObject_var& positioner, int which, bool on = 
 // Makes `sweep` answer KVRIWFXSweepUnspec with a fake holding one profile: GetProfile gives it (S_OK)
 // or E_FAIL while there is none, SetProfile stores it (S_OK). Both are journaled
 // ("KVRIWFXSweepUnspec::GetProfile", "KVRIWFXSweepUnspec::SetProfile") with the sweep as subject and
-// the profile's name ("null" for none).
+// the profile's name ("null" for none). Every other method of the interface answers E_NOTIMPL.
 void AttachSweepUnspec(const KVRISpecObject_var& sweep, const KVRISpecObject_var& profile = nullptr);
 // The profile the fake holds; null without a fake.
 KVRISpecObject_var SweepProfile(const KVRISpecObject_var& sweep);

@@ -54,7 +54,10 @@ protected:
         }
         return false;
     }
-    static int Creations() { return KVRPlatformTest::JournalCount("KVRIWFXPrivateFactory::CreateSweepPositioningInputs"); }
+    static int Creations()
+    {
+        return KVRPlatformTest::JournalCount("KVRIWFXPrivateFactory::CreateSweepPositioningInputs");
+    }
 
     KVRKindSweep made_;
     KVRISpecObject_var to_;

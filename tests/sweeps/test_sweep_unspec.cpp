@@ -35,7 +35,8 @@ TEST_F(SweepUnspecTest, OneTiePerInterfaceWhileItLivesAndOneClassBehindBoth)
     const KVRMetaClass* classes[2] = {nullptr, nullptr};
     for (const auto& row : kvr::DictionaryRows()) {
         if (std::strcmp(row.classMeta->ClassName(), "KVRWFXSweepUnspecExt") != 0) continue;
-        const bool positionerRow = std::strcmp(row.interfaceMeta->ClassName(), "KVRIWFXDefaultPositioner") == 0;
+        const bool positionerRow =
+            std::strcmp(row.interfaceMeta->ClassName(), "KVRIWFXDefaultPositioner") == 0;
         classes[positionerRow ? 0 : 1] = row.classMeta;
     }
     ASSERT_TRUE(classes[0]);
@@ -229,7 +230,8 @@ TEST_F(SweepUnspecTest, PullingDirectionAndGuideProjectionClearTheirRivals)
     KVRIWFXDirection_var read;
     EXPECT_EQ(unspec_->GetPullingDir(read), S_OK);
     ASSERT_EQ(unspec_->SetReference(reference), S_OK);
-    EXPECT_EQ(Object(Inputs(), "PullingDir"), KVRISpecObject_var(direction)) << "a reference keeps the direction";
+    EXPECT_EQ(Object(Inputs(), "PullingDir"), KVRISpecObject_var(direction))
+        << "a reference keeps the direction";
     EXPECT_EQ(unspec_->SetPullingDir(nullptr), S_OK);
     EXPECT_EQ(Object(Inputs(), "Reference"), reference);
     EXPECT_EQ(unspec_->GetPullingDir(read), E_FAIL);

@@ -12,6 +12,7 @@
 
 namespace {
 
+using kvr::schema::ValueClass;
 using KVRPlatformTest::Count;
 using KVRPlatformTest::Integer;
 using KVRPlatformTest::Object;
@@ -19,7 +20,6 @@ using KVRPlatformTest::PlantInteger;
 using KVRPlatformTest::PlantObject;
 using KVRPlatformTest::State;
 using KVRPlatformTest::StateOf;
-using kvr::schema::ValueClass;
 
 class SweepUnspecPositionedTest : public KVRExplicitSweepFixture {
 protected:
@@ -125,7 +125,8 @@ TEST_F(SweepUnspecPositionedTest, ThePositioningUnderTheTypeObjectReadsThroughTh
     positioning->GetFirstPositionedAxis(axis);
     int asked = 0;
     for (const auto& e : KVRPlatformTest::Journal())
-        if (e.service.starts_with("KVRIWFXDefaultPositioner::") && e.subject == KVRIdentity(Inputs().get())) ++asked;
+        if (e.service.starts_with("KVRIWFXDefaultPositioner::") && e.subject == KVRIdentity(Inputs().get()))
+            ++asked;
     EXPECT_EQ(asked, 1);
 }
 
@@ -148,8 +149,10 @@ protected:
         positioned_ = Referenced();
         reference_ = Make("WFXPlane", "Reference");
         PlantDynamic(to_, "Reference", reference_);
-        PlantList(to_, "Guide", guides_, legacy.guides, [&](int i) { return Make("WFXLine", "Guide." + std::to_string(i)); });
-        PlantList(to_, "AngleRef", angles_, legacy.angles, [&](int i) { return KVRISpecObject_var(Angle(10.0 * i, "AngleRef")); });
+        PlantList(to_, "Guide", guides_, legacy.guides,
+                  [&](int i) { return Make("WFXLine", "Guide." + std::to_string(i)); });
+        PlantList(to_, "AngleRef", angles_, legacy.angles,
+                  [&](int i) { return KVRISpecObject_var(Angle(10.0 * i, "AngleRef")); });
         profile_ = Make("WFXLine", "Profile");
         point_ = Make("WFXPoint", "Point");
         direction_ = Direction(legacy.directionDefined);
@@ -157,8 +160,10 @@ protected:
         PlantInteger(positioned_, "Mode", legacy.mode);
         PlantDynamic(positioned_, "PointPos", point_);
         PlantDynamic(positioned_, "DirectionPos", direction_);
-        KVRPlatformTest::PlantDynamic(positioned_, "SwapAxesPos", ValueClass::Numeric, tk_integer, kvr::Value{3LL});
-        PlantList(positioned_, "LengthPos", lengths_, legacy.lengths, [&](int i) { return KVRISpecObject_var(Length(5.0 * i, "LengthPos")); });
+        KVRPlatformTest::PlantDynamic(positioned_, "SwapAxesPos", ValueClass::Numeric, tk_integer,
+                                      kvr::Value{3LL});
+        PlantList(positioned_, "LengthPos", lengths_, legacy.lengths,
+                  [&](int i) { return KVRISpecObject_var(Length(5.0 * i, "LengthPos")); });
         anglePos_ = KVRISpecObject_var(Angle(30.0, "AnglePos"));
         PlantDynamic(positioned_, "AnglePos", anglePos_);
     }
@@ -188,7 +193,8 @@ protected:
         EXPECT_EQ(points[1], legacy_.mode == 3 ? KVRISpecObject_var() : point_);
         KVRIWFXDirection_var direction;
         unspec_->GetDirectionPosi(direction, 2);
-        EXPECT_EQ(KVRISpecObject_var(direction), legacy_.directionDefined ? direction_ : KVRISpecObject_var());
+        EXPECT_EQ(KVRISpecObject_var(direction),
+                  legacy_.directionDefined ? direction_ : KVRISpecObject_var());
         int swap = 0;
         EXPECT_EQ(unspec_->GetSwapAxesPosi(swap, 1), S_OK);
         EXPECT_EQ(swap, 3);
@@ -237,8 +243,9 @@ protected:
     {
         KVRPlatformTest::PlantDynamic(f, name, ValueClass::Object, tk_specobject, value);
     }
-    static void PlantList(const KVRISpecObject_var& f, const char* name, std::vector<KVRISpecObject_var>& made,
-                          int count, const std::function<KVRISpecObject_var(int)>& make)
+    static void PlantList(const KVRISpecObject_var& f, const char* name,
+                          std::vector<KVRISpecObject_var>& made, int count,
+                          const std::function<KVRISpecObject_var(int)>& make)
     {
         KVRPlatformTest::PlantEmptyList(f, name);
         for (int i = 1; i <= count; ++i) {
@@ -298,14 +305,12 @@ TEST_F(SweepUnspecMigrationTest, WithoutInputsToStoreNothingChangesAndEveryCallF
         int creations;
     } cases[] = {
         {"no private factory",
-         [this](bool on) { KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXPrivateFactory, on); },
-         0},
+         [this](bool on) { KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXPrivateFactory, on); }, 0},
         {"the factory makes none",
          [this](bool on) { kvr::SetCreatorMakesNone(container_.get(), "CreateSweepPositioningInputs", on); },
          1},
         {"the type object refuses them",
-         [this](bool on) { KVRPlatformTest::SetRefuseWrites(to_, "PositioningInputs", on); },
-         1},
+         [this](bool on) { KVRPlatformTest::SetRefuseWrites(to_, "PositioningInputs", on); }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
