@@ -61,6 +61,7 @@ void* Tie_Construct(KVRBaseUnknown* tie, KVRMetaClass* tieMeta, KVRBaseUnknown**
         }
     }
     tie->SetImpl(object);
+    if (KVRTieState* state = StateOf(tie)) state->tieMeta_ = tieMeta;
     Links()[{KVRIdentity(object), tieMeta->GetClassId()}].push_back(tie);
     if (g_noTieContext) return nullptr;
     if (classContext) return classContext;

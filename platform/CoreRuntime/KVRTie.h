@@ -44,6 +44,7 @@ public:
     virtual ~KVRTieState();
     KVRBaseUnknown* implementation_ = nullptr; // the extension object (the tie's second field)
     void* tieData_ = nullptr;                  // the tie's fourth field, the runtime's to use
+    KVRMetaClass* tieMeta_ = nullptr;          // the tie class's meta-object, given by Tie_Construct
 };
 
 // The common part of every tie: the platform's tie services behind the base slots.
@@ -58,6 +59,8 @@ public:
     HRESULT QueryInterface(const IID& iid, void** out) override { return Tie_Query(this, iid, out); }
     unsigned long AddRef() override { return Tie_AddRef(this); }
     unsigned long Release() override { return Tie_Release(this); }
+    // A tie shows its tie class (kind 7 or 6, named after the interface), once constructed.
+    KVRMetaClass* GetMetaObject() const override { return tieMeta_ ? tieMeta_ : I::GetMetaObject(); }
     HRESULT GetTypeInfoCount(unsigned int* count) override { return Tie_GetTypeInfoCount(this, count); }
     HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** info) override
     {

@@ -31,6 +31,9 @@ TEST_F(SweepUnspecTest, OneTiePerInterfaceWhileItLivesAndOneClassBehindBoth)
     const KVRIWFXDefaultPositioner_var positioner(made_.sweep);
     ASSERT_TRUE(positioner);
     EXPECT_NE(static_cast<KVRBaseUnknown*>(positioner.get()), static_cast<KVRBaseUnknown*>(unspec_.get()));
+    EXPECT_STREQ(unspec_->IsA(), "KVRIWFXSweepUnspec");
+    EXPECT_STREQ(positioner->IsA(), "KVRIWFXDefaultPositioner");
+    EXPECT_EQ(unspec_->GetMetaObject()->GetTypeOfClass(), TypeOfClass_Tie);
 
     const KVRMetaClass* classes[2] = {nullptr, nullptr};
     for (const auto& row : kvr::DictionaryRows()) {
