@@ -297,6 +297,23 @@ TEST_F(SweepUnspecMigrationTest, ACurrentSweepKeepsItsMode)
     EXPECT_EQ(Object(positioned, "PositioningInputs"), Inputs());
 }
 
+// Only a positioning takes the placement: another feature keeps its legacy values, and nothing is
+// raised through a method that lets no platform error out.
+TEST_F(SweepUnspecMigrationTest, APositionedProfileOfAnotherKindKeepsItsLegacyValues)
+{
+    const KVRISpecObject_var other = Make("WFXPoint", "NotAPositioning");
+    const KVRISpecObject_var profile = Make("WFXLine", "Profile");
+    PlantObject(to_, "PositionedProfile", other);
+    PlantDynamic(other, "Profile", profile);
+    PlantDynamic(to_, "Spine", Make("WFXSpine", "Spine"));
+    int count = -1;
+    EXPECT_EQ(unspec_->GetGuideCount(count), S_OK);
+    ASSERT_TRUE(Inputs());
+    EXPECT_EQ(Object(other, "Profile"), profile);
+    EXPECT_TRUE(Object(Inputs(), "Spine")) << "the type object's values still move";
+    EXPECT_EQ(StateOf(to_, "Spine"), State::Unvalued);
+}
+
 TEST_F(SweepUnspecMigrationTest, WithoutInputsToStoreNothingChangesAndEveryCallFails)
 {
     const struct {
