@@ -59,6 +59,10 @@
 #include "KVRWFXLoftExt.h"
 #include "KVRWFXLoftPrivateExt.h"
 #include "KVRWFXMultiSelExt.h"
+#include "KVRWFXMultipleSolutionsManagerCircleExt.h"
+#include "KVRWFXMultipleSolutionsManagerCornerExt.h"
+#include "KVRWFXMultipleSolutionsManagerLineExt.h"
+#include "KVRWFXMultipleSolutionsManagerSweepExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
 #include "KVRWFXProjectExt.h"
@@ -165,6 +169,10 @@ WFX_BOA_ROW(76, KVRIWFXPolyline, KVRWFXLineCornerExt)
 WFX_BOA_ROW(78, KVRIWFXLoft, KVRWFXLoftExt)
 WFX_BOA_ROW(79, KVRIWFXLoftPrivate, KVRWFXLoftPrivateExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
+WFX_BOA_ROW(86, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerCircleExt)
+WFX_BOA_ROW(87, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerCornerExt)
+WFX_BOA_ROW(88, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerLineExt)
+WFX_BOA_ROW(89, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerSweepExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
 WFX_BOA_ROW(97, KVRIWFXPrivateIntersect, KVRWFXPrivateIntersectExt)

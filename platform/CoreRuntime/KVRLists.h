@@ -100,3 +100,11 @@ using KVRListValKVRBaseUnknown_var = KVRListVal<KVRBaseUnknown_var>;
 using KVRListValKVRUnicodeString = KVRListVal<KVRUnicodeString>;
 using KVRRawCollint = KVRRawColl<int>;
 using KVRRawColldouble = KVRRawColl<double>;
+
+// A list of plain pointers, 1-based: it holds no reference, so what it lists must be kept alive by
+// its owner.
+template <class T> class KVRListPtr : public KVRListVal<T*> {
+};
+
+class KVRBody;
+using KVRListPtrKVRBody = KVRListPtr<KVRBody>;

@@ -5,6 +5,7 @@
 #include "KVRGeometryScript.h"
 #include "KVRIGeometricalElement.h"
 #include "KVRIYwGeom.h"
+#include "KVRPlatformRow.h"
 
 KVR_DEFINE_INTERFACE(KVRIGeometricalElement, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIYwGeom, KVRBaseUnknown)
@@ -17,31 +18,13 @@ int HasGeometryScript(KVRBaseUnknown* object)
     return script && script->geometric ? 1 : 0;
 }
 
-// The row class of interface I: its meta-object, construction and the interface it answers.
-template <class I, class Row> class ScriptRow : public I {
+// The row class of interface I, reading the feature's geometry script.
+template <class I, class Row> class ScriptRow : public kvr::PlatformRow<I, Row> {
 public:
-    static KVRMetaClass* Meta()
-    {
-        static KVRMetaClass* const meta =
-            fct_RetrieveMetaObject(Row::kClassName, TypeOfClass_CodeExtension, I::MetaObject(),
-                                   KVRImplicitRootLateType, "PartContracts", sizeof(Row));
-        return meta;
-    }
-    static KVRBaseUnknown* Construct() { return new Row(); }
-    static KVRBaseUnknown* Create(KVRBaseUnknown* object, KVRBaseUnknown* context)
-    {
-        return ToCreateBOA(object, context, Meta(), I::ClassId(), &Construct);
-    }
-
-    KVRMetaClass* GetMetaObject() const override { return Meta(); }
-    const char* IsA() const override { return Meta()->ClassName(); }
-    int IsAKindOf(const char* name) const override { return KVRMetaClass::IsAKindOf(Meta(), name); }
+    static constexpr const char* kLateType = KVRImplicitRootLateType;
+    static constexpr const char* kFramework = "PartContracts";
 
 protected:
-    KVRBaseUnknown* FindOwnInterface(const IID& iid) override
-    {
-        return iid == I::ClassId() || iid == IID_KVRBaseUnknown ? this : nullptr;
-    }
     const kvr::GeometryScript* Script() const { return kvr::FindGeometryScript(this->GetImpl(0)); }
 };
 

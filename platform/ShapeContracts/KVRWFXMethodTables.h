@@ -46,6 +46,7 @@
 #include "KVRIWFXLoftPrivate.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
+#include "KVRIWFXMultipleSolutionsManager.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
 #include "KVRIWFXPositionTransfo.h"
@@ -147,5 +148,6 @@
     X(KVRIWFXSweepConic)                                                                                     \
     X(KVRIWFXSweepSegment)                                                                                   \
     X(KVRIWFXSweepUnspec)                                                                                    \
-    X(KVRIWFXDefaultPositioner)
+    X(KVRIWFXDefaultPositioner)                                                                              \
+    X(KVRIWFXMultipleSolutionsManager)
 // clang-format on

@@ -1,3 +1,4 @@
+#include "KVRIWFXMultipleSolutionsManager.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepConic.h"
@@ -7,3 +8,4 @@ KVR_DEFINE_INTERFACE(KVRIWFXSweep, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXSweepCircle, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXSweepConic, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXSweepSegment, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXMultipleSolutionsManager, KVRBaseUnknown)

@@ -1,10 +1,12 @@
 #include "KVRISurfacicIndustryContext.h"
 #include "KVRIVXNConceptDirection.h"
+#include "KVRIWFXPreviewMultiple.h"
 
 #include "KVRMetaClass.h"
 
 KVR_DEFINE_INTERFACE(KVRISurfacicIndustryContext, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIVXNConceptDirection, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXPreviewMultiple, KVRBaseUnknown)
 
 KVRESurfacicIndustryContextAdapter::KVRESurfacicIndustryContextAdapter() = default;
 KVRESurfacicIndustryContextAdapter::~KVRESurfacicIndustryContextAdapter() = default;

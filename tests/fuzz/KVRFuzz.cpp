@@ -18,6 +18,7 @@
 #include "KVRModuleLoader.h"
 #include "KVRPlatformTest.h"
 #include "KVRPlatformTestSharedExt.h"
+#include "KVRPlatformTestSolutions.h"
 #include "KVRPylErrors.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRSchema.h"
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -350,6 +352,22 @@ Part::Part(std::uint64_t seed)
             break;
         }
         SetDelegate(o.feature, delegate);
+    }
+    // Features with several answers preview some: two solutions of the widest layout, a body each
+    // (one outside any factory), or a computation that breaks down after listing them.
+    for (auto& o : pool) {
+        if (o.lateType != "WFXCircle" && o.lateType != "WFXCorner" && o.lateType != "WFXLine" &&
+            o.lateType != "WFXSweep")
+            continue;
+        PreviewScript script{{MakeBody(first), MakeBodyWithoutFactory()}, {}, 2, rng.Below(4) == 0};
+        for (int i = 0; i < 16; ++i)
+            script.descriptors.push_back(rng.Below(2) == 0 ? 1 : -1);
+        AttachPreview(o.feature, script);
+        if (o.lateType == "WFXLine") {
+            kvr::LineTable line;
+            line.kind = std::array{0, 2, 5, 6}[static_cast<std::size_t>(rng.Below(4))];
+            PlantLine(o.feature, line);
+        }
     }
     built = pool.size();
 }

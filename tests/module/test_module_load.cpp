@@ -38,6 +38,14 @@ ExpectedRow Plain(int position, const char* className, const char* interfaceName
             std::string("CreateBOA") + interfaceName + className};
 }
 
+// A multiple-solution manager: class kind 5, otherwise plain.
+ExpectedRow Manager(int position, const char* className, const char* lateType)
+{
+    ExpectedRow row = Plain(position, className, "KVRIWFXMultipleSolutionsManager", lateType);
+    row.classKind = TypeOfClass_TransientExtension;
+    return row;
+}
+
 ExpectedRow Delegating(int position, const char* className, const char* interfaceName, const char* lateType)
 {
     ExpectedRow row = Plain(position, className, interfaceName, lateType);
@@ -100,6 +108,10 @@ const std::vector<ExpectedRow> kRows = {
     Plain(78, "KVRWFXLoftExt", "KVRIWFXLoft", "WFXLoft"),
     Plain(79, "KVRWFXLoftPrivateExt", "KVRIWFXLoftPrivate", "WFXLoft"),
     Plain(84, "KVRWFXMultiSelExt", "KVRIWFXMultiSel", "WFXMultiSel"),
+    Manager(86, "KVRWFXMultipleSolutionsManagerCircleExt", "WFXCircle"),
+    Manager(87, "KVRWFXMultipleSolutionsManagerCornerExt", "WFXCorner"),
+    Manager(88, "KVRWFXMultipleSolutionsManagerLineExt", "WFXLine"),
+    Manager(89, "KVRWFXMultipleSolutionsManagerSweepExt", "WFXSweep"),
     Plain(94, "KVRWFXOrientExt", "KVRIWFXOrient", "WFXOrient"),
     Plain(96, "KVRWFXPositionTransfoExt", "KVRIWFXPositionTransfo", "WFXPositionTransfo"),
     Plain(97, "KVRWFXPrivateIntersectExt", "KVRIWFXPrivateIntersect", "WFXIntersect"),

@@ -46,6 +46,7 @@
 #include "KVRIWFXLoftPrivate.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
+#include "KVRIWFXMultipleSolutionsManager.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
 #include "KVRIWFXPositionTransfo.h"
@@ -159,6 +160,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXSweepCircle, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweepConic, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSweepSegment, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXMultipleSolutionsManager, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXDefaultPositioner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBodyMotion, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXToolPath, KVRBaseUnknown)
