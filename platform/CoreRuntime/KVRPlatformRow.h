@@ -12,8 +12,9 @@ template <class I, class Row> class PlatformRow : public I {
 public:
     static KVRMetaClass* Meta()
     {
-        static KVRMetaClass* const meta = fct_RetrieveMetaObject(
-            Row::kClassName, TypeOfClass_CodeExtension, I::MetaObject(), Row::kLateType, Row::kFramework, sizeof(Row));
+        static KVRMetaClass* const meta =
+            fct_RetrieveMetaObject(Row::kClassName, TypeOfClass_CodeExtension, I::MetaObject(),
+                                   Row::kLateType, Row::kFramework, sizeof(Row));
         return meta;
     }
     static KVRBaseUnknown* Construct() { return new Row(); }

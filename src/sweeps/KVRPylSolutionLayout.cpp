@@ -60,15 +60,19 @@ private:
 
 const int* Descriptor(const Computed& solutions, int i)
 {
-    return solutions.descriptors + static_cast<std::size_t>(solutions.width) * static_cast<std::size_t>(i - 1);
+    return solutions.descriptors +
+           static_cast<std::size_t>(solutions.width) * static_cast<std::size_t>(i - 1);
 }
 
 bool Runs(const Call& call, const int* descriptor, Bound& bound)
 {
     switch (call.when) {
-    case When::ElementIsCurve: return bound.ElementIsCurve();
-    case When::EntryNonZero: return descriptor[call.entries[0]] != 0;
-    case When::Always: break;
+    case When::ElementIsCurve:
+        return bound.ElementIsCurve();
+    case When::EntryNonZero:
+        return descriptor[call.entries[0]] != 0;
+    case When::Always:
+        break;
     }
     return true;
 }
@@ -85,7 +89,8 @@ HRESULT Record(const Table& table, KVRBaseUnknown* feature, const Computed& solu
         int values[kMostArguments] = {};
         for (int j = 0; j < call.arity; ++j) {
             const int entry = call.entries[static_cast<std::size_t>(j)];
-            values[j] = Has(row.orientations, entry) ? Signed(table.sign, descriptor[entry]) : descriptor[entry];
+            values[j] =
+                Has(row.orientations, entry) ? Signed(table.sign, descriptor[entry]) : descriptor[entry];
         }
         const HRESULT hr = call.write(bound.kind(), values);
         if (FAILED(hr)) return hr;
@@ -96,9 +101,12 @@ HRESULT Record(const Table& table, KVRBaseUnknown* feature, const Computed& solu
 EntrySet Compared(const Comparison& c, const int* current, Bound& bound)
 {
     switch (c.test) {
-    case Test::ElementIsCurve: return bound.ElementIsCurve() ? c.whenTrue : c.otherwise;
-    case Test::CurrentEntryZero: return current[c.entry] == 0 ? c.whenTrue : c.otherwise;
-    case Test::None: break;
+    case Test::ElementIsCurve:
+        return bound.ElementIsCurve() ? c.whenTrue : c.otherwise;
+    case Test::CurrentEntryZero:
+        return current[c.entry] == 0 ? c.whenTrue : c.otherwise;
+    case Test::None:
+        break;
     }
     return c.whenTrue;
 }
@@ -177,4 +185,7 @@ HRESULT KVRPylSolutionTableManager::GetCurrentSolution(int& oSolution)
     return KVRPylSolutionLayout::GetCurrent(Layout(), GetImpl(0), Solutions(), oSolution);
 }
 
-int KVRPylSolutionTableManager::DescriptorWidth() { return KVRPylSolutionLayout::Width(Layout(), GetImpl(0)); }
+int KVRPylSolutionTableManager::DescriptorWidth()
+{
+    return KVRPylSolutionLayout::Width(Layout(), GetImpl(0));
+}

@@ -7,10 +7,10 @@
 //
 // A table row reads, for instance:
 //
-//     {kind, mode, &IID_KVRIWFXCorner, 6, kOrientations,
+//     {0, kAnyMode, &IID_KVRIWFXCorner, 6, FirstEntries(4),
 //      {WFX_SOLUTION_CALL(KVRIWFXCorner, Orientation1, 0), ...,
-//       WFX_SOLUTION_CALL_WHEN(KVRIWFXCorner, IndexSol, 4, When::EntryNonZero)},
-//      {Test::CurrentEntryZero, 4, Entries({0, 1}), kAll}}
+//       WFX_SOLUTION_CALL_WHEN(KVRIWFXCorner, IndexSol, When::EntryNonZero, 4)},
+//      {Test::CurrentEntryZero, 4, Entries({0, 1}), ~0u}}
 
 #include "KVRPylUtilitiesBody.h"
 #include "KVRStoreInterfaces.h"
@@ -137,18 +137,16 @@ template <auto Get, auto Set> HRESULT Read(KVRBaseUnknown* p, int* v)
         v[0] = (kind->*Get)();
         return S_OK;
     } else {
-        return [&]<std::size_t... j>(std::index_sequence<j...>) {
-            return (kind->*Get)(v[j]...);
-        }(std::make_index_sequence<Setter<decltype(Set)>::arity>{});
+        return [&]<std::size_t... j>(std::index_sequence<j...>) { return (kind->*Get)(v[j]...); }
+        (std::make_index_sequence<Setter<decltype(Set)>::arity>{});
     }
 }
 
 template <auto Set> HRESULT Write(KVRBaseUnknown* p, const int* v)
 {
     using I = typename Setter<decltype(Set)>::Interface;
-    return [&]<std::size_t... j>(std::index_sequence<j...>) {
-        return (static_cast<I*>(p)->*Set)(v[j]...);
-    }(std::make_index_sequence<Setter<decltype(Set)>::arity>{});
+    return [&]<std::size_t... j>(std::index_sequence<j...>) { return (static_cast<I*>(p)->*Set)(v[j]...); }
+    (std::make_index_sequence<Setter<decltype(Set)>::arity>{});
 }
 } // namespace detail
 

@@ -72,7 +72,8 @@ void KVRWFXMultipleSolutionsManagerAdapter::ClearSolutions()
     // Over the whole list: a failed computation may have listed more bodies than it counted.
     for (KVRBody* body : bodies_)
         if (body)
-            if (const KVRGeoFactory_var factory = body->GetFactory()) factory->DiscardObject(body, kDiscardMode);
+            if (const KVRGeoFactory_var factory = body->GetFactory())
+                factory->DiscardObject(body, kDiscardMode);
     bodies_.RemoveAll();
     delete[] descriptors_;
     descriptors_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The multiple-solution manager of circles ("WFXCircle"): the tangent and two-point kinds, whose orientations, solution index and
-// begin of circle pick one of the solutions.
+// The multiple-solution manager of circles ("WFXCircle"): the tangent and two-point kinds, whose
+// orientations, solution index and begin of circle pick one of the solutions.
 
 #include "KVRPylExtension.h"
 #include "KVRPylSolutionLayout.h"

@@ -28,7 +28,12 @@ const Row kRows[] = {
      5,
      FirstEntries(4),
      {WFX_SOLUTION_CALL(KVRIWFXLineBiTangent, SolutionChoice, 4, 0, 1, 2, 3)}},
-    {6, kAnyMode, &IID_KVRIWFXLineBisecting, 1, 0, {WFX_SOLUTION_CALL(KVRIWFXLineBisecting, SolutionChoice, 0)}},
+    {6,
+     kAnyMode,
+     &IID_KVRIWFXLineBisecting,
+     1,
+     0,
+     {WFX_SOLUTION_CALL(KVRIWFXLineBisecting, SolutionChoice, 0)}},
 };
 
 // The line feature takes an orientation other than -1 as +1.

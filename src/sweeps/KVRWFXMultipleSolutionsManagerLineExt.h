@@ -1,6 +1,6 @@
 #pragma once
-// The multiple-solution manager of lines ("WFXLine"): the solution choice of a line at an angle, a bitangent line and a
-// bisecting line.
+// The multiple-solution manager of lines ("WFXLine"): the solution choice of a line at an angle, a bitangent
+// line and a bisecting line.
 
 #include "KVRPylExtension.h"
 #include "KVRPylSolutionLayout.h"

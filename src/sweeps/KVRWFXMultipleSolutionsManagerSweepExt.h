@@ -1,5 +1,6 @@
 #pragma once
-// The multiple-solution manager of sweeps ("WFXSweep"): the choice numbers of a line or circle sweep, by mode.
+// The multiple-solution manager of sweeps ("WFXSweep"): the choice numbers of a line or circle sweep, by
+// mode.
 
 #include "KVRPylExtension.h"
 #include "KVRPylSolutionLayout.h"

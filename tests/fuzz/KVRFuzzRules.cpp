@@ -131,6 +131,7 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXSweepUnspec", "GetDirectionPosi", NullHandleError},
     {"KVRIWFXSweepUnspec", "SetFirstDirectionPosi", NullHandleError},
     {"KVRIWFXSweepUnspec", "SetDirectionPosi", NullHandleError},
+    // The multiple-solution managers run every kind interface they call inside a frame: no row.
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // path, and the current solution found and recorded through the kind interfaces of circles,
 // corners, lines and sweeps, by one table per manager.
 
+#include "KVRCircleKindFixture.h"
 #include "KVRError.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircleBitangentPoint.h"
@@ -13,7 +14,6 @@
 #include "KVRIWFXMultipleSolutionsManager.h"
 #include "KVRIWFXSweepSegment.h"
 #include "KVRPlatformTestSolutions.h"
-#include "KVRCircleKindFixture.h"
 #include "KVRSweepFixture.h"
 
 #include <gtest/gtest.h>
@@ -240,17 +240,20 @@ TEST_F(MultipleSolutionsTest, BitangentAndCentreTangentCirclesCompareByTheirElem
          "Element2",
          1,
          2,
-         {"Orientation", "TangentOrientation", "Orientation2", "TangentOrientation2", "IndexSol", "BeginOfCircle"}},
+         {"Orientation", "TangentOrientation", "Orientation2", "TangentOrientation2", "IndexSol",
+          "BeginOfCircle"}},
         {7,
          "Element1",
          0,
          1,
-         {"Orientation2", "TangentOrientation2", "Orientation", "TangentOrientation", "IndexSol", "BeginOfCircle"}},
+         {"Orientation2", "TangentOrientation2", "Orientation", "TangentOrientation", "IndexSol",
+          "BeginOfCircle"}},
         {7,
          "Element1",
          1,
          2,
-         {"Orientation2", "TangentOrientation2", "Orientation", "TangentOrientation", "IndexSol", "BeginOfCircle"}},
+         {"Orientation2", "TangentOrientation2", "Orientation", "TangentOrientation", "IndexSol",
+          "BeginOfCircle"}},
     };
     for (const auto& k : cases) {
         const KVRKindCircle c = Circle(k.kind);
@@ -335,7 +338,8 @@ TEST_F(MultipleSolutionsTest, OrientationEntriesAreSignedByTheManagersRule)
         int entry;
         int written;
     } cases[] = {
-        {"circle", 0, 1}, {"circle", -2, -1}, {"corner", 0, 1}, {"corner", -2, -1}, {"line", 0, 1}, {"line", -2, 1},
+        {"circle", 0, 1},   {"circle", -2, -1}, {"corner", 0, 1},
+        {"corner", -2, -1}, {"line", 0, 1},     {"line", -2, 1},
     };
     for (const auto& k : cases) {
         const std::string which = k.manager;
