@@ -43,10 +43,8 @@ HRESULT KVRWFXMultipleSolutionsManagerAdapter::ComputeSolutions()
         hr = KVRError::GetReturn(2, err, nullptr, kSourceFile, kComputeLine);
         count_ = 0;
     }
-    // A count below zero is no solution either; the bodies a failed computation listed stay until
-    // the next clear.
-    if (count_ <= 0) {
-        count_ = 0;
+    // The bodies a failed computation listed stay until the next clear.
+    if (count_ == 0) {
         delete[] descriptors_;
         descriptors_ = nullptr;
     }
