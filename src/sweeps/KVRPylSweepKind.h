@@ -271,3 +271,61 @@ HRESULT GetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int& c1, int&
 HRESULT SetChoiceNo5(const KVRBaseUnknown* ext, const Key& choice, int c1, int c2, int c3, int c4, int c5);
 
 } // namespace KVRPylSweepKind
+
+// The smoothing and guide-deviation methods every sweep kind has, in the including file, over its
+// keys kSmoothActivity, kSmoothAngle, kDeviationActivity and kGuideDeviation; `ParmIn` is how the
+// class's table takes a parameter in. The guide-deviation parameter keeps its activity whatever the
+// flag holds.
+#define KVRPYL_SWEEP_SMOOTHING_METHODS(Ext, ParmIn)                                                          \
+    HRESULT Ext::GetSmoothActivity(unsigned char& o)                                                         \
+    {                                                                                                        \
+        return KVRPylSweepKind::GetBoolean(this, kSmoothActivity, o);                                        \
+    }                                                                                                        \
+    HRESULT Ext::SetSmoothActivity(unsigned char i)                                                          \
+    {                                                                                                        \
+        return KVRPylSweepKind::SetSmoothActivity(this, &Ext::GetSmoothActivity, &Ext::GetSmoothAngle,       \
+                                                  kSmoothActivity, i);                                       \
+    }                                                                                                        \
+    HRESULT Ext::GetSmoothAngle(KVRIKpvParm_var& o)                                                          \
+    {                                                                                                        \
+        return KVRPylSweepKind::ReadThroughSet(this, kSmoothAngle, o);                                       \
+    }                                                                                                        \
+    HRESULT Ext::GetSmoothAngleValue(double& o)                                                              \
+    {                                                                                                        \
+        return KVRPylSweepKind::GetParameterValue(this, &Ext::GetSmoothAngle, o);                            \
+    }                                                                                                        \
+    HRESULT Ext::SetSmoothAngle(ParmIn i)                                                                    \
+    {                                                                                                        \
+        return KVRPylSweepKind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i));                       \
+    }                                                                                                        \
+    HRESULT Ext::SetSmoothAngleValue(double i)                                                               \
+    {                                                                                                        \
+        return KVRPylSweepKind::StoreValue(this, kSmoothAngle, i, KVRPylAttr::StoredMagnitude::Angle);       \
+    }                                                                                                        \
+    HRESULT Ext::GetDeviationActivity(unsigned char& o)                                                      \
+    {                                                                                                        \
+        return KVRPylSweepKind::GetBoolean(this, kDeviationActivity, o);                                     \
+    }                                                                                                        \
+    HRESULT Ext::SetDeviationActivity(unsigned char i)                                                       \
+    {                                                                                                        \
+        return KVRPylSweepKind::SetOption(this,                                                              \
+                                          KVRPylSweepKind::Option<Ext, unsigned char>{                       \
+                                              &Ext::GetDeviationActivity, kDeviationActivity, true},         \
+                                          i, KVRPylSweepKind::WriteClass::EarlyRead);                        \
+    }                                                                                                        \
+    HRESULT Ext::GetGuideDeviation(KVRIKpvParm_var& o)                                                       \
+    {                                                                                                        \
+        return KVRPylSweepKind::ReadThroughSet(this, kGuideDeviation, o);                                    \
+    }                                                                                                        \
+    HRESULT Ext::GetGuideDeviationValue(double& o)                                                           \
+    {                                                                                                        \
+        return KVRPylSweepKind::GetParameterValue(this, &Ext::GetGuideDeviation, o);                         \
+    }                                                                                                        \
+    HRESULT Ext::SetGuideDeviation(ParmIn i)                                                                 \
+    {                                                                                                        \
+        return KVRPylSweepKind::SetFeature(this, kGuideDeviation, KVRISpecObject_var(i));                    \
+    }                                                                                                        \
+    HRESULT Ext::SetGuideDeviationValue(double i)                                                            \
+    {                                                                                                        \
+        return KVRPylSweepKind::StoreValue(this, kGuideDeviation, i, KVRPylAttr::StoredMagnitude::Length);   \
+    }

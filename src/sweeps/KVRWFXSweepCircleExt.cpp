@@ -220,42 +220,7 @@ HRESULT Ext::SetAngleLawInv(unsigned char iFirst, unsigned char iSecond)
 }
 
 // --- smoothing and guide deviation ---
-HRESULT Ext::GetSmoothActivity(unsigned char& o) { return Kind::GetBoolean(this, kSmoothActivity, o); }
-HRESULT Ext::SetSmoothActivity(unsigned char i)
-{
-    return KVRPylSweepKind::SetSmoothActivity(this, &Ext::GetSmoothActivity, &Ext::GetSmoothAngle,
-                                              kSmoothActivity, i);
-}
-HRESULT Ext::GetSmoothAngle(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kSmoothAngle, o); }
-HRESULT Ext::GetSmoothAngleValue(double& o) { return Kind::GetParameterValue(this, &Ext::GetSmoothAngle, o); }
-HRESULT Ext::SetSmoothAngle(const KVRIKpvParm_var& i)
-{
-    return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i));
-}
-HRESULT Ext::SetSmoothAngleValue(double i)
-{
-    return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle);
-}
-HRESULT Ext::GetDeviationActivity(unsigned char& o) { return Kind::GetBoolean(this, kDeviationActivity, o); }
-// The guide-deviation parameter keeps its activity whatever the flag holds.
-HRESULT Ext::SetDeviationActivity(unsigned char i)
-{
-    return Kind::SetOption(this, OptionOf(&Ext::GetDeviationActivity, kDeviationActivity, true), i,
-                           WriteClass::EarlyRead);
-}
-HRESULT Ext::GetGuideDeviation(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kGuideDeviation, o); }
-HRESULT Ext::GetGuideDeviationValue(double& o)
-{
-    return Kind::GetParameterValue(this, &Ext::GetGuideDeviation, o);
-}
-HRESULT Ext::SetGuideDeviation(const KVRIKpvParm_var& i)
-{
-    return Kind::SetFeature(this, kGuideDeviation, KVRISpecObject_var(i));
-}
-HRESULT Ext::SetGuideDeviationValue(double i)
-{
-    return Kind::StoreValue(this, kGuideDeviation, i, StoredMagnitude::Length);
-}
+KVRPYL_SWEEP_SMOOTHING_METHODS(KVRWFXSweepCircleExt, const KVRIKpvParm_var&)
 
 // --- context ---
 HRESULT Ext::GetContext(int& o) { return KVRPylSweepKind::GetContext(this, kContext, o); }

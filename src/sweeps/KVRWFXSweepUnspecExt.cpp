@@ -26,42 +26,7 @@ const Key kContext = WFX_KEY(SweepCircle, Context);
 const Key kSolutionNumber = WFX_KEY(SweepSegment, SolutionNumber);
 } // namespace
 
-HRESULT Ext::GetSmoothActivity(unsigned char& o) { return Kind::GetBoolean(this, kSmoothActivity, o); }
-HRESULT Ext::SetSmoothActivity(unsigned char i)
-{
-    return Kind::SetSmoothActivity(this, &Ext::GetSmoothActivity, &Ext::GetSmoothAngle, kSmoothActivity, i);
-}
-HRESULT Ext::GetSmoothAngle(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kSmoothAngle, o); }
-HRESULT Ext::GetSmoothAngleValue(double& o) { return Kind::GetParameterValue(this, &Ext::GetSmoothAngle, o); }
-HRESULT Ext::SetSmoothAngle(KVRIKpvParm_var i)
-{
-    return Kind::SetFeature(this, kSmoothAngle, KVRISpecObject_var(i));
-}
-HRESULT Ext::SetSmoothAngleValue(double i)
-{
-    return Kind::StoreValue(this, kSmoothAngle, i, StoredMagnitude::Angle);
-}
-
-HRESULT Ext::GetDeviationActivity(unsigned char& o) { return Kind::GetBoolean(this, kDeviationActivity, o); }
-HRESULT Ext::SetDeviationActivity(unsigned char i)
-{
-    return Kind::SetOption(
-        this, Kind::Option<Ext, unsigned char>{&Ext::GetDeviationActivity, kDeviationActivity, true}, i,
-        WriteClass::EarlyRead);
-}
-HRESULT Ext::GetGuideDeviation(KVRIKpvParm_var& o) { return Kind::ReadThroughSet(this, kGuideDeviation, o); }
-HRESULT Ext::GetGuideDeviationValue(double& o)
-{
-    return Kind::GetParameterValue(this, &Ext::GetGuideDeviation, o);
-}
-HRESULT Ext::SetGuideDeviation(KVRIKpvParm_var i)
-{
-    return Kind::SetFeature(this, kGuideDeviation, KVRISpecObject_var(i));
-}
-HRESULT Ext::SetGuideDeviationValue(double i)
-{
-    return Kind::StoreValue(this, kGuideDeviation, i, StoredMagnitude::Length);
-}
+KVRPYL_SWEEP_SMOOTHING_METHODS(KVRWFXSweepUnspecExt, KVRIKpvParm_var)
 
 HRESULT Ext::GetContext(int& o) { return Kind::GetContext(this, kContext, o); }
 HRESULT Ext::SetContext(int i) { return Kind::SetContext(this, kContext, i); }
