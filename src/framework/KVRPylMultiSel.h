@@ -8,6 +8,8 @@
 #include "KVRPylAttr.h"
 #include "KVRSpecObjectListIterator.h"
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -55,13 +57,42 @@ struct Frame {
         return set->SetSpecObject(key, value, 0);
     }
     HRESULT AppendInt(KVRISpecAttrKey* key, int value) const { return access->SetInteger(key, value, 0); }
-    // Appends one entry: its part-1 input, its part-2 input when `part2` is given, `status` and body
-    // index 0. The first refused write ends it with its result.
-    HRESULT AppendEntry(KVRISpecAttrKey* part1, const KVRISpecObject_var& input1, KVRISpecAttrKey* part2,
-                        const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey,
-                        KVRISpecAttrKey* bodyKey, int status) const;
     // The container's aggregated features, from the first.
     KVRSpecObjectListIterator Children() const;
+};
+
+// The writes of one edit of the container, taken back in reverse order unless the edit is kept, so a
+// refusal part-way leaves the container as the call found it: an entry is one value at the same
+// position of several lists, and half an entry would pair the wrong inputs in every later entry.
+// Each write returns the store's result; a refused write is not logged.
+class Edit {
+public:
+    explicit Edit(const Frame& frame) : frame_(frame) {}
+    Edit(const Edit&) = delete;
+    Edit& operator=(const Edit&) = delete;
+    ~Edit();
+
+    HRESULT Append(KVRISpecAttrKey* key, const KVRISpecObject_var& value);
+    HRESULT AppendInt(KVRISpecAttrKey* key, int value);
+    // One entry: its part-1 input, its part-2 input when `part2` is given, `status` and body index 0.
+    HRESULT AppendEntry(KVRISpecAttrKey* part1, const KVRISpecObject_var& input1, KVRISpecAttrKey* part2,
+                        const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey,
+                        KVRISpecAttrKey* bodyKey, int status);
+    HRESULT Replace(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position);
+    // The entry at `position` out of each feature list, then each integer list; null keys are skipped.
+    HRESULT RemoveEntry(int position, std::initializer_list<KVRISpecAttrKey*> features,
+                        std::initializer_list<KVRISpecAttrKey*> integers);
+    HRESULT RemoveAll(KVRISpecAttrKey* key);
+    HRESULT SetInts(KVRISpecAttrKey* key, const KVRRawCollint* values);
+    // The writes stand; nothing is taken back.
+    void Keep() { undo_.clear(); }
+
+private:
+    HRESULT RemoveFeatureAt(KVRISpecAttrKey* key, int position);
+    HRESULT RemoveIntAt(KVRISpecAttrKey* key, int position);
+
+    const Frame& frame_;
+    std::vector<std::function<void()>> undo_;
 };
 
 // Every value of a feature list, null entries kept, read through `access`.

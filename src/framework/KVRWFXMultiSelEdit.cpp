@@ -41,8 +41,13 @@ HRESULT Ext::AddMultiSelElement(const KVRISpecObject_var& iElement)
     KVRISpecAttrKey* part1 = frame.Key(WFX_MS_KEY(Id_Part1));
     KVRISpecAttrKey* selection = frame.Key(WFX_MS_KEY(MSList1));
     if (!status || !bodyIndex || !part1 || !selection) return E_FAIL;
-    if (const HRESULT hr = frame.Append(selection, iElement); FAILED(hr)) return hr;
-    return frame.AppendEntry(part1, iElement, nullptr, nullptr, status, bodyIndex, 1);
+    Edit edit(frame);
+    if (const HRESULT hr = edit.Append(selection, iElement); FAILED(hr)) return hr;
+    if (const HRESULT hr = edit.AppendEntry(part1, iElement, nullptr, nullptr, status, bodyIndex, 1);
+        FAILED(hr))
+        return hr;
+    edit.Keep();
+    return S_OK;
 }
 
 HRESULT Ext::AddPairedMultiSelElement(const KVRISpecObject_var& iElement, int iListNumber)
@@ -51,22 +56,27 @@ HRESULT Ext::AddPairedMultiSelElement(const KVRISpecObject_var& iElement, int iL
     if (!frame) return E_FAIL;
     const Part own = PartOf(iListNumber);
     const Part other = PartOf(3 - own.number);
-    if (const HRESULT hr = frame.Append(frame.Key(own.selection), iElement); FAILED(hr)) return hr;
+    Edit edit(frame);
+    if (const HRESULT hr = edit.Append(frame.Key(own.selection), iElement); FAILED(hr)) return hr;
     KVRListValKVRISpecObject_var others;
     if (FAILED(GetMultiSelElements(others, other.number))) return E_FAIL;
-    if (others.Size() == 0) return S_OK;
-    KVRISpecAttrKey* status = frame.Key(WFX_MS_KEY(Status));
-    KVRISpecAttrKey* bodyIndex = frame.Key(WFX_MS_KEY(BodyIndex));
-    KVRISpecAttrKey* ownPart = frame.Key(own.entries);
-    KVRISpecAttrKey* otherPart = frame.Key(other.entries);
-    if (!status || !bodyIndex || !ownPart || !otherPart) return E_FAIL;
-    for (const KVRISpecObject_var& o : others)
-        if (const HRESULT hr = frame.AppendEntry(ownPart, iElement, otherPart, o, status, bodyIndex, 1);
-            FAILED(hr))
-            return hr;
+    if (others.Size() > 0) {
+        KVRISpecAttrKey* status = frame.Key(WFX_MS_KEY(Status));
+        KVRISpecAttrKey* bodyIndex = frame.Key(WFX_MS_KEY(BodyIndex));
+        KVRISpecAttrKey* ownPart = frame.Key(own.entries);
+        KVRISpecAttrKey* otherPart = frame.Key(other.entries);
+        if (!status || !bodyIndex || !ownPart || !otherPart) return E_FAIL;
+        for (const KVRISpecObject_var& o : others)
+            if (const HRESULT hr = edit.AppendEntry(ownPart, iElement, otherPart, o, status, bodyIndex, 1);
+                FAILED(hr))
+                return hr;
+    }
+    edit.Keep();
     return S_OK;
 }
 
+// Every container write comes first and the operations are told last: an operation told its new
+// input while the container kept the old one would no longer match its entry.
 HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement,
                                     const KVRISpecObject_var& iNewElement, int iListNumber)
 {
@@ -78,12 +88,13 @@ HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement,
     if (!selection) return E_FAIL;
     const int position = frame.set->LocateValue(selection, iOldElement);
     if (position == 0) return S_FALSE;
-    // Everything the edit needs is checked before the first write, so a refusal changes nothing.
+    // Everything the edit needs is checked before the first write.
     KVRISpecAttrKey* statusKey = frame.Key(WFX_MS_KEY(Status));
     std::unique_ptr<KVRRawCollint> status = frame.Ints(statusKey);
     KVRISpecAttrKey* entries = frame.Key(part.entries);
     if (!status || !entries) return E_FAIL;
-    if (const HRESULT hr = frame.set->ReplaceValueAt(selection, iNewElement, position); FAILED(hr)) return hr;
+    Edit edit(frame);
+    if (const HRESULT hr = edit.Replace(selection, iNewElement, position); FAILED(hr)) return hr;
 
     std::vector<KVRISpecObject_var> inputs;
     if (const KVRISpecAttrAccess_var access = KVRPylAttr::Access(this))
@@ -96,23 +107,27 @@ HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement,
     int operations = 0;
     GetOperationCount(operations);
     KVRSpecObjectListIterator children = frame.Children();
+    std::vector<KVRISpecObject_var> told;
     int k = 0;
     while (k < operations) {
-        const KVRISpecObject_var operation = children.Next();
+        KVRISpecObject_var operation = children.Next();
         if (!operation) break;
         ++k;
         if (!usesOld(k)) continue;
-        if (const HRESULT hr = frame.set->ReplaceValueAt(entries, iNewElement, k); FAILED(hr)) return hr;
-        SetOperationInput(operation, iNewElement, part.number);
+        if (const HRESULT hr = edit.Replace(entries, iNewElement, k); FAILED(hr)) return hr;
+        told.push_back(std::move(operation));
         if (k <= status->Size() && (*status)[k] != 2) (*status)[k] = 1;
     }
     for (++k; k <= status->Size(); ++k) {
         if (!usesOld(k)) continue;
-        if (const HRESULT hr = frame.set->ReplaceValueAt(entries, iNewElement, k); FAILED(hr)) return hr;
+        if (const HRESULT hr = edit.Replace(entries, iNewElement, k); FAILED(hr)) return hr;
         (*status)[k] = 1;
     }
-    if (const HRESULT hr = frame.access->SetIntegerList(statusKey, status.get()); FAILED(hr)) return hr;
+    if (const HRESULT hr = edit.SetInts(statusKey, status.get()); FAILED(hr)) return hr;
+    edit.Keep();
 
+    for (const KVRISpecObject_var& operation : told)
+        SetOperationInput(operation, iNewElement, part.number);
     if (const KVRITqaContextualManager_var manager = KVRITqaContextualManager_var(iOldElement))
         manager->SetContextualMode(2);
     // The old selection goes only when no list value refers to it any more.
@@ -120,6 +135,8 @@ HRESULT Ext::ReplaceMultiSelElement(const KVRISpecObject_var& iOldElement,
     return S_OK;
 }
 
+// The statuses are stored before the selection is edited, so a refused selection edit writes the
+// old statuses back instead of leaving live entries on an element no longer selected.
 HRESULT Ext::RemoveMultiSelElement(const KVRISpecObject_var& iElement, int iListNumber)
 {
     const Frame frame(this);
@@ -131,29 +148,22 @@ HRESULT Ext::RemoveMultiSelElement(const KVRISpecObject_var& iElement, int iList
     if (position == 0) return S_FALSE;
     KVRISpecAttrKey* statusKey = frame.Key(WFX_MS_KEY(Status));
     if (!statusKey) return E_FAIL;
+    Edit edit(frame);
+    if (const std::unique_ptr<KVRRawCollint> status = frame.Ints(statusKey)) {
+        std::vector<KVRISpecObject_var> inputs;
+        if (const KVRISpecAttrAccess_var access = KVRPylAttr::Access(this))
+            inputs = Values(access.get(), frame.Key(part.entries));
+        const int last = std::min(status->Size(), static_cast<int>(inputs.size()));
+        for (int i = 1; i <= last; ++i)
+            if (inputs[static_cast<std::size_t>(i - 1)] == iElement) (*status)[i] = 2;
+        if (const HRESULT hr = edit.SetInts(statusKey, status.get()); FAILED(hr)) return hr;
+    }
     if (const HRESULT hr = frame.set->RemoveValueAt(selection, position); FAILED(hr)) return hr;
-    const std::unique_ptr<KVRRawCollint> status = frame.Ints(statusKey);
-    if (!status) return S_OK;
-    std::vector<KVRISpecObject_var> inputs;
-    if (const KVRISpecAttrAccess_var access = KVRPylAttr::Access(this))
-        inputs = Values(access.get(), frame.Key(part.entries));
-    const int last = std::min(status->Size(), static_cast<int>(inputs.size()));
-    for (int i = 1; i <= last; ++i)
-        if (inputs[static_cast<std::size_t>(i - 1)] == iElement) (*status)[i] = 2;
-    return frame.access->SetIntegerList(statusKey, status.get());
+    edit.Keep();
+    return S_OK;
 }
 
-namespace {
-// Rewrites every status `from` accepts to `to`.
-template <class From>
-HRESULT RewriteStatuses(const Frame& frame, KVRISpecAttrKey* key, KVRRawCollint& status, From from, int to)
-{
-    for (int i = 1; i <= status.Size(); ++i)
-        if (from(status[i])) status[i] = to;
-    return frame.access->SetIntegerList(key, &status);
-}
-} // namespace
-
+// The list is emptied before the statuses are rewritten, and put back when they are refused.
 HRESULT Ext::RemoveAllMultiSelElements(int iListNumber)
 {
     const Frame frame(this);
@@ -165,14 +175,17 @@ HRESULT Ext::RemoveAllMultiSelElements(int iListNumber)
     KVRISpecAttrKey* statusKey = frame.Key(WFX_MS_KEY(Status));
     if (!statusKey) return E_FAIL;
     const std::unique_ptr<KVRRawCollint> status = frame.Ints(statusKey);
-    if (status)
-        if (const HRESULT hr = RewriteStatuses(
-                frame, statusKey, *status, [](int s) { return s != 2; }, 2);
-            FAILED(hr))
-            return hr;
-    if (const HRESULT hr = frame.set->RemoveAllValues(frame.Key(PartOf(iListNumber).selection)); FAILED(hr))
-        return hr;
-    return status ? S_OK : E_FAIL;
+    Edit edit(frame);
+    if (const HRESULT hr = edit.RemoveAll(frame.Key(PartOf(iListNumber).selection)); FAILED(hr)) return hr;
+    if (!status) {
+        edit.Keep();
+        return E_FAIL;
+    }
+    for (int i = 1; i <= status->Size(); ++i)
+        (*status)[i] = 2;
+    if (const HRESULT hr = edit.SetInts(statusKey, status.get()); FAILED(hr)) return hr;
+    edit.Keep();
+    return S_OK;
 }
 
 HRESULT Ext::SetAllEntriesToBuild()
@@ -182,7 +195,8 @@ HRESULT Ext::SetAllEntriesToBuild()
     KVRISpecAttrKey* statusKey = frame.Key(WFX_MS_KEY(Status));
     const std::unique_ptr<KVRRawCollint> status = frame.Ints(statusKey);
     if (!status) return E_FAIL;
-    const HRESULT hr = RewriteStatuses(
-        frame, statusKey, *status, [](int s) { return s != 2; }, 1);
+    for (int i = 1; i <= status->Size(); ++i)
+        if ((*status)[i] != 2) (*status)[i] = 1;
+    const HRESULT hr = frame.access->SetIntegerList(statusKey, status.get());
     return FAILED(hr) ? hr : S_OK;
 }

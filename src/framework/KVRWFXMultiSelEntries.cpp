@@ -41,15 +41,6 @@ struct Entries : Frame {
     int operator[](int k) const { return IntAt(*status, k); }
 };
 
-// Removes the value at `position` from each list; a removal the store refuses ends it with its result.
-HRESULT RemoveEntryAt(const Frame& frame, std::initializer_list<KVRISpecAttrKey*> keys, int position)
-{
-    for (KVRISpecAttrKey* key : keys)
-        if (key)
-            if (const HRESULT hr = frame.set->RemoveValueAt(key, position); FAILED(hr)) return hr;
-    return S_OK;
-}
-
 } // namespace
 
 namespace {
@@ -249,11 +240,12 @@ HRESULT Ext::PurgePendingEntries(KVRListValKVRISpecObject_var& oPart1Inputs,
     const bool pairs = e.Count(part2) > 0;
     int n = 0;
     GetOperationCount(n);
+    Edit edit(e);
     int p = n + 1;
     for (int k = n + 1; k <= e.Size(); ++k) {
         if (e[k] == 2) {
             if (const HRESULT hr =
-                    RemoveEntryAt(e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey}, p);
+                    edit.RemoveEntry(p, {part1, pairs ? part2 : nullptr}, {e.statusKey, bodyKey});
                 FAILED(hr))
                 return hr;
             continue;
@@ -262,6 +254,7 @@ HRESULT Ext::PurgePendingEntries(KVRListValKVRISpecObject_var& oPart1Inputs,
         if (pairs) oPart2Inputs.Append(e.At(part2, p));
         ++p;
     }
+    edit.Keep();
     return S_OK;
 }
 
@@ -275,6 +268,9 @@ HRESULT Ext::ExtractCompletionEntries(KVRListValKVRISpecObject_var& oOperations)
     return ExtractEntriesWithStatus(4, oOperations);
 }
 
+// Every entry leaves before any operation's contextual children are handed back, so a refused
+// removal leaves both the container and the operations as they were. The caller deletes what the
+// list names: on a failure it names nothing.
 HRESULT Ext::ExtractEntriesWithStatus(int s, KVRListValKVRISpecObject_var& oOperations)
 {
     oOperations.RemoveAll();
@@ -289,6 +285,7 @@ HRESULT Ext::ExtractEntriesWithStatus(int s, KVRListValKVRISpecObject_var& oOper
     KVRSpecObjectListIterator children = e.Children();
     // Completion entries may be pending: that walk goes on past the operations, with no child.
     const bool throughPending = s == 4;
+    Edit edit(e);
     int p = 1;
     for (int k = 0; k < e.Size();) {
         KVRISpecObject_var child;
@@ -299,22 +296,28 @@ HRESULT Ext::ExtractEntriesWithStatus(int s, KVRListValKVRISpecObject_var& oOper
             ++p;
             continue;
         }
-        oOperations.Append(child);
-        if (const HRESULT hr = RemoveEntryAt(
-                e, {part1, pairs ? part2 : nullptr, e.statusKey, bodyKey, k <= infoCount ? infoKey : nullptr},
-                p);
-            FAILED(hr))
+        if (const HRESULT hr = edit.RemoveEntry(p, {part1, pairs ? part2 : nullptr},
+                                                {e.statusKey, bodyKey, k <= infoCount ? infoKey : nullptr});
+            FAILED(hr)) {
+            oOperations.RemoveAll();
             return hr;
-        if (const KVRIPylInputManager_var manager = KVRIPylInputManager_var(child)) {
+        }
+        oOperations.Append(child);
+    }
+    edit.Keep();
+    for (const KVRISpecObject_var& operation : oOperations)
+        if (const KVRIPylInputManager_var manager = KVRIPylInputManager_var(operation)) {
             KVRListValKVRISpecObject_var contextual;
-            KVRPylMecModServices::GetContextualChildren(child, contextual, 0);
+            KVRPylMecModServices::GetContextualChildren(operation, contextual, 0);
             for (const KVRISpecObject_var& c : contextual)
                 manager->ReleaseContextualChild(c);
         }
-    }
     return S_OK;
 }
 
+// The part inputs of the pending entries to delete go first, then the caller's lists are stored;
+// a refusal anywhere takes back what went before it. A B-rep selection is deleted only once every
+// write has stood, so a failing call deletes none.
 HRESULT Ext::StoreEntryStatus(KVRRawCollint* iBodyIndexes, KVRRawCollint* iStatuses)
 {
     if (!iBodyIndexes || !iStatuses) return E_FAIL;
@@ -326,6 +329,8 @@ HRESULT Ext::StoreEntryStatus(KVRRawCollint* iBodyIndexes, KVRRawCollint* iStatu
     GetOperationCount(n);
     // Built on the first dropped entry: the use count of every selection and entry value.
     std::unique_ptr<UseCount> uses;
+    std::vector<KVRISpecObject_var> dropped;
+    Edit edit(e);
     int p = n + 1;
     for (int k = n + 1; k <= e.Size(); ++k) {
         if (e[k] != 2) {
@@ -333,15 +338,16 @@ HRESULT Ext::StoreEntryStatus(KVRRawCollint* iBodyIndexes, KVRRawCollint* iStatu
             continue;
         }
         if (!uses) uses = std::make_unique<UseCount>(e);
-        for (KVRISpecAttrKey* key : {part1, pairs ? part2 : nullptr}) {
-            if (!key) continue;
-            const KVRISpecObject_var input = e.At(key, p);
-            if (const HRESULT hr = e.set->RemoveValueAt(key, p); FAILED(hr)) return hr;
-            if (uses->Drop(input)) KVRPylUtilitiesServices::Remove(input);
-        }
+        for (KVRISpecAttrKey* key : {part1, pairs ? part2 : nullptr})
+            if (key) dropped.push_back(e.At(key, p));
+        if (const HRESULT hr = edit.RemoveEntry(p, {part1, pairs ? part2 : nullptr}, {}); FAILED(hr))
+            return hr;
     }
     // The caller keeps its lists; they must hold one value per remaining entry.
-    if (const HRESULT hr = e.access->SetIntegerList(e.statusKey, iStatuses); FAILED(hr)) return hr;
-    const HRESULT hr = e.access->SetIntegerList(bodyKey, iBodyIndexes);
-    return FAILED(hr) ? hr : S_OK;
+    if (const HRESULT hr = edit.SetInts(e.statusKey, iStatuses); FAILED(hr)) return hr;
+    if (const HRESULT hr = edit.SetInts(bodyKey, iBodyIndexes); FAILED(hr)) return hr;
+    edit.Keep();
+    for (const KVRISpecObject_var& input : dropped)
+        if (uses->Drop(input)) KVRPylUtilitiesServices::Remove(input);
+    return S_OK;
 }

@@ -7,6 +7,7 @@
 #include "KVRPylMultiSel.h"
 #include "KVRPylUtilitiesServices.h"
 
+#include <optional>
 #include <unordered_set>
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXMultiSelExt, KVRIWFXMultiSel, TypeOfClass_CodeExtension,
@@ -28,16 +29,117 @@ KVRSpecObjectListIterator Frame::Children() const
                                      KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
 }
 
-HRESULT Frame::AppendEntry(KVRISpecAttrKey* part1, const KVRISpecObject_var& input1, KVRISpecAttrKey* part2,
-                           const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey,
-                           KVRISpecAttrKey* bodyKey, int status) const
+Edit::~Edit()
+{
+    for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo)
+        (*undo)();
+}
+
+HRESULT Edit::Append(KVRISpecAttrKey* key, const KVRISpecObject_var& value)
+{
+    if (const HRESULT hr = frame_.Append(key, value); FAILED(hr)) return hr;
+    const int position = frame_.Count(key);
+    undo_.emplace_back([&set = frame_.set, key, position] { set->RemoveValueAt(key, position); });
+    return S_OK;
+}
+
+HRESULT Edit::AppendInt(KVRISpecAttrKey* key, int value)
+{
+    if (const HRESULT hr = frame_.AppendInt(key, value); FAILED(hr)) return hr;
+    const int position = frame_.Count(key);
+    undo_.emplace_back([&set = frame_.set, key, position] { set->RemoveValueAt(key, position); });
+    return S_OK;
+}
+
+HRESULT Edit::AppendEntry(KVRISpecAttrKey* part1, const KVRISpecObject_var& input1, KVRISpecAttrKey* part2,
+                          const KVRISpecObject_var& input2, KVRISpecAttrKey* statusKey,
+                          KVRISpecAttrKey* bodyKey, int status)
 {
     if (const HRESULT hr = Append(part1, input1); FAILED(hr)) return hr;
     if (part2)
         if (const HRESULT hr = Append(part2, input2); FAILED(hr)) return hr;
     if (const HRESULT hr = AppendInt(statusKey, status); FAILED(hr)) return hr;
-    const HRESULT hr = AppendInt(bodyKey, 0);
-    return FAILED(hr) ? hr : S_OK;
+    return AppendInt(bodyKey, 0);
+}
+
+// Put back by removal and insertion rather than a second replacement: a list that refuses from
+// some write on still takes both, so a refused second replacement can undo the first.
+HRESULT Edit::Replace(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int position)
+{
+    KVRISpecObject_var old = frame_.At(key, position);
+    if (const HRESULT hr = frame_.set->ReplaceValueAt(key, value, position); FAILED(hr)) return hr;
+    undo_.emplace_back([&set = frame_.set, key, position, old] {
+        if (SUCCEEDED(set->RemoveValueAt(key, position))) set->InsertValueBefore(key, old, position);
+    });
+    return S_OK;
+}
+
+HRESULT Edit::RemoveFeatureAt(KVRISpecAttrKey* key, int position)
+{
+    KVRISpecObject_var old = frame_.At(key, position);
+    if (const HRESULT hr = frame_.set->RemoveValueAt(key, position); FAILED(hr)) return hr;
+    undo_.emplace_back(
+        [&set = frame_.set, key, position, old] { set->InsertValueBefore(key, old, position); });
+    return S_OK;
+}
+
+HRESULT Edit::RemoveIntAt(KVRISpecAttrKey* key, int position)
+{
+    const int old = frame_.access->GetInteger(key, position);
+    if (const HRESULT hr = frame_.set->RemoveValueAt(key, position); FAILED(hr)) return hr;
+    // Integer lists have no insertion: the list goes back whole, on this failure path only.
+    undo_.emplace_back([&frame = frame_, key, position, old] {
+        std::unique_ptr<KVRRawCollint> list = frame.Ints(key);
+        if (!list) list = std::make_unique<KVRRawCollint>();
+        if (position > list->Size() + 1) return;
+        list->InsertAt(position, old);
+        frame.access->SetIntegerList(key, list.get());
+    });
+    return S_OK;
+}
+
+HRESULT Edit::RemoveEntry(int position, std::initializer_list<KVRISpecAttrKey*> features,
+                          std::initializer_list<KVRISpecAttrKey*> integers)
+{
+    for (KVRISpecAttrKey* key : features)
+        if (key)
+            if (const HRESULT hr = RemoveFeatureAt(key, position); FAILED(hr)) return hr;
+    for (KVRISpecAttrKey* key : integers)
+        if (key)
+            if (const HRESULT hr = RemoveIntAt(key, position); FAILED(hr)) return hr;
+    return S_OK;
+}
+
+HRESULT Edit::RemoveAll(KVRISpecAttrKey* key)
+{
+    const bool valued = key && frame_.access->IsValuated(key);
+    std::vector<KVRISpecObject_var> old = Values(frame_.access.get(), key);
+    if (const HRESULT hr = frame_.set->RemoveAllValues(key); FAILED(hr)) return hr;
+    undo_.emplace_back([&set = frame_.set, key, valued, old = std::move(old)] {
+        if (!valued) {
+            set->ClearValue(key);
+            return;
+        }
+        KVRListValKVRISpecObject_var list;
+        for (const KVRISpecObject_var& value : old)
+            list.Append(value);
+        set->SetSpecObjectList(key, list);
+    });
+    return S_OK;
+}
+
+HRESULT Edit::SetInts(KVRISpecAttrKey* key, const KVRRawCollint* values)
+{
+    std::optional<KVRRawCollint> old;
+    if (const std::unique_ptr<KVRRawCollint> read = frame_.Ints(key)) old = *read;
+    if (const HRESULT hr = frame_.access->SetIntegerList(key, values); FAILED(hr)) return hr;
+    undo_.emplace_back([&access = frame_.access, key, old = std::move(old)] {
+        if (old)
+            access->SetIntegerList(key, &*old);
+        else
+            access->UnsetValue(key);
+    });
+    return S_OK;
 }
 
 std::vector<KVRISpecObject_var> Values(KVRISpecAttrAccess* access, KVRISpecAttrKey* key)

@@ -177,11 +177,13 @@ HRESULT Ext::CompleteMultiSelPairs()
     KVRISpecAttrKey* ids1 = frame.Key(WFX_MS_KEY(Id_Part1));
     KVRISpecAttrKey* ids2 = frame.Key(WFX_MS_KEY(Id_Part2));
     if (!status || !bodyIndex || !ids1 || !ids2) return E_FAIL;
+    Edit edit(frame);
     for (const KVRISpecObject_var& a : list1)
         for (const KVRISpecObject_var& b : list2) {
             if (covered.count(Pair{KVRIdentity(a.get()), KVRIdentity(b.get())})) continue;
-            if (const HRESULT hr = frame.AppendEntry(ids1, a, ids2, b, status, bodyIndex, 4); FAILED(hr))
+            if (const HRESULT hr = edit.AppendEntry(ids1, a, ids2, b, status, bodyIndex, 4); FAILED(hr))
                 return hr;
         }
+    edit.Keep();
     return S_OK;
 }
