@@ -227,8 +227,8 @@ HRESULT Ext::GetContext(int& o) { return KVRPylSweepKind::GetContext(this, kCont
 
 // A volume in mode 5 spans a full turn: the first two angles are switched off at 0 and 360 degrees
 // and given one value each. The context's reach is checked first, so a sweep whose context cannot be
-// reached keeps its angles; a context write the store refuses puts the angles and their law types
-// back as they were.
+// reached keeps its angles; a law type or a context the store refuses puts the angles and their law
+// types back as they were.
 HRESULT Ext::SetContext(int iContext)
 {
     if (iContext != 0 && iContext != 1) return S_OK;
@@ -242,10 +242,19 @@ HRESULT Ext::SetContext(int iContext)
         KVRBoolean enabled = FALSE;
         double value = 0.0;
     } kept[2];
+    const auto putBack = [&](HRESULT refused) {
+        types.PutBack();
+        for (const KeptAngle& k : kept) {
+            if (k.stored) k.stored->SetStoredValue(k.value);
+            if (k.angle) k.angle->SetEnabled(k.enabled);
+        }
+        return refused;
+    };
     if (iContext == kVolume) {
         int mode = 0;
         GetMode(mode);
         if (mode == kLockingMode) {
+            const bool locked = AnglesLocked();
             const double turn[] = {0.0, 360.0};
             for (int position = 1; position <= 2; ++position) {
                 KeptAngle& k = kept[position - 1];
@@ -258,19 +267,14 @@ HRESULT Ext::SetContext(int iContext)
                 k.value = k.stored->GetStoredValue();
                 k.stored->SetStoredValue(turn[position - 1]);
             }
-            // Written before the context, so a sweep already locked keeps its law types.
-            SetAngleLawType(0, 0);
+            // Written before the context, so a sweep already locked keeps its law types; only an
+            // unlocked one can have them refused.
+            const HRESULT typed = SetAngleLawType(0, 0);
+            if (FAILED(typed) && !locked) return putBack(typed);
         }
     }
     KVRISpecAttrAccess* access = reach.access.get();
     if (access->IsValuated(reach.key) && access->GetInteger(reach.key, 0) == iContext) return S_OK;
     const HRESULT hr = access->SetInteger(reach.key, iContext, 0);
-    if (FAILED(hr)) {
-        types.PutBack();
-        for (const KeptAngle& k : kept) {
-            if (k.stored) k.stored->SetStoredValue(k.value);
-            if (k.angle) k.angle->SetEnabled(k.enabled);
-        }
-    }
-    return hr;
+    return FAILED(hr) ? putBack(hr) : hr;
 }

@@ -134,6 +134,13 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
     const auto st = [this] { return segment_.typeObject; };
     const auto in = [this] { return Inputs(); };
     const auto spec = [this](int i) { return KVRISpecObject_var(p_[i]); };
+    // A circle sweep in mode 5 with two angles given with their law types: a volume turns it full.
+    const auto inMode5 = [this] {
+        ASSERT_EQ(Circle()->SetAngle(p_[0], 1), S_OK);
+        ASSERT_EQ(Circle()->SetAngle(p_[1], 2), S_OK);
+        ASSERT_EQ(Circle()->SetAngleLawType(2, 3), S_OK);
+        ASSERT_EQ(Circle()->SetMode(5), S_OK);
+    };
     // The attributes a row compares, on one feature.
     const auto on = [](const std::function<KVRISpecObject_var()>& feature,
                        std::vector<std::string> attributes) {
@@ -197,14 +204,11 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
          refuse(ct, "SecondAngleLaw"),
          [&] { return Circle()->SetAngleSpecs(spec(2), nullptr, 1, spec(3), nullptr, 4); },
          on(ct, {"FirstAngleLawType", "SecondAngleLawType", "FirstAngleLaw", "SecondAngleLaw", "Angle"})},
-        {"full turn, the context refused",
-         [this] {
-             ASSERT_EQ(Circle()->SetAngle(p_[0], 1), S_OK);
-             ASSERT_EQ(Circle()->SetAngle(p_[1], 2), S_OK);
-             ASSERT_EQ(Circle()->SetAngleLawType(2, 3), S_OK);
-             ASSERT_EQ(Circle()->SetMode(5), S_OK);
-         },
-         refuse(ct, "Context"), [this] { return Circle()->SetContext(1); },
+        {"full turn, the context refused", inMode5, refuse(ct, "Context"),
+         [this] { return Circle()->SetContext(1); },
+         on(ct, {"Context", "Angle", "FirstAngleLawType", "SecondAngleLawType"})},
+        {"full turn, a law type refused", inMode5, refuse(ct, "SecondAngleLawType"),
+         [this] { return Circle()->SetContext(1); },
          on(ct, {"Context", "Angle", "FirstAngleLawType", "SecondAngleLawType"})},
         // --- the conic sweep ---
         {"conic values over two parameters, the type refused",
