@@ -77,15 +77,28 @@ bool Runs(const Call& call, const int* descriptor, Bound& bound)
     return true;
 }
 
+// The calls run in the row's order, each read through its getter first; a call the feature refuses
+// ends the recording and the calls before it get their values back, last first, so a solution is
+// recorded whole or not at all.
 HRESULT Record(const Table& table, KVRBaseUnknown* feature, const Computed& solutions, int i)
 {
     Bound bound(table, feature, solutions.width);
     if (!bound) return E_FAIL;
     const Row& row = bound.row();
     const int* descriptor = Descriptor(solutions, i);
+    struct Before {
+        const Call* call = nullptr;
+        bool read = false;
+        int values[kMostArguments] = {};
+    };
+    std::array<Before, kMostEntries> done{};
+    std::size_t count = 0;
     for (const Call& call : row.calls) {
         if (!call.write) break;
         if (!Runs(call, descriptor, bound)) continue;
+        Before& before = done[count];
+        before.call = &call;
+        before.read = call.read && SUCCEEDED(call.read(bound.kind(), before.values));
         int values[kMostArguments] = {};
         for (int j = 0; j < call.arity; ++j) {
             const int entry = call.entries[static_cast<std::size_t>(j)];
@@ -93,7 +106,14 @@ HRESULT Record(const Table& table, KVRBaseUnknown* feature, const Computed& solu
                 Has(row.orientations, entry) ? Signed(table.sign, descriptor[entry]) : descriptor[entry];
         }
         const HRESULT hr = call.write(bound.kind(), values);
-        if (FAILED(hr)) return hr;
+        if (FAILED(hr)) {
+            while (count > 0) {
+                const Before& back = done[--count];
+                if (back.read) back.call->write(bound.kind(), back.values);
+            }
+            return hr;
+        }
+        ++count;
     }
     return S_OK;
 }

@@ -12,7 +12,9 @@
 #include "KVRPylAttr.h"
 #include "KVRPylTypeObject.h"
 
+#include <initializer_list>
 #include <type_traits>
+#include <vector>
 
 namespace KVRPylSweepKind {
 
@@ -35,6 +37,37 @@ struct Reach {
 };
 // Empty `access` (and `set`) without the sub-feature or its access.
 Reach ReachOn(const KVRISpecObject_var& sub, const Key& key, bool withSet);
+
+// --- putting a refused edit back ---
+// How an attribute holds its value.
+enum class Held { Integer, Boolean, Feature, List };
+// What one attribute of a sub-feature holds before an edit: valued or not, its value (a list whole)
+// and its activity flag. An edit of several writes keeps what it may write before its first write
+// and, when a later write is refused, puts it back; the writes that does are of attributes the edit
+// could write, and an attribute found as it was is not written again.
+class Kept {
+public:
+    Kept(const KVRISpecObject_var& sub, const Key& key, Held held);
+    void PutBack() const;
+
+private:
+    bool Holds() const;
+    Reach reach_;
+    Held held_;
+    bool valued_ = false;
+    int activity_ = 0;
+    int scalar_ = 0;
+    std::vector<KVRISpecObject_var> objects_;
+};
+// Every attribute an edit may write, put back last first.
+class KeptAll {
+public:
+    KeptAll(std::initializer_list<Kept> kept) : kept_(kept) {}
+    void PutBack() const;
+
+private:
+    std::vector<Kept> kept_;
+};
 
 // --- getters (the output preset first) ---
 // Integers and booleans: 0 / FALSE, then the value when valued. E_FAIL without type object; S_OK
@@ -170,9 +203,9 @@ inline HRESULT SetAt(const KVRBaseUnknown* ext, const Key& key, const KVRISpecOb
 {
     return SetAtOn(TypeObject(ext), key, element, position);
 }
-// The first-guide write: empties the list (its result not tested), then appends the element, which
-// becomes the only one. A null element is appended as it comes, or refused (E_FAIL, the list left
-// empty) when `refusesNull`.
+// The first-guide write: empties the list, then appends the element, which becomes the only one. A
+// null element is appended as it comes, or refused (E_FAIL, the list left empty) when `refusesNull`.
+// A refused emptying or append is returned with the list as it was.
 HRESULT SetFirstOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpecObject_var& element,
                    bool refusesNull);
 inline HRESULT SetFirst(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& element,
@@ -197,7 +230,7 @@ inline HRESULT GetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& key
     return GetRelimitersOn(TypeObject(ext), keys, element1, inversion1, element2, inversion2);
 }
 // In order: element 1 always, inversion 1 unless valued and equal, then the second pair; the first
-// failure ends the call, so a failed first pair leaves the second as it was.
+// failure ends the call and puts back what the call wrote before it.
 HRESULT SetRelimitersOn(const KVRISpecObject_var& sub, const RelimiterKeys& keys,
                         const KVRISpecObject_var& element1, unsigned char inversion1,
                         const KVRISpecObject_var& element2, unsigned char inversion2);
@@ -211,7 +244,8 @@ inline HRESULT SetRelimiters(const KVRBaseUnknown* ext, const RelimiterKeys& key
 // --- the smoothing switch ---
 // The activity follows `value` (early read needing the getter); the smoothing-angle parameter is then
 // switched on and marked applicable for TRUE, off and inapplicable otherwise, also when the activity
-// could not be written. Returns the activity write's result.
+// was stored already. Returns the activity write's result: an activity that cannot be written leaves
+// the parameter as it was.
 void SwitchSmoothAngle(const KVRIKpvParm_var& smoothAngle, unsigned char value);
 template <class Ext>
 HRESULT SetSmoothActivity(Ext* ext, HRESULT (Ext::*getActivity)(unsigned char&),
@@ -223,6 +257,7 @@ HRESULT SetSmoothActivity(Ext* ext, HRESULT (Ext::*getActivity)(unsigned char&),
     if (!TypeObject(ext)) return E_FAIL;
     const HRESULT written =
         SetBooleanOn(TypeObject(ext), activity, value, WriteClass::CompareBeforeWrite, true);
+    if (FAILED(written)) return written;
     KVRIKpvParm_var smoothAngle;
     if (SUCCEEDED((ext->*getSmoothAngle)(smoothAngle))) SwitchSmoothAngle(smoothAngle, value);
     return written;

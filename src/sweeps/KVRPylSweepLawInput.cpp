@@ -1,9 +1,14 @@
 #include "KVRPylSweepLawInput.h"
 
+#include <type_traits>
+
 namespace KVRPylSweepLawInput {
 
 namespace {
 
+using KVRPylSweepKind::Held;
+using KVRPylSweepKind::Kept;
+using KVRPylSweepKind::KeptAll;
 using KVRPylSweepKind::Read;
 using KVRPylSweepKind::WriteClass;
 
@@ -36,7 +41,8 @@ bool AnotherEnabled(KVRISpecAttrAccess* access, KVRISpecAttrKey* key, const KVRI
 }
 
 // The element setter without the kind's refusal. `nothingToDo` reports the null rule's refusal of a
-// position other than the last.
+// position other than the last. The activity flag follows a parameter before the write and goes back
+// when the write is refused.
 HRESULT WriteElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObject_var& element, int position,
                      int k, bool* nothingToDo = nullptr)
 {
@@ -46,13 +52,17 @@ HRESULT WriteElement(KVRBaseUnknown* ext, const Input& input, const KVRISpecObje
     const KVRPylSweepKind::Reach reach = KVRPylSweepKind::ReachOn(Sub(ext, input), target, true);
     if (!reach.set) return E_FAIL;
     KVRISpecAttrAccess* access = reach.access.get();
+    const int activity = access->GetAttrActivity(reach.key);
     if (const KVRIKpvParm_var parameter = KVRPylAttr::Query<KVRIKpvParm>(element.get())) {
         int flag = parameter->IsEnabled() == KVRKpv::False ? 0 : 1;
         if (flag == 0 && k == 0 && d.activitySearch && AnotherEnabled(access, reach.key, element)) flag = 1;
-        if (access->GetAttrActivity(reach.key) != flag) access->SetAttrActivity(reach.key, flag);
+        if (activity != flag) access->SetAttrActivity(reach.key, flag);
     }
-    if (k != 0) return reach.set->SetSpecObject(reach.key, element, 0);
-    return KVRPylSweepKind::SetAtOn(reach.sub, target, element, position, nothingToDo);
+    const HRESULT hr = k != 0 ? reach.set->SetSpecObject(reach.key, element, 0)
+                              : KVRPylSweepKind::SetAtOn(reach.sub, target, element, position, nothingToDo);
+    if (FAILED(hr) && access->GetAttrActivity(reach.key) != activity)
+        access->SetAttrActivity(reach.key, activity);
+    return hr;
 }
 
 } // namespace
@@ -111,14 +121,19 @@ HRESULT GetLaw(KVRBaseUnknown* ext, const Input& input, KVRIKpvLaw_var& out, int
     return KVRPylSweepKind::ReadThroughSetOn(Sub(ext, input), input.descriptor.law[which], out);
 }
 
+// The type goes to 4 before the law is stored, and back when the law is refused.
 HRESULT SetLaw(KVRBaseUnknown* ext, const Input& input, const KVRIKpvLaw_var& law)
 {
     if (Refused(ext, input)) return E_FAIL;
-    if (law) SetLawType(ext, input, kLaw);
-    const KVRPylSweepKind::Reach reach =
-        KVRPylSweepKind::ReachOn(Sub(ext, input), input.descriptor.law[0], true);
+    const KVRISpecObject_var sub = Sub(ext, input);
+    const KVRPylSweepKind::Reach reach = KVRPylSweepKind::ReachOn(sub, input.descriptor.law[0], true);
     if (!reach.set) return E_FAIL;
-    return reach.set->SetSpecObject(reach.key, KVRISpecObject_var(law), 0);
+    const Kept type(sub, input.descriptor.lawType[0], Held::Integer);
+    if (law)
+        if (const HRESULT typed = SetLawType(ext, input, kLaw); FAILED(typed)) return typed;
+    const HRESULT hr = reach.set->SetSpecObject(reach.key, KVRISpecObject_var(law), 0);
+    if (FAILED(hr)) type.PutBack();
+    return hr;
 }
 
 HRESULT GetLawType(KVRBaseUnknown* ext, const Input& input, int& out, int which)
@@ -172,11 +187,14 @@ HRESULT SetLawValues(KVRBaseUnknown* ext, const Input& input, const KVRIKpvParm_
                      const KVRIKpvParm_var& second, int type)
 {
     if (type == 0 || !first || (!second && type != 1)) return E_FAIL;
+    const KVRISpecObject_var sub = Sub(ext, input);
+    const KeptAll before{{sub, input.descriptor.values, Held::List},
+                         {sub, input.descriptor.lawType[0], Held::Integer}};
     HRESULT hr = SetElement(ext, input, KVRISpecObject_var(first), 1);
-    if (FAILED(hr)) return hr;
-    if (FAILED(hr = SetLawType(ext, input, type))) return hr;
-    if (type == 1) return hr;
-    return SetElement(ext, input, KVRISpecObject_var(second), 2);
+    if (SUCCEEDED(hr)) hr = SetLawType(ext, input, type);
+    if (SUCCEEDED(hr) && type != 1) hr = SetElement(ext, input, KVRISpecObject_var(second), 2);
+    if (FAILED(hr)) before.PutBack();
+    return hr;
 }
 
 HRESULT GetTypePair(KVRBaseUnknown* ext, const Input& input, int& first, int& second)
@@ -198,7 +216,8 @@ HRESULT GetInversionPair(KVRBaseUnknown* ext, const Input& input, unsigned char&
 }
 
 namespace {
-// Both values written once either differs from the stored pair; the first refused write is returned.
+// Both values written once either differs from the stored pair; the first refused write is returned,
+// a refused second one with the first put back.
 template <class T, class Get, class Write>
 HRESULT SetBoth(KVRBaseUnknown* ext, const Input& input, const Key (&keys)[2], T first, T second, Get get,
                 Write write)
@@ -212,9 +231,11 @@ HRESULT SetBoth(KVRBaseUnknown* ext, const Input& input, const Key (&keys)[2], T
     const KVRPylSweepKind::Reach one = KVRPylSweepKind::ReachOn(sub, keys[0], false);
     const KVRPylSweepKind::Reach two = KVRPylSweepKind::ReachOn(sub, keys[1], false);
     if (!one.access || (mustResolve && (!one.key || !two.key))) return E_FAIL;
-    const HRESULT hr = write(one.access.get(), one.key, first);
-    if (FAILED(hr)) return hr;
-    return write(one.access.get(), two.key, second);
+    const Kept kept(sub, keys[0], std::is_same_v<T, unsigned char> ? Held::Boolean : Held::Integer);
+    HRESULT hr = write(one.access.get(), one.key, first);
+    if (SUCCEEDED(hr)) hr = write(one.access.get(), two.key, second);
+    if (FAILED(hr)) kept.PutBack();
+    return hr;
 }
 } // namespace
 
@@ -295,16 +316,25 @@ HRESULT SetPair(KVRBaseUnknown* ext, const Input& input, const PairObjects& in)
     const KVRISpecObject_var &a = in.firstStart, &b = in.firstEnd, &c = in.secondStart, &d = in.secondEnd;
     const int t1 = in.firstType, t2 = in.secondType;
     if (!a && !c) return E_FAIL;
+    const Descriptor& desc = input.descriptor;
+    const KVRISpecObject_var sub = Sub(ext, input);
+    const KeptAll before{{sub, desc.lawType[0], Held::Integer},
+                         {sub, desc.lawType[1], Held::Integer},
+                         {sub, desc.law[0], Held::Feature},
+                         {sub, desc.law[1], Held::Feature},
+                         {sub, desc.values, Held::List}};
     const HRESULT typed = SetTypePair(ext, input, t1, t2);
     if (typed != S_OK) return typed;
 
-    // The first write that is refused, or cannot reach the sub-feature, is the answer; the null
-    // rule's refusal of a middle position only means there was nothing to remove.
+    // The first write that is refused, or cannot reach the sub-feature, ends the call and puts back
+    // what it wrote; the null rule's refusal of a middle position only means there was nothing to
+    // remove.
     HRESULT refused = S_OK;
     const auto write = [&](const KVRISpecObject_var& element, int position, int k) {
+        if (refused != S_OK) return;
         bool nothingToDo = false;
         const HRESULT hr = WriteElement(ext, input, element, position, k, &nothingToDo);
-        if (FAILED(hr) && !nothingToDo && refused == S_OK) refused = hr;
+        if (FAILED(hr) && !nothingToDo) refused = hr;
     };
     write(t1 == kLaw ? a : nullptr, 0, 1);
     write(t2 == kLaw ? c : nullptr, 0, 2);
@@ -328,6 +358,7 @@ HRESULT SetPair(KVRBaseUnknown* ext, const Input& input, const PairObjects& in)
             write(c, 3, 0);
     }
     if (HasEnd(t2)) write(d, 4, 0);
+    if (refused != S_OK) before.PutBack();
     return refused;
 }
 

@@ -9,7 +9,8 @@
 // law attribute, and its positions hold a copy of another given value so that the list has no holes.
 //
 // One engine serves every such input; a descriptor names its attributes and the variants of its
-// kind. Each kind method is one call naming the input and the role.
+// kind. Each kind method is one call naming the input and the role. A setter of several writes that
+// is refused part-way returns the refusal with what it wrote before put back.
 
 #include "KVRIKpvLaw.h"
 #include "KVRPylSweepKind.h"
@@ -75,8 +76,8 @@ HRESULT RemoveAll(KVRBaseUnknown* ext, const Input& input);
 
 // --- law, law type and inversion (index 0 the first law, 1 the second) ---
 HRESULT GetLaw(KVRBaseUnknown* ext, const Input& input, KVRIKpvLaw_var& out, int which = 0);
-// A given law sets the type to 4 first (its result not used); the law attribute then takes the law,
-// a null one included.
+// A given law sets the type to 4 first; the law attribute then takes the law, a null one included.
+// A refused write fails the call with the type as it was.
 HRESULT SetLaw(KVRBaseUnknown* ext, const Input& input, const KVRIKpvLaw_var& law);
 HRESULT GetLawType(KVRBaseUnknown* ext, const Input& input, int& out, int which = 0);
 HRESULT SetLawType(KVRBaseUnknown* ext, const Input& input, int type, int which = 0);

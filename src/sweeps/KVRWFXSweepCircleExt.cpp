@@ -227,30 +227,54 @@ HRESULT Ext::GetContext(int& o) { return KVRPylSweepKind::GetContext(this, kCont
 
 // A volume in mode 5 spans a full turn: the first two angles are switched off at 0 and 360 degrees
 // and given one value each. The context's reach is checked first, so a sweep whose context cannot be
-// written keeps its angles.
+// reached keeps its angles; a law type or a context the store refuses puts the angles and their law
+// types back as they were.
 HRESULT Ext::SetContext(int iContext)
 {
     if (iContext != 0 && iContext != 1) return S_OK;
     const Reach reach = Kind::ContextReach(this, kContext);
     if (!reach.access || !reach.key) return E_FAIL;
+    const Kind::KeptAll types{{reach.sub, kAngleInput.lawType[0], Kind::Held::Integer},
+                              {reach.sub, kAngleInput.lawType[1], Kind::Held::Integer}};
+    struct KeptAngle {
+        KVRIKpvParm_var angle;
+        KVRIParmAsStored_var stored;
+        KVRBoolean enabled = FALSE;
+        double value = 0.0;
+    } kept[2];
+    const auto putBack = [&](HRESULT refused) {
+        types.PutBack();
+        for (const KeptAngle& k : kept) {
+            if (k.stored) k.stored->SetStoredValue(k.value);
+            if (k.angle) k.angle->SetEnabled(k.enabled);
+        }
+        return refused;
+    };
     if (iContext == kVolume) {
         int mode = 0;
         GetMode(mode);
         if (mode == kLockingMode) {
+            const bool locked = AnglesLocked();
             const double turn[] = {0.0, 360.0};
             for (int position = 1; position <= 2; ++position) {
-                KVRIKpvParm_var angle;
-                GetAngle(angle, position);
-                if (!angle) continue;
-                angle->SetEnabled(KVRKpv::False);
-                if (const KVRIParmAsStored_var stored = KVRPylAttr::Query<KVRIParmAsStored>(angle.get()))
-                    stored->SetStoredValue(turn[position - 1]);
+                KeptAngle& k = kept[position - 1];
+                GetAngle(k.angle, position);
+                if (!k.angle) continue;
+                k.enabled = k.angle->IsEnabled();
+                k.angle->SetEnabled(KVRKpv::False);
+                k.stored = KVRPylAttr::Query<KVRIParmAsStored>(k.angle.get());
+                if (!k.stored) continue;
+                k.value = k.stored->GetStoredValue();
+                k.stored->SetStoredValue(turn[position - 1]);
             }
-            // Written before the context, so a sweep already locked keeps its law types.
-            SetAngleLawType(0, 0);
+            // Written before the context, so a sweep already locked keeps its law types; only an
+            // unlocked one can have them refused.
+            const HRESULT typed = SetAngleLawType(0, 0);
+            if (FAILED(typed) && !locked) return putBack(typed);
         }
     }
     KVRISpecAttrAccess* access = reach.access.get();
     if (access->IsValuated(reach.key) && access->GetInteger(reach.key, 0) == iContext) return S_OK;
-    return access->SetInteger(reach.key, iContext, 0);
+    const HRESULT hr = access->SetInteger(reach.key, iContext, 0);
+    return FAILED(hr) ? putBack(hr) : hr;
 }

@@ -3,6 +3,9 @@
 #include "KVRPylSweepKind.h"
 #include "KVRPylSweepLawInput.h"
 
+#include <utility>
+#include <vector>
+
 KVRPYL_DEFINE_EXTENSION(KVRWFXSweepConicExt, KVRIWFXSweepConic, TypeOfClass_CodeExtension,
                         KVRIWFXSweepConic::MetaObject(), "WFXSweep")
 KVRPYL_BOA_CREATOR(KVRIWFXSweepConic, KVRWFXSweepConicExt)
@@ -67,17 +70,59 @@ HRESULT GetBoth(Ext* ext, HRESULT (*read)(KVRBaseUnknown*, const Law::Input&, in
     return FAILED(first) || FAILED(second) || FAILED(typed) ? E_FAIL : S_OK;
 }
 
-// Position 2 only once position 1 is written; the type whatever came before. The first write that
-// fails is the answer, so a caller never hears S_OK for a value that was not stored; a null
-// parameter the null rule keeps from removing a middle value had nothing to do and is no failure.
-template <class Write> HRESULT SetBoth(Ext* ext, Write write, int type)
+// The conic parameter as it stood before a write of both positions: its list, the values of the
+// parameters listed at both positions and its type, all put back when a later write is refused. A
+// literal the value store made for the call goes again.
+class KeptParameter {
+public:
+    explicit KeptParameter(const Ext* ext)
+        : sub_(Kind::TypeObject(ext)), kept_{{sub_, kParameterInput.values, Kind::Held::List},
+                                             {sub_, kParameterInput.lawType[0], Kind::Held::Integer}}
+    {
+        for (int position = 1; position <= 2; ++position) {
+            const KVRIKpvParm_var parameter = At(position);
+            const KVRIParmValue_var value = parameter ? parameter->GetValueObject() : KVRIParmValue_var();
+            if (value) values_.push_back({parameter, value->ToReal()});
+        }
+    }
+    void PutBack(bool literalsMade) const
+    {
+        const KVRIKpvParm_var listed[] = {At(1), At(2)};
+        kept_.PutBack();
+        for (const auto& [parameter, value] : values_)
+            if (const KVRIParmValue_var now = parameter->GetValueObject(); !now || now->ToReal() != value)
+                parameter->SetValue(value);
+        if (!literalsMade) return;
+        for (const KVRIKpvParm_var& parameter : listed)
+            if (parameter && parameter != At(1) && parameter != At(2)) KVRPylAttr::DeleteIfUnused(parameter);
+    }
+
+private:
+    KVRIKpvParm_var At(int position) const
+    {
+        KVRISpecObject_var element;
+        Kind::GetAtOn(sub_, kParameterInput.values, position, element);
+        return KVRPylAttr::Query<KVRIKpvParm>(element.get());
+    }
+
+    KVRISpecObject_var sub_;
+    Kind::KeptAll kept_;
+    std::vector<std::pair<KVRIKpvParm_var, double>> values_;
+};
+
+// Position 2 only once position 1 is written, the type only once both are. The first write that
+// fails is the answer, with the parameter as it was before the call; a null parameter the null rule
+// keeps from removing a middle value had nothing to do and is no failure.
+template <class Write> HRESULT SetBoth(Ext* ext, Write write, int type, bool literalsMade)
 {
+    const KeptParameter before(ext);
     bool nothingToDo = false;
-    HRESULT refused = write(1, nothingToDo);
-    if (SUCCEEDED(refused)) refused = write(2, nothingToDo);
-    if (nothingToDo) refused = S_OK;
-    const HRESULT typed = Law::SetLawType(ext, kParameter, type);
-    return FAILED(refused) ? refused : typed;
+    HRESULT hr = write(1, nothingToDo);
+    if (SUCCEEDED(hr)) hr = write(2, nothingToDo);
+    if (nothingToDo) hr = S_OK;
+    if (SUCCEEDED(hr)) hr = Law::SetLawType(ext, kParameter, type);
+    if (FAILED(hr)) before.PutBack(literalsMade);
+    return hr;
 }
 } // namespace
 
@@ -119,7 +164,7 @@ HRESULT Ext::SetParameterValues(double iStart, double iEnd, int iLawType)
     return SetBoth(
         this,
         [&](int position, bool&) { return Law::SetValue(this, kParameter, values[position - 1], position); },
-        iLawType);
+        iLawType, true);
 }
 HRESULT Ext::SetParameters(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd, int iLawType)
 {
@@ -129,21 +174,24 @@ HRESULT Ext::SetParameters(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd, int iLa
         [&](int position, bool& nothingToDo) {
             return Law::SetElement(this, kParameter, parameters[position - 1], position, 0, &nothingToDo);
         },
-        iLawType);
+        iLawType, false);
 }
 HRESULT Ext::GetParameterLawType(int& o) { return Law::GetLawType(this, kParameter, o); }
 HRESULT Ext::SetParameterLawType(int i) { return Law::SetLawType(this, kParameter, i); }
 HRESULT Ext::GetParameterLawInv(unsigned char& o) { return Law::GetLawInversion(this, kParameter, o); }
 HRESULT Ext::SetParameterLawInv(unsigned char i) { return Law::SetLawInversion(this, kParameter, i); }
 
-// The values and the type go; the law and its inversion stay for a later law type 4.
+// The values and the type go, or neither; the law and its inversion stay for a later law type 4.
 HRESULT Ext::RemoveParameter()
 {
     const Reach reach = Kind::ReachOn(Kind::TypeObject(this), kParameterInput.values, false);
     if (!reach.access) return E_FAIL;
-    const HRESULT hr = reach.access->UnsetValue(reach.key);
+    const Kind::Kept values(reach.sub, kParameterInput.values, Kind::Held::List);
+    HRESULT hr = reach.access->UnsetValue(reach.key);
     if (FAILED(hr)) return hr;
-    return reach.access->UnsetValue(kParameterInput.lawType[0].Resolve(reach.access.get()));
+    hr = reach.access->UnsetValue(kParameterInput.lawType[0].Resolve(reach.access.get()));
+    if (FAILED(hr)) values.PutBack();
+    return hr;
 }
 
 // --- smoothing and guide deviation ---

@@ -89,46 +89,10 @@ HRESULT ReadGuideData(const Ext* ext, int position, AngleForm form, GuideData& o
     return S_OK;
 }
 
-// Makes an extended guide for the entry at `position` (a curve, or none at count + 1) and puts it in
-// the entry's place: the curve is stored in it before it replaces the curve in the list, and a
-// B-rep curve then moves under it. Anything that cannot be done takes the new guide away again and
-// leaves the entry as it was, so no curve is ever lost.
-KVRISpecObject_var Convert(const Guides& guides, const KVRISpecObject_var& curve, int position)
-{
-    const KVRISpecObject_var& typeObject = guides.reach.sub;
-    const KVRIWFXPrivateFactory_var factory =
-        KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(typeObject));
-    if (!factory || !guides.reach.set) return {};
-    const KVRISpecObject_var guide = factory->CreateSweepConicExtendedGuide();
-    if (!guide) return {};
-    const Reach made = Kind::ReachOn(guide, kCurve, true);
-    const bool stored = made.set && (!curve || SUCCEEDED(made.set->SetSpecObject(made.key, curve, 0))) &&
-                        SUCCEEDED(guides.reach.set->SetSpecObject(guides.reach.key, guide, position));
-    if (!stored) {
-        KVRPylUtilitiesServices::Remove(guide);
-        return {};
-    }
-    if (KVRPylAttr::Query<KVRIYwBRep>(curve.get()))
-        curve->AddComponent(strWFXCompo, guide.get(), strWFXCompo);
-    return guide;
-}
-
 // The reference is set or cleared, the angle written only when a first one is given, and the law
 // type written when it differs. Every write the store refuses ends the call with its result.
-HRESULT WriteGuideData(const Ext* ext, int position, AngleForm form, const GuideData& in)
+HRESULT WriteInto(const KVRISpecObject_var& guide, AngleForm form, const GuideData& in)
 {
-    const Guides guides(ext, true);
-    if (!guides.reach.access || position > guides.count + 1) return E_FAIL;
-    const KVRISpecObject_var entry = guides.At(position);
-    KVRISpecObject_var guide;
-    if (IsExtended(entry))
-        guide = entry;
-    else if (in.reference || in.first || in.second) {
-        guide = Convert(guides, entry, position);
-        if (!guide) return E_FAIL;
-    }
-    if (!guide) return E_FAIL;
-
     const Reach target = Kind::ReachOn(guide, kReference, true);
     if (!target.set) return E_FAIL;
     KVRISpecAttrSet* set = target.set.get();
@@ -148,6 +112,54 @@ HRESULT WriteGuideData(const Ext* ext, int position, AngleForm form, const Guide
     KVRISpecAttrKey* type = kAngleLawType.Resolve(access);
     if (access->GetInteger(type, 0) != in.type) return access->SetInteger(type, in.type, 0);
     return S_OK;
+}
+
+// Makes an extended guide for the entry at `position` (a curve, or none at count + 1), holding the
+// curve and the guide data, and then puts it in the entry's place; a B-rep curve moves under it
+// last. Anything that cannot be done takes the new guide away again and leaves the entry as it was,
+// so no curve is ever lost.
+HRESULT Convert(const Guides& guides, const KVRISpecObject_var& curve, int position, AngleForm form,
+                const GuideData& in)
+{
+    const KVRISpecObject_var& typeObject = guides.reach.sub;
+    const KVRIWFXPrivateFactory_var factory =
+        KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(typeObject));
+    if (!factory || !guides.reach.set) return E_FAIL;
+    const KVRISpecObject_var guide = factory->CreateSweepConicExtendedGuide();
+    if (!guide) return E_FAIL;
+    const Reach made = Kind::ReachOn(guide, kCurve, true);
+    HRESULT hr = made.set ? S_OK : E_FAIL;
+    if (SUCCEEDED(hr) && curve) hr = made.set->SetSpecObject(made.key, curve, 0);
+    if (SUCCEEDED(hr)) hr = WriteInto(guide, form, in);
+    if (SUCCEEDED(hr)) hr = guides.reach.set->SetSpecObject(guides.reach.key, guide, position);
+    if (FAILED(hr)) {
+        KVRPylUtilitiesServices::Remove(guide);
+        return hr;
+    }
+    if (KVRPylAttr::Query<KVRIYwBRep>(curve.get()))
+        curve->AddComponent(strWFXCompo, guide.get(), strWFXCompo);
+    return S_OK;
+}
+
+// An extended guide takes the data, or keeps what it held when a write is refused; a plain entry,
+// or the position after the last, is converted when there is data to hold.
+HRESULT WriteGuideData(const Ext* ext, int position, AngleForm form, const GuideData& in)
+{
+    const Guides guides(ext, true);
+    if (!guides.reach.access || position > guides.count + 1) return E_FAIL;
+    const KVRISpecObject_var entry = guides.At(position);
+    if (!IsExtended(entry)) {
+        if (!in.reference && !in.first && !in.second) return E_FAIL;
+        return Convert(guides, entry, position, form, in);
+    }
+    const bool law = form == AngleForm::Law;
+    const Kind::KeptAll before{
+        {entry, kReference, Kind::Held::Feature},
+        {entry, law ? kAngleLaw : kAngle, law ? Kind::Held::Feature : Kind::Held::List},
+        {entry, kAngleLawType, Kind::Held::Integer}};
+    const HRESULT hr = WriteInto(entry, form, in);
+    if (FAILED(hr)) before.PutBack();
+    return hr;
 }
 } // namespace
 

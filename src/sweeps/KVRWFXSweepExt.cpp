@@ -4,6 +4,7 @@
 #include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRPylSweepKind.h"
 #include "KVRPylUtilitiesServices.h"
 
 #include <memory>
@@ -78,7 +79,8 @@ HRESULT Ext::RemoveAllCutPoints() { return RemoveAll(this, kCutPoints); }
 void Ext::GetSweepType(int& oType) { GetInteger(this, kType, oType, Keeps()); }
 
 // A kind change stores a new type object and then the code, in that order, so "Type" never names a
-// kind whose type object is not stored; a new type object that cannot be stored is removed again.
+// kind whose type object is not stored; a new type object that cannot be stored, or whose code
+// cannot, is removed again.
 void Ext::SetSweepType(int iType)
 {
     // Starts apart from the code, so that an unvalued kind counts as a change (any int, INT_MAX too).
@@ -98,6 +100,8 @@ void Ext::SetSweepType(int iType)
         return;
     }
     KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access.get());
+    const KVRPylSweepKind::Kept before(KVRISpecObject_var(feature), kTypeObject,
+                                       KVRPylSweepKind::Held::Feature);
     if (access->IsValuated(typeObjectKey))
         if (const KVRISpecObject_var old = KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)))
             if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
@@ -106,7 +110,12 @@ void Ext::SetSweepType(int iType)
         KVRPylUtilitiesServices::Remove(made);
         return;
     }
-    access->SetInteger(kType.Resolve(access.get()), iType, 0);
+    // A code the store refuses would leave "Type" naming the old kind over the new type object: the
+    // old one goes back and the new one is removed.
+    if (FAILED(access->SetInteger(kType.Resolve(access.get()), iType, 0))) {
+        before.PutBack();
+        KVRPylUtilitiesServices::Remove(made);
+    }
 }
 
 HRESULT Ext::GetFillPoints(KVRListValKVRISpecObject_var& o) { return GetPoints(this, kFillPoints, o); }
@@ -116,7 +125,8 @@ HRESULT Ext::AddFillPoints(const KVRISpecObject_var& iFirst, const KVRISpecObjec
 }
 HRESULT Ext::RemoveAllFillPoints() { return RemoveAll(this, kFillPoints); }
 
-// The first point names the pair; the second goes with it when it is listed.
+// The first point names the pair; the second goes with it when it is listed, or the first comes back
+// to its place.
 HRESULT Ext::RemoveFillPoints(const KVRISpecObject_var& iFirst, const KVRISpecObject_var& iSecond)
 {
     if (!iFirst) return E_FAIL;
@@ -127,7 +137,10 @@ HRESULT Ext::RemoveFillPoints(const KVRISpecObject_var& iFirst, const KVRISpecOb
     const HRESULT removed = list.set->RemoveValueAt(list.key, first);
     if (FAILED(removed) || !iSecond) return removed;
     const int second = list.access->LocateSpecObject(list.key, iSecond.get());
-    return second > 0 ? list.set->RemoveValueAt(list.key, second) : removed;
+    if (second == 0) return removed;
+    const HRESULT hr = list.set->RemoveValueAt(list.key, second);
+    if (FAILED(hr)) list.set->InsertValueBefore(list.key, iFirst, first);
+    return hr;
 }
 
 HRESULT Ext::SetSetback(double iSetback) { return SetReal(this, kSetback, iSetback); }

@@ -124,25 +124,38 @@ HRESULT SetLengthDef(Ext* ext, const LengthDefKeys& keys, int code, const KVRISp
         return S_OK;
     const KVRISpecObject_var sub = Kind::TypeObject(ext);
     if (!sub) return E_FAIL;
+    const Kind::Kept stored(sub, keys.code, Kind::Held::Integer);
     const HRESULT coded = Kind::SetIntegerOn(sub, keys.code, code, WriteClass::CompareBeforeWrite);
     if (FAILED(coded)) return coded;
-    return Kind::SetFeature(ext, keys.element, element);
+    // A code without its element is no definition: a refused element takes the code back.
+    const HRESULT hr = Kind::SetFeature(ext, keys.element, element);
+    if (FAILED(hr)) stored.PutBack();
+    return hr;
 }
 
 // --- the draft pair lists: every edit goes to the locations first, then to the angles ---
 const Key* const kDraftLists[] = {&kDraftAngleLoc, &kDraftAngleVal};
 
+// Both lists as they were before an edit.
+Kind::KeptAll KeptDraft(const KVRISpecObject_var& sub)
+{
+    return {{sub, kDraftAngleLoc, Kind::Held::List}, {sub, kDraftAngleVal, Kind::Held::List}};
+}
+
 // One edit on both lists, each with a fresh reach; a failed location edit leaves the angles as they
-// were.
+// were, and a failed angle edit puts the locations back, so a pair is edited whole or not at all.
 template <class Edit> HRESULT EditDraftPair(const Ext* ext, Edit edit)
 {
     const KVRISpecObject_var sub = Kind::TypeObject(ext);
+    const Kind::KeptAll before = KeptDraft(sub);
     HRESULT hr = E_FAIL;
     for (int list = 0; list < 2; ++list) {
         const Reach reach = Kind::ReachOn(sub, *kDraftLists[list], true);
-        if (!reach.set || !reach.key) return E_FAIL;
-        hr = edit(reach.set.get(), reach.key, list);
-        if (FAILED(hr)) return hr;
+        hr = reach.set && reach.key ? edit(reach.set.get(), reach.key, list) : E_FAIL;
+        if (FAILED(hr)) {
+            before.PutBack();
+            return hr;
+        }
     }
     return hr;
 }
@@ -325,10 +338,16 @@ HRESULT Ext::SetDraftMode(int i)
 {
     int current = 0;
     if (SUCCEEDED(GetDraftMode(current)) && current == i) return S_OK;
-    const HRESULT written =
-        Kind::SetIntegerOn(Kind::TypeObject(this), kDraftMode, i, WriteClass::CompareBeforeWrite);
+    const KVRISpecObject_var sub = Kind::TypeObject(this);
+    const Kind::Kept stored(sub, kDraftMode, Kind::Held::Integer);
+    const HRESULT written = Kind::SetIntegerOn(sub, kDraftMode, i, WriteClass::CompareBeforeWrite);
     if (FAILED(written)) return written;
-    if (i == kDraftModeWithoutSmoothing) SetSmoothActivity(FALSE);
+    // The mode does not stay where smoothing cannot be switched off.
+    if (i == kDraftModeWithoutSmoothing)
+        if (const HRESULT off = SetSmoothActivity(FALSE); FAILED(off)) {
+            stored.PutBack();
+            return off;
+        }
     return S_OK;
 }
 HRESULT Ext::GetDraftDirection(KVRIWFXDirection_var& o)
@@ -365,11 +384,13 @@ HRESULT Ext::GetDraftAngleLocs(KVRListValKVRISpecObject_var& oLocations,
 }
 
 // The longer list loses its surplus tail first, judged by the stored counts with null entries, so the
-// new pair lands at one position in both lists; a refused trim appends nothing.
+// new pair lands at one position in both lists; a refused trim or append leaves both lists as they
+// were.
 HRESULT Ext::AddDraftAngleLoc(KVRISpecObject_var iLocation, const KVRISpecObject_var& iAngle)
 {
     const KVRISpecObject_var sub = Kind::TypeObject(this);
     if (!sub) return E_FAIL;
+    const Kind::KeptAll before = KeptDraft(sub);
     const int counts[] = {StoredCount(sub, kDraftAngleLoc), StoredCount(sub, kDraftAngleVal)};
     const int longer = counts[0] > counts[1] ? 0 : 1;
     const int shorter = 1 - longer;
@@ -378,13 +399,18 @@ HRESULT Ext::AddDraftAngleLoc(KVRISpecObject_var iLocation, const KVRISpecObject
         if (!reach.set) return E_FAIL;
         for (int position = counts[longer]; position > counts[shorter]; --position) {
             const HRESULT removed = reach.set->RemoveValueAt(reach.key, position);
-            if (FAILED(removed)) return removed;
+            if (FAILED(removed)) {
+                before.PutBack();
+                return removed;
+            }
         }
     }
     const KVRISpecObject_var* const pair[] = {&iLocation, &iAngle};
-    return EditDraftPair(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int list) {
+    const HRESULT hr = EditDraftPair(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int list) {
         return set->SetSpecObject(key, *pair[list], 0);
     });
+    if (FAILED(hr)) before.PutBack();
+    return hr;
 }
 HRESULT Ext::InsertDraftAngleLocBefore(KVRISpecObject_var iLocation, const KVRISpecObject_var& iAngle,
                                        int iPosition)

@@ -22,9 +22,11 @@ public:
     // The positioning inputs, migrated from the older layout while the type object has none; S_OK
     // with a non-null handle, else E_FAIL with a null one.
     HRESULT GetPositioningInputs(KVRISpecObject_var& oInputs);
-    // Stores the positioning inputs on the type object and links the positioned profile to them.
+    // Stores the positioning inputs on the type object and links the positioned profile to them; a
+    // link the store refuses takes them off the type object again.
     HRESULT SetPositioningInputs(const KVRISpecObject_var& iInputs);
-    // Creates the positioning inputs and moves the legacy attributes into them; once.
+    // Creates the positioning inputs and moves the legacy attributes into them; once. A value whose
+    // move is refused stays under its legacy name, and the first refusal is returned.
     HRESULT MigratePositioningInputs();
 
     // What the type object's PositioningInputs holds, never migrating; null when nothing.

@@ -139,13 +139,18 @@ HRESULT Ext::GetSketchDefault(unsigned char& o)
     return Kind::GetBooleanOn(Inputs(), kSketchDefault, o, kKeyed);
 }
 HRESULT Ext::GetGuideProj(unsigned char& o) { return Kind::GetBooleanOn(Inputs(), kGuideProj, o, kKeyed); }
-// Projecting on the guides replaces the spine, also when projection was on already.
+// Projecting on the guides replaces the spine, also when projection was on already: a spine that
+// cannot be cleared keeps the projection as it was, and a projection that cannot be written the spine.
 HRESULT Ext::SetGuideProj(unsigned char i)
 {
     const KVRISpecObject_var inputs = Inputs();
     if (!inputs) return E_FAIL;
-    if (i == TRUE) SetSpine(nullptr);
-    return Kind::SetBooleanOn(inputs, kGuideProj, i, WriteClass::CompareBeforeWrite, true);
+    const Kind::Kept spine(inputs, kSpine, Kind::Held::Feature);
+    if (i == TRUE)
+        if (const HRESULT cleared = SetSpine(nullptr); FAILED(cleared)) return cleared;
+    const HRESULT hr = Kind::SetBooleanOn(inputs, kGuideProj, i, WriteClass::CompareBeforeWrite, true);
+    if (FAILED(hr)) spine.PutBack();
+    return hr;
 }
 
 // An unvalued mode is what the guides give: one or two guides, that many; else 0.
@@ -170,9 +175,17 @@ HRESULT Ext::SetMode(int i)
     if (current == i) return S_OK;
     const KVRISpecObject_var inputs = Inputs();
     if (!inputs) return E_FAIL;
-    // Removes the second of exactly two guides; with any other count nothing changes.
-    if (DropsSecondGuide(i)) SetGuide(nullptr, 2);
-    return Kind::SetIntegerOn(inputs, kMode, i, WriteClass::CompareBeforeWrite, true);
+    // Removes the second of exactly two guides; with any other count nothing changes. A mode that
+    // cannot be written gives the guide back.
+    const Kind::Kept guides(inputs, kGuide, Kind::Held::List);
+    if (DropsSecondGuide(i)) {
+        bool nothingToDo = false;
+        const HRESULT dropped = Kind::SetAtOn(inputs, kGuide, nullptr, 2, &nothingToDo);
+        if (FAILED(dropped) && !nothingToDo) return dropped;
+    }
+    const HRESULT hr = Kind::SetIntegerOn(inputs, kMode, i, WriteClass::CompareBeforeWrite, true);
+    if (FAILED(hr)) guides.PutBack();
+    return hr;
 }
 
 HRESULT Ext::GetPullingDir(KVRIWFXDirection_var& o)
@@ -182,13 +195,18 @@ HRESULT Ext::GetPullingDir(KVRIWFXDirection_var& o)
     if (!inputs) return E_FAIL;
     return KVRPylAttr::GetFeatureInFrame(inputs.get(), kPullingDir, o, KVRPylAttr::EFailUnlessRead());
 }
-// A pulling direction replaces the reference surface; a null one only clears itself.
+// A pulling direction replaces the reference surface; a null one only clears itself. Either both
+// change or neither.
 HRESULT Ext::SetPullingDir(KVRIWFXDirection_var i)
 {
     const KVRISpecObject_var inputs = Inputs();
     if (!inputs) return E_FAIL;
-    if (i) SetReference(nullptr);
-    return KVRPylAttr::SetFeature(inputs.get(), kPullingDir, KVRISpecObject_var(i));
+    const Kind::Kept reference(inputs, kReference, Kind::Held::Feature);
+    if (i)
+        if (const HRESULT cleared = SetReference(nullptr); FAILED(cleared)) return cleared;
+    const HRESULT hr = KVRPylAttr::SetFeature(inputs.get(), kPullingDir, KVRISpecObject_var(i));
+    if (FAILED(hr)) reference.PutBack();
+    return hr;
 }
 
 // --- fitting points: positions 1 and 2 ---
@@ -208,9 +226,12 @@ HRESULT Ext::SetFittingPoints(KVRISpecObject_var iFirst, KVRISpecObject_var iSec
     if (!iFirst) return E_FAIL;
     const Kind::Reach reach = Kind::ReachOn(Inputs(), kFittingPoints, true);
     if (!reach.set) return E_FAIL;
+    const Kind::Kept before(reach.sub, kFittingPoints, Kind::Held::List);
     const HRESULT first = reach.set->SetSpecObject(reach.key, iFirst, 1);
     if (FAILED(first) || !iSecond) return first;
-    return reach.set->SetSpecObject(reach.key, iSecond, 2);
+    const HRESULT second = reach.set->SetSpecObject(reach.key, iSecond, 2);
+    if (FAILED(second)) before.PutBack();
+    return second;
 }
 HRESULT Ext::RemoveAllFittingPoints() { return Kind::RemoveAllOn(Inputs(), kFittingPoints); }
 HRESULT Ext::RemoveSecondFittingPoint()

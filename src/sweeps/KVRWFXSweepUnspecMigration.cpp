@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 using Ext = KVRWFXSweepUnspecExt;
 
@@ -135,11 +136,23 @@ HRESULT Ext::MigratePositioningInputs()
     const Legacy onProfile(positioning ? positioned : KVRISpecObject_var());
     const bool recodeMode = HoldsLegacyInputs(onTypeObject, onProfile);
 
+    // A value is unset under its legacy name only once its move passed: one the store refuses stays
+    // where it was, so nothing is lost, and the first refusal is the migration's answer.
+    HRESULT refused = S_OK;
+    const auto moved = [&refused](HRESULT hr) {
+        if (FAILED(hr) && refused == S_OK) refused = hr;
+        return SUCCEEDED(hr);
+    };
+
     const KVRISpecObject_var reference = onTypeObject.Feature("Reference");
+    bool angleMoved = true;
     if (onTypeObject.Count("AngleRef") >= 1) {
         if (const KVRISpecObject_var angle = onTypeObject.Feature("AngleRef", 1)) {
+            const KVRISpecObject_var owner = KVRISpecObject_var::Adopt(angle->GetAggregatingFeature());
             KVRRunInFrame([&] { angle->AddComponent(strWFXCompo, inputs.get(), strWFXCompo); });
-            SetAngleRef(KVRIKpvParm_var(angle), 1);
+            angleMoved = moved(SetAngleRef(KVRIKpvParm_var(angle), 1));
+            if (!angleMoved && owner)
+                KVRRunInFrame([&] { angle->AddComponent(strWFXCompo, owner.get(), strWFXCompo); });
         }
     }
     const KVRISpecObject_var spine = onTypeObject.Feature("Spine");
@@ -151,43 +164,53 @@ HRESULT Ext::MigratePositioningInputs()
     KVRISpecObject_var points[2] = {nullptr, onProfile.Feature("PointPos")};
     if (const std::optional<int> legacyMode = onProfile.Integer("Mode"); legacyMode && recodeMode) {
         if (const std::optional<int> mode = CurrentMode(*legacyMode)) {
-            KVRRunInFrame([&] { positioning->SetMode(*mode); });
+            HRESULT recoded = E_FAIL;
+            KVRRunInFrame([&] { recoded = positioning->SetMode(*mode); });
+            moved(recoded);
             if (*legacyMode == 3 && points[1]) std::swap(points[0], points[1]);
         }
     }
+    bool directionMoved = true;
     if (const KVRIWFXDirection_var direction =
             KVRPylAttr::Query<KVRIWFXDirection>(onProfile.Feature("DirectionPos").get())) {
         bool defined = false;
         KVRRunInFrame([&] { defined = direction->IsDefined() != FALSE; });
-        if (defined) SetDirectionPosi(direction, 2);
+        if (defined) directionMoved = moved(SetDirectionPosi(direction, 2));
     }
     const std::optional<int> swap = onProfile.Integer("SwapAxesPos");
+    bool lengthsMoved = true;
     for (int i = 1; i <= onProfile.Count("LengthPos"); ++i)
         if (const KVRISpecObject_var length = onProfile.Feature("LengthPos", i))
-            SetLengthPosi(KVRIKpvParm_var(length), i + kFirstLengthIndex - 1);
+            lengthsMoved =
+                moved(SetLengthPosi(KVRIKpvParm_var(length), i + kFirstLengthIndex - 1)) && lengthsMoved;
+    bool anglePosMoved = true;
     if (const KVRISpecObject_var angle = onProfile.Feature("AnglePos"))
-        SetAnglePosi(KVRIKpvParm_var(angle), 2);
+        anglePosMoved = moved(SetAnglePosi(KVRIKpvParm_var(angle), 2));
 
-    if (profile) SetProfile(profile);
-    if (reference) SetReference(reference);
-    if (spine) SetSpine(spine);
-    if (guides[0]) SetGuide(guides[0], 1);
-    if (guides[1]) SetGuide(guides[1], 2);
-    if (points[0]) SetPointPosi(points[0], 1);
-    if (points[1]) SetPointPosi(points[1], 2);
-    if (swap) SetSwapAxesPosi(*swap, 1);
+    const bool profileMoved = !profile || moved(SetProfile(profile));
+    const bool referenceMoved = !reference || moved(SetReference(reference));
+    const bool spineMoved = !spine || moved(SetSpine(spine));
+    bool guidesMoved = !guides[0] || moved(SetGuide(guides[0], 1));
+    guidesMoved = (!guides[1] || moved(SetGuide(guides[1], 2))) && guidesMoved;
+    bool pointsMoved = !points[0] || moved(SetPointPosi(points[0], 1));
+    pointsMoved = (!points[1] || moved(SetPointPosi(points[1], 2))) && pointsMoved;
+    const bool swapMoved = !swap || moved(SetSwapAxesPosi(*swap, 1));
 
-    onTypeObject.Unset("Reference");
+    if (referenceMoved) onTypeObject.Unset("Reference");
     onProfile.Unset("Reference");
-    onTypeObject.UnsetUnlessMore("AngleRef", kMovedAngles);
+    if (angleMoved) onTypeObject.UnsetUnlessMore("AngleRef", kMovedAngles);
     onProfile.Unset("AngleRef");
-    onTypeObject.Unset("Spine");
+    if (spineMoved) onTypeObject.Unset("Spine");
     onProfile.Unset("Spine");
-    onTypeObject.UnsetUnlessMore("Guide", kMovedGuides);
+    if (guidesMoved) onTypeObject.UnsetUnlessMore("Guide", kMovedGuides);
     onProfile.Unset("Guide");
-    for (const char* name : {"Profile", "PointPos", "DirectionPos", "SwapAxesPos"})
-        onProfile.Unset(name);
-    onProfile.UnsetUnlessMore("LengthPos", kMovedLengths);
-    onProfile.Unset("AnglePos");
-    return S_OK;
+    const std::pair<const char*, bool> profileNames[] = {{"Profile", profileMoved},
+                                                         {"PointPos", pointsMoved},
+                                                         {"DirectionPos", directionMoved},
+                                                         {"SwapAxesPos", swapMoved},
+                                                         {"AnglePos", anglePosMoved}};
+    for (const auto& [name, gone] : profileNames)
+        if (gone) onProfile.Unset(name);
+    if (lengthsMoved) onProfile.UnsetUnlessMore("LengthPos", kMovedLengths);
+    return refused;
 }

@@ -368,15 +368,20 @@ TEST_F(SweepConicTest, TheFirstRefusedParameterWriteIsTheAnswer)
     int type = 0;
     conic_->GetParameterValues(start, end, type);
     EXPECT_EQ(end, 0.6) << "position 2 left as it was";
-    EXPECT_EQ(type, 2) << "the type is still written";
+    EXPECT_EQ(type, 0) << "nor is the type written";
 
     KVRPlatformTest::PlantEmptyList(to_, "Parameter");
-    KVRPlatformTest::SetRefuseWritesFrom(to_, "Parameter", 2);
-    EXPECT_EQ(conic_->SetParameterValues(0.1, 0.2, 3), E_FAIL) << "the second refused";
-    EXPECT_EQ(conic_->SetParameters(Real(0.1, "R1"), Real(0.2, "R2"), 3), E_FAIL);
-    KVRPlatformTest::SetRefuseWritesFrom(to_, "Parameter", 0);
-    EXPECT_EQ(Count(to_, "Parameter"), 1);
-    EXPECT_EQ(Integer(to_, "ParameterLawType"), 3);
+    for (const bool values : {true, false}) {
+        SCOPED_TRACE(values ? "values" : "parameters");
+        KVRPlatformTest::SetRefuseWritesFrom(to_, "Parameter", 2);
+        EXPECT_EQ(values ? conic_->SetParameterValues(0.1, 0.2, 3)
+                         : conic_->SetParameters(Real(0.1, "R1"), Real(0.2, "R2"), 3),
+                  E_FAIL)
+            << "the second refused";
+        KVRPlatformTest::SetRefuseWritesFrom(to_, "Parameter", 0);
+        EXPECT_EQ(Count(to_, "Parameter"), 0) << "the first taken back";
+        EXPECT_EQ(StateOf(to_, "ParameterLawType"), State::Unvalued);
+    }
 
     KVRPlatformTest::SetRefuseWrites(to_, "ParameterLawType", true);
     EXPECT_EQ(conic_->SetParameterValues(0.1, 0.2, 1), E_FAIL) << "the type refused";

@@ -144,8 +144,8 @@ TEST_F(SweepLawInputTest, APairSetterReportsItsFirstRefusedElementWrite)
     KVRPlatformTest::SetRefuseWritesFrom(to_, "Angle", 3);
     const KVRISpecObject_var a(Angle(1, "A")), b(Angle(2, "B")), c(Angle(3, "C")), d(Angle(4, "D"));
     EXPECT_EQ(circle_->SetAngleSpecs(a, b, 2, c, d, 2), E_FAIL);
-    EXPECT_EQ(Angles(), (std::vector<KVRISpecObject_var>{a, c}));
-    EXPECT_EQ(Integer(to_, "FirstAngleLawType"), 2) << "the types were written first";
+    EXPECT_EQ(Angles(), std::vector<KVRISpecObject_var>{}) << "the positions written before are put back";
+    EXPECT_EQ(StateOf(to_, "FirstAngleLawType"), State::Unvalued) << "and so are the types written first";
 }
 
 TEST_F(SweepLawInputTest, AVolumeInMode5LocksTheAnglesAtAFullTurn)

@@ -351,7 +351,8 @@ TEST_F(SweepSegmentTest, DraftPairEditsTouchBothListsAtOnePosition)
     KVRPlatformTest::SetRefuseWrites(to_, "DraftAngleVal", false);
     KVRListValKVRISpecObject_var locations;
     KVRListValKVRBaseUnknown_var angles;
-    EXPECT_EQ(segment_->GetDraftAngleLocs(locations, angles), E_FAIL) << "reports the unequal lists";
+    EXPECT_EQ(segment_->GetDraftAngleLocs(locations, angles), S_OK) << "the location taken back";
+    EXPECT_EQ(Stored("DraftAngleLoc"), (List{l2, l1}));
     EXPECT_EQ(segment_->AddDraftAngleLoc(l3, a3), S_OK);
     EXPECT_EQ(Stored("DraftAngleLoc"), (List{l2, l1, l3}));
     EXPECT_EQ(Stored("DraftAngleVal"), (List{a2, a1, a3}));
