@@ -8,7 +8,7 @@
 #include "KVRIWFXToolPath.h"
 #include "KVRModuleFixture.h"
 #include "KVRPylFactoryUtilities.h"
-#include "KVRStateLine.h"
+#include "KVRRefusedEdit.h"
 #include "KVRToolPathInvariants.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +20,6 @@
 namespace {
 
 using namespace KVRPlatformTest;
-
-// What a row checks: the call, its failure, the attributes that must not change and the late types
-// whose live features must not grow.
-struct Scene {
-    std::function<HRESULT()> call;
-    HRESULT failure = E_FAIL;
-    std::vector<std::pair<KVRISpecObject_var, std::vector<std::string>>> watched;
-    std::vector<std::string> madeTypes;
-};
 
 const std::vector<std::string> kMotionLists = {"AParams",         "BParams",         "XParams",
                                                "YParams",         "ZParams",         "CornerDef",
@@ -61,12 +52,12 @@ protected:
         return path;
     }
     // An edit of the points and corners of such a tool path with one of the body motion's lists refused.
-    Scene MotionEdit(int corner, const char* refused, std::function<HRESULT(KVRIWFXToolPath&)> edit)
+    KVRRefusedEdit MotionEdit(int corner, const char* refused, std::function<HRESULT(KVRIWFXToolPath&)> edit)
     {
         KVRISpecObject_var bodyMotion;
         const KVRIWFXToolPath_var path = ToolPath(corner, bodyMotion);
         SetRefuseWrites(bodyMotion, refused, true);
-        return Scene{[=] { return edit(*path); }, E_FAIL, {{bodyMotion, kMotionLists}}, {}};
+        return KVRRefusedEdit{[=] { return edit(*path); }, E_FAIL, {{bodyMotion, kMotionLists}}, {}};
     }
     KVRISpecObject_var Direction(double x, double y, double z)
     {
@@ -80,17 +71,14 @@ protected:
 
 TEST_F(TransformationRefusedWritesTest, TheFailureAndTheStateBeforeTheCall)
 {
-    const struct {
-        const char* what;
-        std::function<Scene()> arrange;
-    } rows[] = {
+    const std::vector<KVRRefusedEditRow> rows = {
         {"affinity values, second ratio refused",
          [&] {
              const KVRISpecObject_var f = Make("WFXAffinity");
              const KVRIWFXAffinity_var affinity(f);
              EXPECT_EQ(affinity->SetRatioValues(5, 6, 7), S_OK);
              SetRefuseWritesFrom(f, "Ratio", 2);
-             return Scene{
+             return KVRRefusedEdit{
                  [=] { return affinity->SetRatioValues(1, 2, 3); }, E_FAIL, {{f, {"Ratio"}}}, {"KvpReal"}};
          }},
         {"affinity parameters, second ratio refused",
@@ -100,14 +88,16 @@ TEST_F(TransformationRefusedWritesTest, TheFailureAndTheStateBeforeTheCall)
              EXPECT_EQ(affinity->SetRatios(Real(5), Real(6), Real(7)), S_OK);
              SetRefuseWritesFrom(f, "Ratio", 2);
              const KVRIKpvParm_var r = Real(2);
-             return Scene{[=] { return affinity->SetRatios(r, r, r); }, E_FAIL, {{f, {"Ratio"}}}, {}};
+             return KVRRefusedEdit{
+                 [=] { return affinity->SetRatios(r, r, r); }, E_FAIL, {{f, {"Ratio"}}}, {}};
          }},
         {"affinity values, ratio key unresolvable",
          [&] {
              const KVRISpecObject_var f = Make("WFXAffinity");
              const KVRIWFXAffinity_var affinity(f);
              SetKeyUnresolvable("WFXAffinity", "Ratio", true);
-             return Scene{[=] { return affinity->SetRatioValues(1, 2, 3); }, E_FAIL, {{f, {"Ratio"}}}, {}};
+             return KVRRefusedEdit{
+                 [=] { return affinity->SetRatioValues(1, 2, 3); }, E_FAIL, {{f, {"Ratio"}}}, {}};
          }},
         {"tool path point removal, flag removal refused",
          [&] {
@@ -143,10 +133,10 @@ TEST_F(TransformationRefusedWritesTest, TheFailureAndTheStateBeforeTheCall)
              const KVRIWFXToolPath_var path = ToolPath(3, bm);
              const KVRISpecObject_var f(path);
              SetRefuseWrites(f, "MotionType", true);
-             return Scene{[=] { return path->SetMotionType(4); },
-                          E_FAIL,
-                          {{f, {"MotionType", "BodyMotion"}}},
-                          {"WFXBodyMotionAxes"}};
+             return KVRRefusedEdit{[=] { return path->SetMotionType(4); },
+                                   E_FAIL,
+                                   {{f, {"MotionType", "BodyMotion"}}},
+                                   {"WFXBodyMotionAxes"}};
          }},
         {"tool path axis system, axes out of reach on the new body motion",
          [&] {
@@ -154,10 +144,10 @@ TEST_F(TransformationRefusedWritesTest, TheFailureAndTheStateBeforeTheCall)
              const KVRIWFXToolPath_var path = ToolPath(3, bm);
              const KVRISpecObject_var f(path), axis = Make("WFXPoint");
              SetKeyUnresolvable("WFXBodyMotionAxes", "Axes", true);
-             return Scene{[=] { return path->SetAxisSystem(axis, 0); },
-                          E_FAIL,
-                          {{f, {"MotionType", "BodyMotion"}}, {bm, kMotionLists}},
-                          {"WFXBodyMotionAxes"}};
+             return KVRRefusedEdit{[=] { return path->SetAxisSystem(axis, 0); },
+                                   E_FAIL,
+                                   {{f, {"MotionType", "BodyMotion"}}, {bm, kMotionLists}},
+                                   {"WFXBodyMotionAxes"}};
          }},
         {"orient element of two domains, reference point refused",
          [&] {
@@ -168,7 +158,7 @@ TEST_F(TransformationRefusedWritesTest, TheFailureAndTheStateBeforeTheCall)
              const KVRISpecObject_var element = Make("WFXLine");
              ScriptBodyFromSpec(element, MakeBody(container_, {MakeDomain(1, {}), MakeDomain(1, {})}));
              SetRefuseWrites(f, "RefPoint", true);
-             return Scene{
+             return KVRRefusedEdit{
                  [=] { return orient->SetToOrient(element); }, E_FAIL, {{f, {"ToOrient", "RefPoint"}}}, {}};
          }},
         {"positioning point of index 2, mode refused",
@@ -177,17 +167,17 @@ TEST_F(TransformationRefusedWritesTest, TheFailureAndTheStateBeforeTheCall)
              const KVRIWFXPositionTransfo_var positioning(f);
              const KVRISpecObject_var point = Make("WFXPoint");
              SetRefuseWrites(f, "Mode", true);
-             return Scene{[=] { return positioning->SetPointPosi(point, 2); },
-                          E_FAIL,
-                          {{f, {"PointPosi", "Mode"}}},
-                          {}};
+             return KVRRefusedEdit{[=] { return positioning->SetPointPosi(point, 2); },
+                                   E_FAIL,
+                                   {{f, {"PointPosi", "Mode"}}},
+                                   {}};
          }},
         {"positioning swap of index 2, its entry refused after the default of index 1",
          [&] {
              const KVRISpecObject_var f = Make("WFXPositionTransfo");
              const KVRIWFXPositionTransfo_var positioning(f);
              SetRefuseWritesFrom(f, "SwapAxesPosi", 2);
-             return Scene{
+             return KVRRefusedEdit{
                  [=] { return positioning->SetSwapAxesPosi(1, 2); }, E_FAIL, {{f, {"SwapAxesPosi"}}}, {}};
          }},
         {"positioning defined first direction, its computation mode refused",
@@ -197,31 +187,13 @@ TEST_F(TransformationRefusedWritesTest, TheFailureAndTheStateBeforeTheCall)
              const KVRIWFXDirection_var direction(Direction(1, 0, 0));
              PlantInteger(f, "InitialDirCompMode", 1);
              SetRefuseWrites(f, "InitialDirCompMode", true);
-             return Scene{[=] { return positioning->SetDirectionPosi(direction, 1); },
-                          E_FAIL,
-                          {{f, {"DirectionPosi", "Mode", "InitialDirCompMode"}}},
-                          {}};
+             return KVRRefusedEdit{[=] { return positioning->SetDirectionPosi(direction, 1); },
+                                   E_FAIL,
+                                   {{f, {"DirectionPosi", "Mode", "InitialDirCompMode"}}},
+                                   {}};
          }},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        const Scene scene = row.arrange();
-        std::vector<std::string> before;
-        for (const auto& [feature, attrs] : scene.watched)
-            before.push_back(KVRStateLine(feature, attrs));
-        std::vector<int> live;
-        for (const std::string& type : scene.madeTypes)
-            live.push_back(LiveFeatures(container_, type));
-
-        const HRESULT hr = scene.call();
-        ResetFaults();
-
-        EXPECT_EQ(hr, scene.failure);
-        for (std::size_t i = 0; i < scene.watched.size(); ++i)
-            EXPECT_EQ(KVRStateLine(scene.watched[i].first, scene.watched[i].second), before[i]);
-        for (std::size_t i = 0; i < scene.madeTypes.size(); ++i)
-            EXPECT_EQ(LiveFeatures(container_, scene.madeTypes[i]), live[i]) << scene.madeTypes[i];
-    }
+    KVRExpectRefused(container_, rows);
 }
 
 } // namespace
