@@ -1015,7 +1015,7 @@ HRESULT SpecFeature::StoreValue(KVRISpecAttrKey* key, Magnitude magnitude, doubl
     }
     if (WritePosition(*s, s->list ? index : 0) < 0) return Kept(key, existed, E_FAIL);
     // Refuse before making the literal, so a refused store leaves no stray literal in the container.
-    if (!AcceptsClass(*s, ValueClass::Object)) return Kept(key, existed, E_FAIL);
+    if (s->valueWritesLeft == 0 || !AcceptsClass(*s, ValueClass::Object)) return Kept(key, existed, E_FAIL);
     const std::string literalName = name && *name ? name : s->Name();
     SpecFeature_var literal = MakeLiteral(container_, magnitude, value, literalName);
     if (!literal) return Kept(key, existed, E_FAIL);

@@ -26,6 +26,15 @@ int EntryCount(const KVRISpecObject_var& coupling)
     const KVRISpecAttrAccess_var access = Query<KVRISpecAttrAccess>(coupling.get());
     return access ? access->GetValueCount(kPoints.Resolve(access.get())) : -1;
 }
+
+// Entry `position` of a coupling's points, or of the owner's couplings; null when none stands there.
+KVRISpecObject_var EntryAt(const KVRBaseUnknown* holder, const Key& list, int position)
+{
+    const KVRISpecAttrAccess_var access = Access(holder);
+    KVRISpecAttrKey* k = access ? list.Resolve(access.get()) : nullptr;
+    if (!k || position < 1 || position > access->GetValueCount(k)) return {};
+    return KVRISpecObject_var::Adopt(access->GetSpecObject(k, position));
+}
 } // namespace
 
 HRESULT KVRPylBaseCoupling::CreateCoupling(int position)
@@ -53,29 +62,39 @@ KVRISpecObject_var KVRPylBaseCoupling::PointOrPlaceholder(const KVRISpecObject_v
     return placeholder;
 }
 
+// A coupling made here for the point goes again when the point is not stored.
 HRESULT KVRPylBaseCoupling::SetCouplingPoint(int coupling, int sectionCount, int position,
                                              KVRISpecObject_var point)
 {
+    KVRPylUndo undo;
     KVRISpecObject_var found;
     HRESULT hr = GetCouplingAt(coupling, found);
     if (!found) {
+        undo.Save(this, owner_.list, KVRPylUndo::Holds::Features);
         hr = CreateCoupling(coupling);
-        if (SUCCEEDED(hr)) hr = GetCouplingAt(coupling, found);
+        if (SUCCEEDED(hr)) {
+            // Inserted before the position, or appended for 0.
+            int count = 0;
+            GetCouplingCount(count);
+            KVRISpecObject_var created;
+            GetCouplingAt(coupling >= 1 ? coupling : count, created);
+            undo.Made(created);
+            hr = GetCouplingAt(coupling, found);
+        }
     }
-    if (!found) return E_FAIL;
+    if (!found) return undo.PutBack(E_FAIL);
     const int entries = EntryCount(found);
-    if (entries < 0) return E_FAIL;
-    if (entries >= sectionCount) return E_FAIL;
+    if (entries < 0 || entries >= sectionCount) return undo.PutBack(E_FAIL);
     // A position below 0 writes nothing, so no placeholder is made for it.
     if (position < 0) return hr;
     bool made = false;
     const KVRISpecObject_var entry = PointOrPlaceholder(found, point, made);
-    if (!entry) return E_FAIL;
+    if (!entry) return undo.PutBack(E_FAIL);
     const HRESULT written = position == 0 ? Append(found.get(), kPoints, entry)
                                           : InsertBefore(found.get(), kPoints, entry, position);
     if (FAILED(written)) {
         if (made) Discard(entry);
-        return written;
+        return undo.PutBack(written);
     }
     return hr;
 }
@@ -203,22 +222,44 @@ HRESULT KVRPylBaseCoupling::GetCouplingMode(int& mode)
     return S_OK;
 }
 
-void KVRPylCouplingsInsertSection(const KVRBaseUnknown* owner, int position)
+HRESULT KVRPylCouplingsInsertSection(const KVRBaseUnknown* owner, const Key& couplings, int position,
+                                     KVRPylUndo& undo)
 {
-    const KVRIWFXCoupling_var couplings = Query<KVRIWFXCoupling>(owner);
-    if (!couplings) return;
+    const KVRIWFXCoupling_var tie = Query<KVRIWFXCoupling>(owner);
+    if (!tie) return S_OK;
     int count = 0;
-    couplings->GetCouplingCount(count);
-    for (int c = 1; c <= count; ++c)
-        couplings->SetCouplingPoint(c, position, KVRISpecObject_var());
+    tie->GetCouplingCount(count);
+    undo.Save(owner, couplings, KVRPylUndo::Holds::Features);
+    for (int c = 1; c <= count; ++c) {
+        const KVRISpecObject_var coupling = EntryAt(owner, couplings, c);
+        const int entries = EntryCount(coupling);
+        int sections = 0;
+        tie->GetSectionCount(c, sections);
+        if (coupling && entries >= 0 && (entries >= sections || position > entries + 1)) continue;
+        if (coupling) undo.Save(coupling.get(), kPoints, KVRPylUndo::Holds::Features);
+        if (const HRESULT hr = tie->SetCouplingPoint(c, position, KVRISpecObject_var()); FAILED(hr))
+            return hr;
+        // The placeholder just stored, in the coupling that now stands there (made, where none stood).
+        const KVRISpecObject_var filled = EntryAt(owner, couplings, c);
+        if (filled != coupling) undo.Made(filled);
+        undo.Made(EntryAt(filled.get(), kPoints, position == 0 ? EntryCount(filled) : position));
+    }
+    return S_OK;
 }
 
-void KVRPylCouplingsRemoveSection(const KVRBaseUnknown* owner, int position)
+HRESULT KVRPylCouplingsRemoveSection(const KVRBaseUnknown* owner, const Key& couplings, int position,
+                                     KVRPylUndo& undo)
 {
-    const KVRIWFXCoupling_var couplings = Query<KVRIWFXCoupling>(owner);
-    if (!couplings) return;
+    const KVRIWFXCoupling_var tie = Query<KVRIWFXCoupling>(owner);
+    if (!tie) return S_OK;
     int count = 0;
-    couplings->GetCouplingCount(count);
-    for (int c = 1; c <= count; ++c)
-        couplings->RemoveCouplingPoint(c, position);
+    tie->GetCouplingCount(count);
+    for (int c = 1; c <= count; ++c) {
+        const KVRISpecObject_var coupling = EntryAt(owner, couplings, c);
+        const int entries = EntryCount(coupling);
+        if (!coupling || (entries >= 0 && position > entries)) continue;
+        undo.Save(coupling.get(), kPoints, KVRPylUndo::Holds::Features);
+        if (const HRESULT hr = tie->RemoveCouplingPoint(c, position); FAILED(hr)) return hr;
+    }
+    return S_OK;
 }

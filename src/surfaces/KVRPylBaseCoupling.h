@@ -6,9 +6,11 @@
 //
 // Every coupling holds one entry per section: the chosen point, or a "WFXCouplingPoint"
 // placeholder, so that entry k of every coupling belongs to section k. An edit never leaves an
-// orphan: a coupling or placeholder the store refused to take is removed again.
+// orphan: a coupling or placeholder the store refused to take is removed again, and so is a coupling
+// made on demand for a point that could not be stored.
 
 #include "KVRPylAttr.h"
+#include "KVRPylUndo.h"
 
 #include <optional>
 
@@ -57,7 +59,13 @@ private:
     const KVRPylCouplingOwner& owner_;
 };
 
-// The edits that keep every coupling of `owner` in step with its sections: a placeholder at a new
-// section's position (0 appends), the entry of a removed section removed. Results not looked at.
-void KVRPylCouplingsInsertSection(const KVRBaseUnknown* owner, int position);
-void KVRPylCouplingsRemoveSection(const KVRBaseUnknown* owner, int position);
+// The edits that keep every coupling of `owner` (held in its list `couplings`) in step with its
+// sections: a placeholder at a new section's position (0 appends), the entry of a removed section
+// removed. A coupling that, as it stands, cannot take the placeholder (complete, or still being
+// filled and ending before the position) or holds no entry there has nothing to edit. What each
+// edit writes is saved in `undo` first and each placeholder named as made; the first refusal is
+// returned for the caller to put back.
+HRESULT KVRPylCouplingsInsertSection(const KVRBaseUnknown* owner, const KVRPylAttr::Key& couplings,
+                                     int position, KVRPylUndo& undo);
+HRESULT KVRPylCouplingsRemoveSection(const KVRBaseUnknown* owner, const KVRPylAttr::Key& couplings,
+                                     int position, KVRPylUndo& undo);

@@ -1,5 +1,7 @@
 #include "KVRPylLimitType.h"
 
+#include "KVRPylUndo.h"
+
 namespace KVRPylLimitType {
 namespace {
 
@@ -30,8 +32,18 @@ HRESULT Set(const KVRBaseUnknown* ext, const Limit& limit, int type)
         if (context == 0) Switch(ext, limit.dimension, false);
         if (limit.offset) Switch(ext, *limit.offset, true);
     }
-    if (type == kDimension) SetFeature(ext, limit.upto, KVRISpecObject_var());
-    return SetInteger(frame, limit.type, type);
+    // A dimension drops the up-to element, which comes back when the type is refused; a limit
+    // without one has none to drop.
+    KVRPylUndo undo;
+    if (type == kDimension) {
+        KVRISpecObject_var upto;
+        GetFeature(ext, limit.upto, upto);
+        undo.Save(ext, limit.upto, KVRPylUndo::Holds::Feature);
+        const HRESULT cleared = SetFeature(ext, limit.upto, KVRISpecObject_var());
+        if (upto && FAILED(cleared)) return cleared;
+    }
+    const HRESULT hr = SetInteger(frame, limit.type, type);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }
 
 } // namespace KVRPylLimitType

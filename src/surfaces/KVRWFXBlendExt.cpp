@@ -3,6 +3,7 @@
 #include "KVRWFXBlendExt.h"
 
 #include "KVRPylMultiSection.h"
+#include "KVRPylUndo.h"
 #include "KVRWFXBlendLimits.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXBlendExt, KVRIWFXBlend, TypeOfClass_CodeExtension, KVRIWFXBlend::MetaObject(),
@@ -54,18 +55,28 @@ const Key* RuledConnection(int number)
 }
 } // namespace
 
+// The curve and its closing point change together: when the point cannot follow the curve, the
+// former curve comes back. A limit without a point has none to lose to an open curve.
 HRESULT Ext::SetCurveWithClosingPoint(int iLimit, KVRISpecObject_var iCurve,
                                       KVRISpecObject_var& oClosingPoint, int& oIndicator)
 {
     oClosingPoint = nullptr;
     oIndicator = 0;
     if (!iCurve) return E_FAIL;
+    KVRPylUndo undo;
+    const KVRISpecObject_var limit = Limit(this, iLimit);
+    if (limit) undo.Save(limit.get(), kCurve, KVRPylUndo::Holds::Feature);
     const HRESULT hr = SetCurve(iLimit, iCurve);
     if (FAILED(hr)) return hr;
-    KVRPylMultiSection::FollowClosure(
-        iCurve, kVertexMode, [&](const KVRISpecObject_var& point) { SetPoint(iLimit, point); },
-        [&] { RemovePoint(iLimit); }, oClosingPoint, oIndicator);
-    return hr;
+    const HRESULT closed = KVRPylMultiSection::FollowClosure(
+        iCurve, kVertexMode, [&](const KVRISpecObject_var& point) { return SetPoint(iLimit, point); },
+        [&] {
+            KVRISpecObject_var point;
+            GetFeature(limit.get(), kPoint, point);
+            return point ? RemovePoint(iLimit) : S_OK;
+        },
+        oClosingPoint, oIndicator);
+    return FAILED(closed) ? undo.PutBack(closed) : hr;
 }
 
 HRESULT Ext::SetCurve(int iLimit, KVRISpecObject_var iCurve)

@@ -3,6 +3,7 @@
 #include "KVRIWFXCoupling.h"
 #include "KVRPylAttr.h"
 #include "KVRPylMultiSection.h"
+#include "KVRPylUndo.h"
 #include "KVRWFXBlendExt.h"
 
 using namespace KVRPylAttr;
@@ -11,6 +12,7 @@ using Ext = KVRWFXBlendExt;
 namespace {
 const Key kCoupling = WFX_KEY(Blend, Coupling);
 const Key kSpine = WFX_KEY(Blend, Spine);
+const Key kCouplings = WFX_KEY(Blend, LimitCouplingPoints);
 const Key kBooleanOperation = WFX_KEY(Blend, BooleanOperation);
 const Key kAngle = WFX_KEY(Blend, WFXSmoothAngleThreshold);
 const Key kAngleActivity = WFX_KEY(Blend, WFXSmoothAngleThresholdActivity);
@@ -22,15 +24,18 @@ constexpr int kSpineMode = 5, kNoCouplingMode = 6;
 // Both smoothing literals carry this name, whatever attribute holds them.
 constexpr const char* kSmoothingLiteralName = "Distance";
 
-// Every coupling, through the blend's own coupling interface, last position first.
-void RemoveCouplings(const Ext* ext)
+// Every coupling, through the blend's own coupling interface, last position first; the list is
+// saved in `undo` first, and the first refusal returned.
+HRESULT RemoveCouplings(const Ext* ext, KVRPylUndo& undo)
 {
     const KVRIWFXCoupling_var couplings = Query<KVRIWFXCoupling>(ext);
-    if (!couplings) return;
+    if (!couplings) return S_OK;
     int count = 0;
     couplings->GetCouplingCount(count);
+    undo.Save(ext, kCouplings, KVRPylUndo::Holds::Features);
     for (int c = count; c >= 1; --c)
-        couplings->RemoveCoupling(c);
+        if (const HRESULT hr = couplings->RemoveCoupling(c); FAILED(hr)) return hr;
+    return S_OK;
 }
 
 // 0.0 first; then the value in its stored unit of the parameter the class's own getter gives.
@@ -45,15 +50,23 @@ HRESULT StoredValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&), do
 }
 } // namespace
 
+// The mode, the spine it drops and the couplings it drops change together or not at all.
 HRESULT Ext::SetCouplingMode(int iMode)
 {
     const Frame frame(this);
     if (!frame.access || !kCoupling.Resolve(frame.access.get())) return E_FAIL;
+    KVRPylUndo undo;
+    undo.Save(this, kCoupling, KVRPylUndo::Holds::Integer);
     const HRESULT written = SetInteger(frame, kCoupling, iMode, WritesAlways());
     if (FAILED(written)) return written;
     HRESULT hr = S_OK;
-    if (iMode != kSpineMode) hr = SetFeature(this, kSpine, KVRISpecObject_var());
-    if (iMode == kSpineMode || iMode == kNoCouplingMode) RemoveCouplings(this);
+    if (iMode != kSpineMode) {
+        undo.Save(this, kSpine, KVRPylUndo::Holds::Feature);
+        if (hr = SetFeature(this, kSpine, KVRISpecObject_var()); FAILED(hr)) return undo.PutBack(hr);
+    }
+    if (iMode == kSpineMode || iMode == kNoCouplingMode)
+        if (const HRESULT removed = RemoveCouplings(this, undo); FAILED(removed))
+            return undo.PutBack(removed);
     return hr;
 }
 HRESULT Ext::GetCouplingMode(int& o)
@@ -64,8 +77,13 @@ HRESULT Ext::GetCouplingMode(int& o)
 HRESULT Ext::SetSpine(const KVRISpecObject_var& iSpine)
 {
     if (!iSpine) return E_FAIL;
+    KVRPylUndo undo;
+    undo.Save(this, kSpine, KVRPylUndo::Holds::Feature);
     const HRESULT hr = SetFeature(this, kSpine, iSpine);
-    return FAILED(hr) ? hr : SetCouplingMode(kSpineMode);
+    if (FAILED(hr)) return hr;
+    // A spine whose mode cannot follow is not kept.
+    const HRESULT mode = SetCouplingMode(kSpineMode);
+    return FAILED(mode) ? undo.PutBack(mode) : mode;
 }
 HRESULT Ext::GetSpine(KVRISpecObject_var& o) { return GetFeature(this, kSpine, o); }
 

@@ -1,4 +1,5 @@
 // The loft's start and end conditions, addressed through the first or last section.
+#include "KVRPylUndo.h"
 #include "KVRWFXLoftEntries.h"
 #include "KVRWFXLoftExt.h"
 
@@ -34,21 +35,26 @@ HRESULT Ext::SetSectionTangent(KVRISpecObject_var iSection, KVRISpecObject_var i
     return SetSectionTangent(iSection, iTangent, 1);
 }
 
+// The tangent, its continuity and the compute-tangent value change together or not at all. A
+// section of neither end has no compute-tangent value to take: a null tangent there changes nothing.
 HRESULT Ext::SetSectionTangent(const KVRISpecObject_var& iSection, const KVRISpecObject_var& iTangent,
                                const int& iContinuity)
 {
+    const EndKeys* keys = iSection ? KeysOf(IdentityOf(this, iSection)) : nullptr;
+    KVRPylUndo undo;
     if (iSection && iTangent) {
-        const End end = IdentityOf(this, iSection);
         const KVRISpecAttrAccess_var access = Access(this);
-        if (!access) return E_FAIL;
-        const EndKeys* keys = KeysOf(end);
-        if (!keys || !keys->tangent.Resolve(access.get())) return E_FAIL;
+        if (!access || !keys || !keys->tangent.Resolve(access.get())) return E_FAIL;
         AbsorbSketch(this, iTangent);
+        undo.Save(this, keys->tangent, KVRPylUndo::Holds::Feature);
+        undo.Save(this, keys->continuity, KVRPylUndo::Holds::Integer);
         if (FAILED(SetFeature(this, keys->tangent, iTangent))) return E_FAIL;
-        if (FAILED(SetInteger(this, keys->continuity, iContinuity))) return E_FAIL;
+        if (FAILED(SetInteger(this, keys->continuity, iContinuity))) return undo.PutBack(E_FAIL);
     }
-    SetSectionComputeTangent(iSection, kNotComputed);
-    return S_OK;
+    if (!keys) return S_OK;
+    undo.Save(this, keys->computeTang, KVRPylUndo::Holds::Integer);
+    const HRESULT hr = SetSectionComputeTangent(iSection, kNotComputed);
+    return FAILED(hr) ? undo.PutBack(hr) : S_OK;
 }
 
 HRESULT Ext::ClearSectionTangent(const KVRISpecObject_var& iSection)
@@ -60,9 +66,14 @@ HRESULT Ext::ClearSectionTangent(const KVRISpecObject_var& iSection)
     KVRISpecAttrKey* kt = keys->tangent.Resolve(access.get());
     const KVRISpecAttrSet_var set = AttrSet(this);
     if (!kt || !set) return E_FAIL;
+    KVRISpecAttrKey* kc = keys->continuity.Resolve(access.get());
+    // A continuity that cannot be cleared keeps its tangent.
+    KVRPylUndo undo;
+    undo.Save(this, keys->tangent, KVRPylUndo::Holds::Feature);
     if (FAILED(set->ClearValue(kt))) return E_FAIL;
-    if (KVRISpecAttrKey* kc = keys->continuity.Resolve(access.get())) return set->ClearValue(kc);
-    return S_OK;
+    if (!kc) return S_OK;
+    const HRESULT hr = set->ClearValue(kc);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }
 
 HRESULT Ext::RemoveSectionTangent(KVRISpecObject_var iSection) { return ClearSectionTangent(iSection); }

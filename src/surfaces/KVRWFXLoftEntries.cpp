@@ -80,64 +80,98 @@ bool RemovalKeysResolve(const KVRISpecAttrAccess_var& access)
 }
 
 namespace {
-// The end data of the remaining first section: each valued one moves into the start attribute.
-HRESULT MoveEndToStart(const KVRBaseUnknown* loft, KVRISpecAttrAccess* access, KVRISpecAttrSet* set)
+using Holds = KVRPylUndo::Holds;
+
+// An end attribute and what it holds.
+struct EndData {
+    Key key;
+    Holds holds;
+};
+using EndCleared = EndData[3];
+// What a removal clears at each end; the continuities stay.
+const EndCleared kStartCleared = {
+    {kStartTangent, Holds::Feature}, {kStartFace, Holds::Feature}, {kStartComputeTang, Holds::Integer}};
+const EndCleared kEndCleared = {
+    {kEndTangent, Holds::Feature}, {kEndFace, Holds::Feature}, {kEndComputeTang, Holds::Integer}};
+
+// A valued attribute cleared; an unvalued one has nothing to clear.
+HRESULT ClearIfValued(KVRISpecAttrAccess* access, KVRISpecAttrSet* set, const Key& key)
 {
-    HRESULT hr = S_OK;
-    const auto keep = [&hr](HRESULT step) {
-        if (FAILED(step) && SUCCEEDED(hr)) hr = step;
-    };
-    for (const auto& [from, to] : {std::pair{kEndTangent, kStartTangent}, std::pair{kEndFace, kStartFace}}) {
-        KVRISpecAttrKey* kf = from.Resolve(access);
-        if (!access->IsValuated(kf)) continue;
-        const KVRISpecObject_var value = set->GetSpecObject(kf, 0);
-        if (!value) continue;
-        keep(set->SetSpecObject(to.Resolve(access), value, 0));
-        keep(set->ClearValue(kf));
-    }
-    KVRISpecAttrKey* kEnd = kEndComputeTang.Resolve(access);
-    if (access->IsValuated(kEnd)) {
-        keep(access->SetInteger(kStartComputeTang.Resolve(access), access->GetInteger(kEnd, 0), 0));
-        keep(set->ClearValue(kEnd));
-    }
-    (void)loft;
-    return hr;
+    KVRISpecAttrKey* k = key.Resolve(access);
+    return access->IsValuated(k) ? set->ClearValue(k) : S_OK;
 }
+
+// The first section's data cleared, or, when `endMoves`, replaced by each valued end datum (a
+// feature only when it is not null), which is then cleared. Each start attribute takes one write, so
+// that a refused one has changed nothing there.
+HRESULT ClearOrMoveStart(KVRISpecAttrAccess* access, KVRISpecAttrSet* set, bool endMoves)
+{
+    for (std::size_t i = 0; i < std::size(kStartCleared); ++i) {
+        const EndData& start = kStartCleared[i];
+        KVRISpecAttrKey* ks = start.key.Resolve(access);
+        KVRISpecAttrKey* ke = kEndCleared[i].key.Resolve(access);
+        const bool moves = endMoves && access->IsValuated(ke) &&
+                           (start.holds == Holds::Integer || set->GetSpecObject(ke, 0));
+        if (!moves) {
+            if (const HRESULT hr = ClearIfValued(access, set, start.key); FAILED(hr)) return hr;
+            continue;
+        }
+        const HRESULT moved = start.holds == Holds::Integer
+                                  ? access->SetInteger(ks, access->GetInteger(ke, 0), 0)
+                                  : set->SetSpecObject(ks, set->GetSpecObject(ke, 0), 0);
+        if (FAILED(moved)) return moved;
+        if (const HRESULT hr = set->ClearValue(ke); FAILED(hr)) return hr;
+    }
+    return S_OK;
+}
+
 } // namespace
 
-HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount)
+void SaveEnds(KVRPylUndo& undo, const KVRBaseUnknown* loft)
+{
+    for (const auto* end : {&kStartCleared, &kEndCleared})
+        for (const EndData& data : *end)
+            undo.Save(loft, data.key, data.holds);
+    undo.Save(loft, kStartContinuity, Holds::Integer);
+    undo.Save(loft, kEndContinuity, Holds::Integer);
+}
+
+HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount,
+                        KVRPylUndo& undo)
 {
     const KVRISpecAttrAccess_var access = Access(loft);
     const KVRISpecAttrSet_var set = AttrSet(loft);
     if (!access || !set) return E_FAIL;
     KVRISpecAttrKey* ks = kSections.Resolve(access.get());
     const KVRISpecObject_var value = set->GetSpecObject(ks, position);
+    undo.Save(loft, kSections, Holds::Features);
     // The removal comes first: a component loses its curve only once it has left the list.
-    const HRESULT removed = set->RemoveValueAt(ks, position);
-    if (FAILED(removed)) return E_FAIL;
-    HRESULT hr = S_OK;
-    const auto keep = [&hr](HRESULT step) {
-        if (FAILED(step) && SUCCEEDED(hr)) hr = step;
-    };
+    if (FAILED(set->RemoveValueAt(ks, position))) return E_FAIL;
     if (IsComponent(value, kSectionList)) {
         const KVRISpecAttrSet_var componentSet = AttrSet(value.get());
         const KVRISpecAttrAccess_var componentAccess = Query<KVRISpecAttrAccess>(value.get());
-        if (componentSet && componentAccess)
-            if (KVRISpecAttrKey* kc = kSectionCurve.Resolve(componentAccess.get()))
-                keep(componentSet->ClearValue(kc));
+        if (componentSet && componentAccess && kSectionCurve.Resolve(componentAccess.get())) {
+            undo.Save(value.get(), kSectionCurve, Holds::Feature);
+            if (const HRESULT hr = ClearIfValued(componentAccess.get(), componentSet.get(), kSectionCurve);
+                FAILED(hr))
+                return hr;
+        }
     }
     KVRISpecAttrKey* ko = kOrientations.Resolve(access.get());
-    if (access->GetValueCount(ko) >= position) keep(set->RemoveValueAt(ko, position));
-    if (listedIndex == 1) {
-        for (const Key& key : {kStartTangent, kStartFace, kStartComputeTang})
-            keep(set->ClearValue(key.Resolve(access.get())));
-        if (listedCount == 2) keep(MoveEndToStart(loft, access.get(), set.get()));
-    } else if (listedIndex == listedCount && listedIndex > 0) {
-        for (const Key& key : {kEndTangent, kEndFace, kEndComputeTang})
-            keep(set->ClearValue(key.Resolve(access.get())));
+    if (access->GetValueCount(ko) >= position) {
+        undo.Save(loft, kOrientations, Holds::Integers);
+        if (const HRESULT hr = set->RemoveValueAt(ko, position); FAILED(hr)) return hr;
     }
-    KVRPylCouplingsRemoveSection(loft, listedIndex);
-    return hr;
+    SaveEnds(undo, loft);
+    // The first of two sections leaves its end data to the remaining one, which becomes the first.
+    if (listedIndex == 1) {
+        if (const HRESULT hr = ClearOrMoveStart(access.get(), set.get(), listedCount == 2); FAILED(hr))
+            return hr;
+    } else if (listedIndex == listedCount && listedIndex > 0) {
+        for (const EndData& data : kEndCleared)
+            if (const HRESULT hr = ClearIfValued(access.get(), set.get(), data.key); FAILED(hr)) return hr;
+    }
+    return KVRPylCouplingsRemoveSection(loft, kCouplings, listedIndex, undo);
 }
 
 // A sketch drawn in the loft's hybrid set just before the loft, with only sketches between them, is

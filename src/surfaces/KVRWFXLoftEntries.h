@@ -8,6 +8,7 @@
 // shifts an edit onto another entry.
 
 #include "KVRPylAttr.h"
+#include "KVRPylUndo.h"
 
 namespace KVRWFXLoft {
 
@@ -16,6 +17,7 @@ using KVRPylAttr::Key;
 inline const Key kSections = WFX_KEY(Loft, Sections);
 inline const Key kOrientations = WFX_KEY(Loft, SectionOrientations);
 inline const Key kGuides = WFX_KEY(Loft, Guides);
+inline const Key kCouplings = WFX_KEY(Loft, SectionCouplingPoints);
 inline const Key kStartTangent = WFX_KEY(Loft, StartSectionTangent);
 inline const Key kStartContinuity = WFX_KEY(Loft, StartSectionContinuity);
 inline const Key kStartFace = WFX_KEY(Loft, StartFace);
@@ -67,7 +69,11 @@ End IdentityOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section);
 // Removal of the stored entry at `position` with the parallel data: the component's curve cleared
 // after the removal, the orientation at that position, the start and end data by the listed index
 // and count, and every coupling's entry at the listed index. The keys are checked by the caller.
-HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount);
+// What it writes is saved in `undo` first; the first refusal is returned for the caller to put back.
+HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount,
+                        KVRPylUndo& undo);
+// Saves the start and end data (tangents, continuities, faces, compute-tangent values) in `undo`.
+void SaveEnds(KVRPylUndo& undo, const KVRBaseUnknown* loft);
 // The keys that removal needs, resolved on the loft's access.
 bool RemovalKeysResolve(const KVRISpecAttrAccess_var& access);
 

@@ -2,6 +2,7 @@
 
 #include "KVRPylBaseCoupling.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRWFXLoftEntries.h"
 #include "KVRWFXNames.h"
@@ -221,14 +222,26 @@ HRESULT Ext::GetGuideCurves(KVRListValKVRISpecObject_var& oCurves)
 
 // --- sections ---
 
+// The section, its orientation and every coupling's placeholder go in together or not at all.
 HRESULT Ext::InsertSection(KVRISpecObject_var iSection, int iMode, KVRISpecObject_var iReference)
 {
-    const Insertion plan = PlanInsertion(this, kSectionList, iMode, iReference);
+    KVRPylUndo undo;
+    const HRESULT hr = InsertSectionWith(undo, iSection, iMode, iReference);
+    return FAILED(hr) ? undo.PutBack(hr) : S_OK;
+}
+
+HRESULT Ext::InsertSectionWith(KVRPylUndo& undo, const KVRISpecObject_var& section, int mode,
+                               const KVRISpecObject_var& reference)
+{
+    const Insertion plan = PlanInsertion(this, kSectionList, mode, reference);
     if (FAILED(plan.hr)) return plan.hr;
-    if (FAILED(Insert(this, kSectionList, iSection, plan))) return E_FAIL;
-    if (plan.orientationAt > 0) InsertSectionOrientation(plan.orientationAt, iMode);
-    KVRPylCouplingsInsertSection(this, plan.couplingAt);
-    return S_OK;
+    undo.Save(this, kSections, KVRPylUndo::Holds::Features);
+    if (FAILED(Insert(this, kSectionList, section, plan))) return E_FAIL;
+    if (plan.orientationAt > 0) {
+        undo.Save(this, kOrientations, KVRPylUndo::Holds::Integers);
+        if (const HRESULT hr = InsertSectionOrientation(plan.orientationAt, mode); FAILED(hr)) return hr;
+    }
+    return KVRPylCouplingsInsertSection(this, kCouplings, plan.couplingAt, undo);
 }
 
 HRESULT Ext::InsertSectionOrientation(int iPosition, int iMode)
@@ -260,7 +273,9 @@ HRESULT Ext::RemoveSection(KVRISpecObject_var iSection)
     if (!RemovalKeysResolve(Access(this)) || listed.index < 1) return E_FAIL;
     const Entry entry = Locate(this, kSectionList, iSection);
     if (entry.position < 1) return E_FAIL;
-    return RemoveSectionAt(this, entry.position, listed.index, listed.count);
+    KVRPylUndo undo;
+    const HRESULT hr = RemoveSectionAt(this, entry.position, listed.index, listed.count, undo);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }
 
 HRESULT Ext::ReplaceSectionCurve(KVRISpecObject_var iOld, KVRISpecObject_var iNew)
@@ -284,9 +299,12 @@ HRESULT Ext::SetSectionOrientation(KVRISpecObject_var iSection, int iOrientation
     const int m = access->GetValueCount(k);
     const int effective = p <= m ? access->GetInteger(k, p) : 1;
     if (effective == iOrientation) return S_OK;
+    // The values that fill the list up to the section go again when its own is refused.
+    KVRPylUndo undo;
+    undo.Save(this, kOrientations, KVRPylUndo::Holds::Integers);
     for (int i = m; i < p; ++i)
-        if (FAILED(access->SetInteger(k, 1, 0))) return E_FAIL;
-    return SUCCEEDED(access->SetInteger(k, iOrientation, p)) ? S_OK : E_FAIL;
+        if (FAILED(access->SetInteger(k, 1, 0))) return undo.PutBack(E_FAIL);
+    return SUCCEEDED(access->SetInteger(k, iOrientation, p)) ? S_OK : undo.PutBack(E_FAIL);
 }
 
 HRESULT Ext::SetSectionPoint(KVRISpecObject_var iSection, KVRISpecObject_var iPoint)
@@ -294,24 +312,26 @@ HRESULT Ext::SetSectionPoint(KVRISpecObject_var iSection, KVRISpecObject_var iPo
     if (!iSection || !iPoint) return S_OK;
     const Entry entry = Locate(this, kSectionList, iSection);
     if (entry.position < 1 || !ListUsable(this, kSections, true)) return E_FAIL;
-    KVRISpecObject_var component = entry.value;
-    if (!entry.component) {
-        const KVRIWFXPrivateFactory_var factory =
-            KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(Feature(this)));
-        component = factory ? factory->CreateLoftSection() : nullptr;
-        if (!component) return E_FAIL;
-        const KVRISpecObject_var loft = Self(this);
-        const bool underLoft = OwnerOf(iSection) == loft;
-        const std::string list = underLoft ? ListHolding(loft, iSection) : std::string();
-        // A conversion the store refuses leaves no component behind.
-        if (FAILED(SetFeature(component.get(), kSectionCurve, iSection)) ||
-            FAILED(ReplaceEntry(this, kSections, entry.position, component))) {
-            KVRPylUtilitiesServices::Remove(component);
-            return E_FAIL;
-        }
-        if (underLoft && !list.empty()) iSection->AddComponent(list.c_str(), component.get(), list.c_str());
+    if (entry.component)
+        return SUCCEEDED(SetFeature(entry.value.get(), kSectionPoint, iPoint)) ? S_OK : E_FAIL;
+    // A bare entry becomes a component: it takes the entry's place once it holds the curve and the
+    // point, and the curve moves under it last, so that a refused write leaves the entry and the
+    // curve as they were and no component behind.
+    const KVRIWFXPrivateFactory_var factory =
+        KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(Feature(this)));
+    const KVRISpecObject_var component = factory ? factory->CreateLoftSection() : nullptr;
+    if (!component) return E_FAIL;
+    const KVRISpecObject_var loft = Self(this);
+    const bool underLoft = OwnerOf(iSection) == loft;
+    const std::string list = underLoft ? ListHolding(loft, iSection) : std::string();
+    if (FAILED(SetFeature(component.get(), kSectionCurve, iSection)) ||
+        FAILED(SetFeature(component.get(), kSectionPoint, iPoint)) ||
+        FAILED(ReplaceEntry(this, kSections, entry.position, component))) {
+        KVRPylUtilitiesServices::Remove(component);
+        return E_FAIL;
     }
-    return SUCCEEDED(SetFeature(component.get(), kSectionPoint, iPoint)) ? S_OK : E_FAIL;
+    if (underLoft && !list.empty()) iSection->AddComponent(list.c_str(), component.get(), list.c_str());
+    return S_OK;
 }
 
 HRESULT Ext::RemoveSectionPoint(KVRISpecObject_var iSection)
@@ -321,11 +341,11 @@ HRESULT Ext::RemoveSectionPoint(KVRISpecObject_var iSection)
     if (entry.position < 1 || !ListUsable(this, kSections, true) || !entry.component) return E_FAIL;
     const KVRISpecObject_var curve = CurveOf(entry.value, kSectionList);
     if (!curve) return E_FAIL;
-    if (OwnerOf(curve) == entry.value) {
-        const std::string list = AggregationListName(entry.value, curve);
-        if (!list.empty()) curve->AddComponent(list.c_str(), Self(this).get(), list.c_str());
-    }
-    return SUCCEEDED(ReplaceEntry(this, kSections, entry.position, curve)) ? S_OK : E_FAIL;
+    // The curve moves back under the loft once it has the entry again.
+    const std::string list = OwnerOf(curve) == entry.value ? AggregationListName(entry.value, curve) : "";
+    if (FAILED(ReplaceEntry(this, kSections, entry.position, curve))) return E_FAIL;
+    if (!list.empty()) curve->AddComponent(list.c_str(), Self(this).get(), list.c_str());
+    return S_OK;
 }
 
 // --- guides ---
@@ -366,24 +386,31 @@ HRESULT Ext::SetGuideTangent(const KVRISpecObject_var& iGuide, const KVRISpecObj
     if (!iGuide || !iTangent) return S_OK;
     const Entry entry = Locate(this, kGuideList, iGuide);
     if (entry.position < 1 || !ListUsable(this, kGuides, false)) return E_FAIL;
+    // A bare entry becomes a new component, which takes the entry's place only once it holds the
+    // curve, the tangent and the continuity; a component in place gets back its tangent and
+    // continuity when one of them is refused.
+    KVRPylUndo undo;
     KVRISpecObject_var component = entry.value;
     if (!entry.component) {
         const KVRIWFXPrivateFactory_var factory =
             KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(Feature(this)));
         component = factory ? factory->CreateLoftGuide() : nullptr;
         if (!component) return E_FAIL;
+        undo.Made(component);
         AbsorbSketch(this, iGuide);
-        if (FAILED(SetFeature(component.get(), kGuideCurve, iGuide)) ||
-            FAILED(ReplaceEntry(this, kGuides, entry.position, component))) {
-            KVRPylUtilitiesServices::Remove(component);
-            return E_FAIL;
-        }
+        if (FAILED(SetFeature(component.get(), kGuideCurve, iGuide))) return undo.PutBack(E_FAIL);
     }
     const KVRISpecAttrAccess_var access = Query<KVRISpecAttrAccess>(component.get());
-    if (!access || !kGuideTangent.Resolve(access.get())) return E_FAIL;
+    if (!access || !kGuideTangent.Resolve(access.get())) return undo.PutBack(E_FAIL);
     AbsorbSketch(this, iTangent);
-    if (FAILED(SetFeature(component.get(), kGuideTangent, iTangent))) return E_FAIL;
-    return SUCCEEDED(SetInteger(component.get(), kGuideContinuity, iContinuity)) ? S_OK : E_FAIL;
+    undo.Save(component.get(), kGuideTangent, KVRPylUndo::Holds::Feature);
+    undo.Save(component.get(), kGuideContinuity, KVRPylUndo::Holds::Integer);
+    if (FAILED(SetFeature(component.get(), kGuideTangent, iTangent)) ||
+        FAILED(SetInteger(component.get(), kGuideContinuity, iContinuity)))
+        return undo.PutBack(E_FAIL);
+    if (!entry.component && FAILED(ReplaceEntry(this, kGuides, entry.position, component)))
+        return undo.PutBack(E_FAIL);
+    return S_OK;
 }
 
 HRESULT Ext::ClearGuideTangent(const KVRISpecObject_var& iGuide)

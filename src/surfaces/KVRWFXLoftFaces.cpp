@@ -7,6 +7,7 @@
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylMecModServices.h"
 #include "KVRPylMultiSection.h"
+#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRWFXLoftEntries.h"
@@ -88,6 +89,13 @@ void AddToProceduralView(const KVRISpecObject_var& feature)
 
 HRESULT Ext::BoundaryFromFace(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary)
 {
+    // What it makes stays in the model: the caller holds the boundary.
+    KVRPylUndo kept;
+    return MakeBoundary(iInput, oBoundary, kept);
+}
+
+HRESULT Ext::MakeBoundary(const KVRISpecObject_var& iInput, KVRISpecObject_var& oBoundary, KVRPylUndo& undo)
+{
     oBoundary = nullptr;
     if (KVRPylUtilitiesBody::GetHigherDimFromSpec(iInput) != kFaceDimension) return S_OK;
     const KVRISpecObject_var loft(Feature(this));
@@ -114,21 +122,41 @@ HRESULT Ext::BoundaryFromFace(KVRISpecObject_var iInput, KVRISpecObject_var& oBo
     if (datum) boundary = ToDatum(boundary);
     oBoundary = boundary;
     AddToProceduralView(boundary);
+    undo.Made(extract);
+    undo.Made(boundary);
     return S_OK;
 }
 
+// A closed curve's section takes the closing point made on it; an open curve drops the closing point
+// of its section, where it has one.
 HRESULT Ext::SetCurveWithClosingPoint(KVRISpecObject_var iCurve, KVRISpecObject_var& oClosingPoint,
                                       int& oClosure)
 {
     oClosingPoint = nullptr;
     oClosure = 0;
     if (!iCurve) return E_FAIL;
-    KVRPylMultiSection::FollowClosure(
-        iCurve, kVertexMode, [&](const KVRISpecObject_var& point) { SetSectionPoint(iCurve, point); },
-        [&] { RemoveSectionPoint(iCurve); }, oClosingPoint, oClosure);
-    return S_OK;
+    return KVRPylMultiSection::FollowClosure(
+        iCurve, kVertexMode, [&](const KVRISpecObject_var& point) { return SetSectionPoint(iCurve, point); },
+        [&] { return Locate(this, kSectionList, iCurve).component ? RemoveSectionPoint(iCurve) : S_OK; },
+        oClosingPoint, oClosure);
 }
 
+namespace {
+// A face section that could not be completed: what the call wrote is put back and what it made
+// removed, so nothing is handed out.
+HRESULT Abandon(KVRPylUndo& undo, HRESULT hr, KVRISpecObject_var& oBoundary,
+                KVRISpecObject_var& oClosingPoint, int& oClosure)
+{
+    oBoundary = nullptr;
+    oClosingPoint = nullptr;
+    oClosure = 0;
+    return undo.PutBack(hr);
+}
+} // namespace
+
+// The face and its compute-tangent value are written before the closing point, which comes last, so
+// that every step but the last can still be put back whole. A face put between two sections has no
+// end data to take it: the section stays, with its closing point, and the face is refused.
 HRESULT Ext::AddSection(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary,
                         KVRISpecObject_var& oClosingPoint, int& oClosure, int iMode,
                         KVRISpecObject_var iReference)
@@ -136,37 +164,63 @@ HRESULT Ext::AddSection(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary
     oBoundary = nullptr;
     oClosingPoint = nullptr;
     oClosure = 0;
-    HRESULT hr = BoundaryFromFace(iInput, oBoundary);
+    KVRPylUndo undo;
+    HRESULT hr = MakeBoundary(iInput, oBoundary, undo);
     if (FAILED(hr)) return hr;
     const KVRISpecObject_var section = oBoundary ? oBoundary : iInput;
-    hr = InsertSection(section, iMode, iReference);
-    if (FAILED(hr)) return hr;
-    SetCurveWithClosingPoint(section, oClosingPoint, oClosure);
-    if (!oBoundary) return S_OK;
-    SetSectionFace(oBoundary, iInput);
-    return SetSectionComputeTangent(oBoundary, kFromFace);
+    if (hr = InsertSectionWith(undo, section, iMode, iReference); FAILED(hr))
+        return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+    const bool atEnd = oBoundary && IdentityOf(this, oBoundary) != End::Neither;
+    if (atEnd) {
+        SaveEnds(undo, this);
+        if (hr = SetSectionFace(oBoundary, iInput); FAILED(hr))
+            return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+        if (hr = SetSectionComputeTangent(oBoundary, kFromFace); FAILED(hr))
+            return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+    }
+    if (hr = SetCurveWithClosingPoint(section, oClosingPoint, oClosure); FAILED(hr))
+        return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+    return oBoundary && !atEnd ? SetSectionComputeTangent(oBoundary, kFromFace) : S_OK;
 }
 
+// As for an added section, the face data come before the closing point. A face that gave no boundary
+// is the section itself: its place keeps the face stored for it.
 HRESULT Ext::ReplaceSection(KVRISpecObject_var iOld, KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary,
                             KVRISpecObject_var& oClosingPoint, int& oClosure)
 {
     oBoundary = nullptr;
     oClosingPoint = nullptr;
     oClosure = 0;
-    HRESULT hr = BoundaryFromFace(iInput, oBoundary);
+    KVRPylUndo undo;
+    HRESULT hr = MakeBoundary(iInput, oBoundary, undo);
     if (FAILED(hr)) return hr;
     const KVRISpecObject_var section = oBoundary ? oBoundary : iInput;
-    hr = ReplaceSectionCurve(iOld, section);
-    if (FAILED(hr)) return hr;
-    SetCurveWithClosingPoint(section, oClosingPoint, oClosure);
+    undo.Save(this, kSections, KVRPylUndo::Holds::Features);
+    if (const Entry old = Locate(this, kSectionList, iOld); old.component)
+        undo.Save(old.value.get(), kSectionCurve, KVRPylUndo::Holds::Feature);
+    if (hr = ReplaceSectionCurve(iOld, section); FAILED(hr))
+        return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+    SaveEnds(undo, this);
     KVRISpecObject_var storedFace;
     GetSectionFace(section, storedFace);
+    HRESULT result = S_OK;
     if (oBoundary) {
-        hr = SetSectionFace(section, iInput);
-        return storedFace ? hr : SetSectionComputeTangent(section, kFromFace);
+        // Only the first and the last section have a face; a section between them refuses it.
+        if (IdentityOf(this, section) == End::Neither) {
+            result = E_FAIL;
+        } else {
+            if (hr = SetSectionFace(section, iInput); FAILED(hr))
+                return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+            if (!storedFace && FAILED(hr = SetSectionComputeTangent(section, kFromFace)))
+                return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+        }
+    } else if (storedFace && KVRPylUtilitiesBody::GetHigherDimFromSpec(iInput) != kFaceDimension) {
+        if (hr = RemoveSectionFace(section); FAILED(hr))
+            return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+        if (hr = SetSectionComputeTangent(section, kNotComputed); FAILED(hr))
+            return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
     }
-    // A face that gave no boundary is the section itself: its place keeps the face stored for it.
-    if (!storedFace || KVRPylUtilitiesBody::GetHigherDimFromSpec(iInput) == kFaceDimension) return S_OK;
-    RemoveSectionFace(section);
-    return SetSectionComputeTangent(section, kNotComputed);
+    if (hr = SetCurveWithClosingPoint(section, oClosingPoint, oClosure); FAILED(hr))
+        return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+    return result;
 }

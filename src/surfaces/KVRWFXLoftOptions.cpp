@@ -4,6 +4,7 @@
 #include "KVRMathConstants.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylMultiSection.h"
+#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesOperators.h"
 #include "KVRWFXGeoServices.h"
 #include "KVRWFXLoftEntries.h"
@@ -140,13 +141,17 @@ HRESULT GetSmoothingActivity(Ext* ext, const Smoothing& s, KVRBoolean& out)
     return Return(true, s.lines.activityRead);
 }
 
+// An activity whose parameter cannot be had is not kept.
 HRESULT SetSmoothingActivity(Ext* ext, const Smoothing& s, KVRBoolean flag)
 {
+    KVRPylUndo undo;
+    undo.Save(ext, s.activity, KVRPylUndo::Holds::Integer);
     const HRESULT written = SetBoolean(ext, s.activity, flag);
     if (FAILED(written)) return written;
     KVRIKpvParm_var parameter;
     const HRESULT hr = GetSmoothing(ext, s, parameter);
-    if (SUCCEEDED(hr) && parameter) parameter->SetInapplicable(flag ? FALSE : TRUE);
+    if (FAILED(hr)) return undo.PutBack(hr);
+    if (parameter) parameter->SetInapplicable(flag ? FALSE : TRUE);
     return hr;
 }
 } // namespace
@@ -185,11 +190,17 @@ HRESULT Ext::GetContext(int& o) { return GetInteger(this, kContext, o); }
 HRESULT Ext::SetContext(int i) { return KVRPylAttr::SetContext(this, kContext, i); }
 
 HRESULT Ext::GetAreaLaw(KVRIKpvLaw_var& o) { return GetFeature(this, kAreaLaw, o); }
+// A law comes with a tolerance: the default written for it goes again when the law is refused.
 HRESULT Ext::SetAreaLaw(KVRIKpvLaw_var i)
 {
+    KVRPylUndo undo;
     double tolerance = 0;
-    if (i && FAILED(GetAreaLawToleranceValue(tolerance))) SetAreaLawToleranceValue(kDefaultAreaLawTolerance);
-    return SetFeature(this, kAreaLaw, i);
+    if (i && FAILED(GetAreaLawToleranceValue(tolerance))) {
+        undo.Save(this, kAreaLawTolerance, KVRPylUndo::Holds::Real);
+        if (const HRESULT hr = SetAreaLawToleranceValue(kDefaultAreaLawTolerance); FAILED(hr)) return hr;
+    }
+    const HRESULT hr = SetFeature(this, kAreaLaw, i);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }
 HRESULT Ext::SetAreaLawToleranceValue(double i) { return SetReal(this, kAreaLawTolerance, i); }
 HRESULT Ext::GetAreaLawToleranceValue(double& o)
@@ -232,18 +243,22 @@ HRESULT Ext::SetSpine(int iKind, KVRISpecObject_var iSpine)
 {
     const KVRISpecAttrAccess_var access = Access(this);
     if (!access || !kSpine.Resolve(access.get()) || !kCalculatedSpine.Resolve(access.get())) return E_FAIL;
+    // The spine and its kind change together: a refused kind puts the former spine back.
+    KVRPylUndo undo;
+    undo.Save(this, kSpine, KVRPylUndo::Holds::Feature);
     if (iKind == kUserSpine) {
         if (!iSpine) return E_FAIL;
         AbsorbSketch(this, iSpine);
         if (FAILED(SetFeature(this, kSpine, iSpine))) return E_FAIL;
-        return SetInteger(this, kCalculatedSpine, kUserSpine, WritesAlways());
+    } else {
+        int kind = 0;
+        KVRISpecObject_var spine;
+        GetSpine(kind, spine);
+        if (kind == kUserSpine) {
+            const KVRISpecAttrSet_var set = AttrSet(this);
+            if (!set || FAILED(set->ClearValue(kSpine.Resolve(access.get())))) return E_FAIL;
+        }
     }
-    int kind = 0;
-    KVRISpecObject_var spine;
-    GetSpine(kind, spine);
-    if (kind == kUserSpine) {
-        const KVRISpecAttrSet_var set = AttrSet(this);
-        if (!set || FAILED(set->ClearValue(kSpine.Resolve(access.get())))) return E_FAIL;
-    }
-    return SetInteger(this, kCalculatedSpine, iKind, WritesAlways());
+    const HRESULT hr = SetInteger(this, kCalculatedSpine, iKind, WritesAlways());
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }

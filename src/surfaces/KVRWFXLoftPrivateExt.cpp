@@ -19,21 +19,22 @@ constexpr Marks kReadOrFail = DefaultsTo(2) | EFailWithoutAccess() | NullKeyFail
 constexpr Marks kWriteAlways = WritesAlways() | NullKeyFails();
 
 // Every stored value counts here, null entries included, unlike a removal by curve.
-HRESULT RemoveAtPosition(const Ext* ext, int position)
+HRESULT RemoveAtPosition(const Ext* ext, int position, KVRPylUndo& undo)
 {
     const KVRISpecAttrAccess_var access = Access(ext);
     if (!access) return E_FAIL;
     if (!RemovalKeysResolve(access) || position < 1) return E_FAIL;
     const int n = access->GetValueCount(kSections.Resolve(access.get()));
-    return RemoveSectionAt(ext, position, position, n);
+    return RemoveSectionAt(ext, position, position, n, undo);
 }
 } // namespace
 
+// The empty sections go all together or none: a removal refused puts back those made before it.
 HRESULT Ext::RemoveEmptySections()
 {
     const KVRISpecAttrAccess_var access = Access(this);
     KVRISpecAttrKey* k = access ? kSections.Resolve(access.get()) : nullptr;
-    if (!k) return S_OK;
+    if (!k) return E_FAIL;
     std::vector<int> empty;
     const int n = access->GetValueCount(k);
     for (int i = 1; i <= n; ++i) {
@@ -44,8 +45,9 @@ HRESULT Ext::RemoveEmptySections()
         if (kc && !component->IsValuated(kc)) empty.push_back(i);
     }
     // From the highest position down, so that no removal shifts one still to come.
+    KVRPylUndo undo;
     for (auto it = empty.rbegin(); it != empty.rend(); ++it)
-        RemoveAtPosition(this, *it);
+        if (const HRESULT hr = RemoveAtPosition(this, *it, undo); FAILED(hr)) return undo.PutBack(hr);
     return S_OK;
 }
 

@@ -6,6 +6,7 @@
 #include "KVRPylAttr.h"
 #include "KVRPylTransfoBodies.h"
 #include "KVRPylTransfoMath.h"
+#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRWFXGeoServices.h"
 
@@ -68,32 +69,42 @@ HRESULT Ext::GetRatioValues(double& oX, double& oY, double& oZ)
     return S_OK;
 }
 
+namespace {
+// The three ratios replace the list whole: emptied, then written at positions 1 to 3. A write the
+// store refuses puts the former ratios back and takes away the parameters made for the new ones.
+template <class Write> HRESULT WriteRatios(const Ext* ext, Write write)
+{
+    const KVRISpecAttrAccess_var access = Access(ext);
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* key = kRatio.Resolve(access.get());
+    const KVRISpecAttrSet_var set = AttrSet(ext);
+    if (!key || !set) return E_FAIL;
+    KVRPylUndo undo;
+    undo.Save(ext, kRatio, KVRPylUndo::Holds::Features);
+    if (const HRESULT hr = set->ClearValue(key); FAILED(hr)) return hr;
+    for (int i = 1; i <= 3; ++i)
+        if (const HRESULT hr = write(set.get(), key, i, undo); FAILED(hr)) return undo.PutBack(hr);
+    return S_OK;
+}
+} // namespace
+
 HRESULT Ext::SetRatioValues(double iX, double iY, double iZ)
 {
-    const KVRISpecAttrAccess_var access = Access(this);
-    if (!access) return S_OK;
-    KVRISpecAttrKey* key = kRatio.Resolve(access.get());
-    const KVRISpecAttrSet_var set = AttrSet(this);
-    if (!key || !set) return S_OK;
-    // A fresh list of three new ratio parameters.
-    set->ClearValue(key);
-    set->SetRealValue(key, iX, 1, "");
-    set->SetRealValue(key, iY, 2, "");
-    set->SetRealValue(key, iZ, 3, "");
-    return S_OK;
+    const double values[] = {iX, iY, iZ};
+    return WriteRatios(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int i, KVRPylUndo& undo) {
+        const HRESULT hr = set->SetRealValue(key, values[i - 1], i, "");
+        // Each ratio is a new parameter, the list having been emptied.
+        if (SUCCEEDED(hr)) undo.Made(set->GetSpecObject(key, i));
+        return hr;
+    });
 }
 
 HRESULT Ext::SetRatios(KVRIKpvParm_var iX, KVRIKpvParm_var iY, KVRIKpvParm_var iZ)
 {
-    const KVRISpecAttrAccess_var access = Access(this);
-    if (!access) return S_OK;
-    KVRISpecAttrKey* key = kRatio.Resolve(access.get());
-    const KVRISpecAttrSet_var set = AttrSet(this);
-    if (!key || !set) return S_OK;
-    set->ClearValue(key);
-    for (const KVRIKpvParm_var& ratio : {iX, iY, iZ})
-        set->SetSpecObject(key, KVRISpecObject_var(ratio), 0);
-    return S_OK;
+    const KVRIKpvParm_var* ratios[] = {&iX, &iY, &iZ};
+    return WriteRatios(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int i, KVRPylUndo&) {
+        return set->SetSpecObject(key, KVRISpecObject_var(*ratios[i - 1]), 0);
+    });
 }
 
 HRESULT Ext::GetAxisOrigin(KVRISpecObject_var& o)

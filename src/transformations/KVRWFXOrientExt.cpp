@@ -2,6 +2,7 @@
 
 #include "KVRBody.h"
 #include "KVRPylAttr.h"
+#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesBody.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXOrientExt, KVRIWFXOrient, TypeOfClass_CodeExtension,
@@ -11,13 +12,19 @@ KVRPYL_BOA_CREATOR(KVRIWFXOrient, KVRWFXOrientExt)
 using namespace KVRPylAttr;
 using Ext = KVRWFXOrientExt;
 
+// An element of several domains takes the reference point away with it; when that point cannot be
+// cleared, the former element comes back.
 HRESULT Ext::SetToOrient(const KVRISpecObject_var& iElement)
 {
+    KVRPylUndo undo;
+    undo.SaveByName(this, "ToOrient", KVRPylUndo::Holds::Feature);
     const HRESULT written = SetFeatureByName(this, "ToOrient", iElement);
+    if (FAILED(written)) return written;
     KVRISpecObject_var refPoint;
     if (SUCCEEDED(GetFeatureByName(this, "RefPoint", refPoint)) && refPoint) {
         const KVRBody_var body = KVRPylUtilitiesBody::GetBodyFromSpec(iElement);
-        if (body && body->CountDomains() > 1) SetRefPoint(KVRISpecObject_var());
+        if (body && body->CountDomains() > 1)
+            if (const HRESULT hr = SetRefPoint(KVRISpecObject_var()); FAILED(hr)) return undo.PutBack(hr);
     }
     return written;
 }

@@ -10,6 +10,7 @@
 #include "KVRPoint.h"
 #include "KVRPylAttr.h"
 #include "KVRPylTransfoMath.h"
+#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRWFXGeoServices.h"
 
@@ -307,7 +308,7 @@ HRESULT Ext::GetPosiElement(Element kind, int index, KVRISpecObject_var& oElemen
     return oElement ? S_OK : E_FAIL;
 }
 
-HRESULT Ext::SetPosiElement(Element kind, const KVRISpecObject_var& element, int index)
+HRESULT Ext::SetPosiElement(Element kind, const KVRISpecObject_var& element, int index, KVRPylUndo& undo)
 {
     const ElementRow& row = RowOf(kind);
     KVRISpecAttrKey* k = nullptr;
@@ -328,7 +329,9 @@ HRESULT Ext::SetPosiElement(Element kind, const KVRISpecObject_var& element, int
                 SetActivity(this, row.list, 1);
         });
 
-    // The list first: a refused edit sets no bits.
+    // The list first: a refused edit sets no bits, and refused bits take the edit back.
+    undo.Save(this, row.list, KVRPylUndo::Holds::Features);
+    undo.Save(this, kMode, KVRPylUndo::Holds::Integer);
     const HRESULT edited = Apply(set.get(), k, step, element);
     if (FAILED(edited)) return edited;
     const HRESULT written = WriteMode((mode & ~(row.swapBit | row.sharedBit)) | BitsOf(step.next, row));
@@ -504,10 +507,13 @@ HRESULT Ext::SetSwapAxesPosi(int iSwap, int iIndex)
     KVRISpecAttrKey* k = kSwaps.Resolve(access.get());
     const int count = access->GetValueCount(k);
     if (count == 0 && iIndex == 2) {
-        // Index 1 gets its default first, so the entry lands at position 2.
+        // Index 1 gets its default first, so the entry lands at position 2; alone it goes again.
+        KVRPylUndo undo;
+        undo.Save(this, kSwaps, KVRPylUndo::Holds::Integers);
         const HRESULT first = access->SetInteger(k, 0, 0);
         if (FAILED(first)) return first;
-        return access->SetInteger(k, iSwap, 0);
+        const HRESULT second = access->SetInteger(k, iSwap, 0);
+        return FAILED(second) ? undo.PutBack(second) : second;
     }
     return access->SetInteger(k, iSwap, iIndex == count + 1 ? 0 : iIndex);
 }
@@ -530,7 +536,9 @@ HRESULT Ext::SetPointPosi(KVRISpecObject_var i, int iIndex)
         KVRISpecObject_var inputs;
         if (!(current == i) && SUCCEEDED(GetPositioningInputs(inputs))) inputs->SetUpdateFlag(0);
     }
-    return SetPosiElement(Element::Point, i, iIndex);
+    KVRPylUndo undo;
+    const HRESULT hr = SetPosiElement(Element::Point, i, iIndex, undo);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }
 
 HRESULT Ext::GetDirectionPosi(KVRIWFXDirection_var& o) { return GetDirectionPosi(o, 1); }
@@ -545,15 +553,19 @@ HRESULT Ext::GetDirectionPosi(KVRIWFXDirection_var& o, int iIndex)
     return hr;
 }
 HRESULT Ext::SetDirectionPosi(KVRIWFXDirection_var i) { return SetDirectionPosi(i, 1); }
-// A defined first direction makes the owner compute its initial direction from it.
+// A defined first direction makes the owner compute its initial direction from it; a direction
+// whose mode cannot follow is not kept.
 HRESULT Ext::SetDirectionPosi(KVRIWFXDirection_var i, int iIndex)
 {
     if (!IsElementIndex(iIndex)) return E_FAIL;
-    const HRESULT set = SetPosiElement(Element::Direction, KVRISpecObject_var(i), iIndex);
-    if (FAILED(set) || iIndex != 1 || !i) return set;
+    KVRPylUndo undo;
+    undo.Save(this, kInitialDirCompMode, KVRPylUndo::Holds::Integer);
+    const HRESULT set = SetPosiElement(Element::Direction, KVRISpecObject_var(i), iIndex, undo);
+    if (FAILED(set)) return undo.PutBack(set);
+    if (iIndex != 1 || !i) return set;
     HRESULT result = E_FAIL;
     KVRRunInFrame([&] { result = i->IsDefined() ? SetInitialDirCompMode(2) : set; });
-    return result;
+    return FAILED(result) ? undo.PutBack(result) : result;
 }
 
 HRESULT Ext::GetFirstPositionedAxis(KVRMathAxis& o) { return ComputePositionedAxis(o, 1); }

@@ -3,6 +3,7 @@
 #include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesServices.h"
 
 #include <array>
@@ -80,7 +81,8 @@ HRESULT InsertCornerPair(const KVRISpecObject_var& bodyMotion, const char* name,
     if (!key) return E_FAIL;
     const KVRISpecAttrSet_var set(bodyMotion);
     if (!set) return E_FAIL;
-    set->InsertValueBefore(key.get(), KVRISpecObject_var(first), p);
+    if (const HRESULT hr = set->InsertValueBefore(key.get(), KVRISpecObject_var(first), p); FAILED(hr))
+        return hr;
     return set->InsertValueBefore(key.get(), KVRISpecObject_var(second), p + 1);
 }
 
@@ -100,6 +102,18 @@ HRESULT RankOf(const KVRRawCollint& flags, int j, int& rank)
 int StoredPointCount(KVRISpecAttrSet* set, KVRISpecAttrKey* firstList)
 {
     return set && firstList ? set->GetValueCount(firstList) : -1;
+}
+
+// Everything a point or corner edit may write, saved before its first write: the five point lists,
+// the flags and the six corner lists (a named list the edit adds goes again when it is put back).
+void SaveMotion(KVRPylUndo& undo, const KVRISpecObject_var& bodyMotion)
+{
+    using Holds = KVRPylUndo::Holds;
+    for (const Key& list : kPointLists)
+        undo.Save(bodyMotion.get(), list, Holds::Features);
+    undo.SaveByName(bodyMotion.get(), kCornerDef, Holds::Integers);
+    for (const char* name : kCornerLists)
+        undo.SaveByName(bodyMotion.get(), name, Holds::Features);
 }
 
 } // namespace
@@ -190,11 +204,25 @@ HRESULT Ext::SetMotionType(const int& iType)
     const KVRISpecAttrSet_var set = AttrSet(this);
     KVRISpecAttrKey* bodyKey = access ? kBodyMotion.Resolve(access.get()) : nullptr;
     // A body motion the tool path cannot hold would belong to no one.
-    if (!bodyKey || !set || FAILED(set->SetSpecObject(bodyKey, made, 0))) {
-        KVRPylUtilitiesServices::Remove(made);
-        return E_FAIL;
-    }
-    return SetInteger(this, kMotionType, iType);
+    KVRPylUndo undo;
+    undo.Save(this, kBodyMotion, KVRPylUndo::Holds::Feature);
+    undo.Made(made);
+    if (!bodyKey || !set) return undo.PutBack(E_FAIL);
+    if (const HRESULT hr = set->SetSpecObject(bodyKey, made, 0); FAILED(hr)) return undo.PutBack(hr);
+    // The body motion in place comes back when the type cannot follow it.
+    if (const HRESULT hr = SetInteger(this, kMotionType, iType); FAILED(hr)) return undo.PutBack(hr);
+    return S_OK;
+}
+
+KVRISpecObject_var Ext::EnterMotion(int type, KVRPylUndo& undo)
+{
+    const KVRISpecObject_var before = BodyMotion();
+    undo.Save(this, kMotionType, KVRPylUndo::Holds::Integer);
+    undo.Save(this, kBodyMotion, KVRPylUndo::Holds::Feature);
+    if (FAILED(SetMotionType(type))) return {};
+    KVRISpecObject_var bodyMotion = BodyMotion();
+    if (bodyMotion != before) undo.Made(bodyMotion);
+    return bodyMotion;
 }
 
 // --- axis-system motion ---
@@ -210,15 +238,15 @@ HRESULT Ext::GetAxisSystems(KVRListValKVRISpecObject_var& oAxes)
 HRESULT Ext::SetAxisSystem(const KVRISpecObject_var& iAxis, const int& iPosition)
 {
     if (!iAxis) return E_FAIL;
-    if (FAILED(SetMotionType(4))) return E_FAIL;
-    const KVRISpecObject_var bodyMotion = BodyMotion();
-    if (!bodyMotion) return E_FAIL;
+    KVRPylUndo undo;
+    const KVRISpecObject_var bodyMotion = EnterMotion(4, undo);
+    if (!bodyMotion) return undo.PutBack(E_FAIL);
     const KVRISpecAttrAccess_var access = Access(bodyMotion.get());
     KVRISpecAttrKey* key = access ? kAxes.Resolve(access.get()) : nullptr;
-    if (!key) return E_FAIL;
     const KVRISpecAttrSet_var set = AttrSet(bodyMotion.get());
-    if (!set) return E_FAIL;
-    return set->SetSpecObject(key, iAxis, iPosition);
+    if (!key || !set) return undo.PutBack(E_FAIL);
+    const HRESULT hr = set->SetSpecObject(key, iAxis, iPosition);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }
 
 // Position 0 removes them all; the motion type is neither tested nor switched.
@@ -243,10 +271,11 @@ HRESULT Ext::GetMotionCurve(KVRISpecObject_var& oCurve)
 // Enters the curve motion first; a null curve is written as it comes.
 HRESULT Ext::SetMotionCurve(const KVRISpecObject_var& iCurve)
 {
-    if (FAILED(SetMotionType(5))) return E_FAIL;
-    const KVRISpecObject_var bodyMotion = BodyMotion();
-    if (!bodyMotion) return E_FAIL;
-    return SetFeature(bodyMotion.get(), kCurve, iCurve);
+    KVRPylUndo undo;
+    const KVRISpecObject_var bodyMotion = EnterMotion(5, undo);
+    if (!bodyMotion) return undo.PutBack(E_FAIL);
+    const HRESULT hr = SetFeature(bodyMotion.get(), kCurve, iCurve);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
 }
 
 // --- parameter motion: base axis and points ---
@@ -311,42 +340,55 @@ HRESULT Ext::InsertMotionParameters(const int& iPosition, const KVRIKpvParm_var&
     const int points = StoredPointCount(set.get(), firstKey);
     if (points < 0 || iPosition > points + 1) return E_FAIL;
 
-    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 0, true); FAILED(flagged)) return flagged;
+    KVRPylUndo undo;
+    SaveMotion(undo, bodyMotion);
+    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 0, true); FAILED(flagged))
+        return undo.PutBack(flagged);
     HRESULT hr = set->InsertValueAfter(firstKey, KVRISpecObject_var(iA), iPosition);
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr)) return undo.PutBack(hr);
     for (std::size_t l = 1; l < kPointLists.size(); ++l) {
         KVRISpecAttrKey* key = kPointLists[l].Resolve(access.get());
         if (!key) continue;
         hr = set->InsertValueAfter(key, KVRISpecObject_var(*values[l]), iPosition);
-        if (FAILED(hr)) return hr;
+        if (FAILED(hr)) return undo.PutBack(hr);
     }
     return hr;
 }
 
-// A point that becomes the first or the last one loses its corner with the removed point.
+// A point that becomes the first or the last one loses its corner with the removed point. The point
+// goes whole or not at all: its flag, its five values and the corners it takes along.
 HRESULT Ext::RemoveMotionParameters(const int& iPosition)
 {
     if (iPosition < 1) return E_FAIL;
     const KVRISpecObject_var bodyMotion = BodyMotion();
     if (!bodyMotion) return E_FAIL;
-    RemoveCorner(iPosition);
+    KVRPylUndo undo;
+    SaveMotion(undo, bodyMotion);
+    // A point without corner has none to lose.
+    const auto dropCorner = [&](int position) {
+        const int rank = RemovableCornerRank(position);
+        return rank > 0 ? EraseCorner(bodyMotion, position, rank) : S_OK;
+    };
+    if (const HRESULT hr = dropCorner(iPosition); FAILED(hr)) return undo.PutBack(hr);
     KVRISpecObject_var axis;
     int n = 0;
     KVRListValKVRBaseUnknown_var values;
     GetMotionParameters(axis, n, values);
-    if (iPosition == 1)
-        RemoveCorner(2);
-    else if (iPosition == n)
-        RemoveCorner(n - 1);
+    const HRESULT neighbour = iPosition == 1 ? dropCorner(2) : iPosition == n ? dropCorner(n - 1) : S_OK;
+    if (FAILED(neighbour)) return undo.PutBack(neighbour);
 
     if (const KVRISpecAttrAccess_var access{bodyMotion})
         if (const KVRISpecAttrKey_var flags = FindKey(access.get(), kCornerDef))
-            if (const KVRISpecAttrSet_var set{bodyMotion}) set->RemoveValueAt(flags.get(), iPosition);
+            if (iPosition <= access->GetValueCount(flags.get())) {
+                const KVRISpecAttrSet_var set{bodyMotion};
+                const HRESULT hr = set ? set->RemoveValueAt(flags.get(), iPosition) : E_FAIL;
+                if (FAILED(hr)) return undo.PutBack(hr);
+            }
 
     HRESULT hr = E_FAIL;
     for (const Key& list : kPointLists) {
         hr = RemoveAt(bodyMotion.get(), list, iPosition, NullKeyFails());
-        if (FAILED(hr)) return hr;
+        if (FAILED(hr)) return undo.PutBack(hr);
     }
     return hr;
 }
@@ -419,7 +461,7 @@ HRESULT Ext::SetCornerDefEntry(int position, int value, bool insert)
         KVRListValKVRBaseUnknown_var values;
         GetMotionParameters(axis, n, values);
         for (int i = 1; i <= n; ++i)
-            access->SetInteger(key.get(), 0, i);
+            if (const HRESULT hr = access->SetInteger(key.get(), 0, i); FAILED(hr)) return hr;
     }
 
     if (insert) {
@@ -455,11 +497,14 @@ HRESULT Ext::SetCorner(const int& iPosition, const KVRIKpvParm_var& iDP1, const 
     if (FAILED(GetCornerRank(iPosition, rank, flags, corners))) return E_FAIL;
     if (flags[iPosition] == 1 || rank > corners + 1) return E_FAIL;
 
-    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 1, false); FAILED(flagged)) return flagged;
+    KVRPylUndo undo;
+    SaveMotion(undo, bodyMotion);
+    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 1, false); FAILED(flagged))
+        return undo.PutBack(flagged);
     HRESULT hr = E_FAIL;
     for (std::size_t l = 0; l < kCornerLists.size(); ++l) {
         hr = InsertCornerPair(bodyMotion, kCornerLists[l], *values[2 * l], *values[2 * l + 1], 2 * rank - 1);
-        if (FAILED(hr)) return hr;
+        if (FAILED(hr)) return undo.PutBack(hr);
     }
     return hr;
 }
@@ -468,21 +513,33 @@ HRESULT Ext::RemoveCorner(const int& iPosition)
 {
     const KVRISpecObject_var bodyMotion = BodyMotion();
     if (!bodyMotion) return E_FAIL;
+    const int rank = RemovableCornerRank(iPosition);
+    if (rank < 1) return E_FAIL;
+    KVRPylUndo undo;
+    SaveMotion(undo, bodyMotion);
+    const HRESULT hr = EraseCorner(bodyMotion, iPosition, rank);
+    return FAILED(hr) ? undo.PutBack(hr) : hr;
+}
+
+int Ext::RemovableCornerRank(int position)
+{
     int rank = 0, corners = 0;
     KVRRawCollint flags;
-    if (FAILED(GetCornerRank(iPosition, rank, flags, corners))) return E_FAIL;
-    if (flags[iPosition] != 1 || rank > corners) return E_FAIL;
+    if (FAILED(GetCornerRank(position, rank, flags, corners))) return 0;
+    return flags[position] == 1 && rank <= corners ? rank : 0;
+}
 
-    if (const HRESULT cleared = SetCornerDefEntry(iPosition, 0, false); FAILED(cleared)) return cleared;
+HRESULT Ext::EraseCorner(const KVRISpecObject_var& bodyMotion, int position, int rank)
+{
+    if (const HRESULT cleared = SetCornerDefEntry(position, 0, false); FAILED(cleared)) return cleared;
     HRESULT hr = E_FAIL;
     for (const char* name : kCornerLists) {
         const KVRISpecAttrAccess_var access(bodyMotion);
         const KVRISpecAttrKey_var key = access ? FindKey(access.get(), name) : nullptr;
         const KVRISpecAttrSet_var set(bodyMotion);
         if (!key || !set) return E_FAIL;
-        set->RemoveValueAt(key.get(), 2 * rank);
-        hr = set->RemoveValueAt(key.get(), 2 * rank - 1);
-        if (FAILED(hr)) return hr;
+        if (hr = set->RemoveValueAt(key.get(), 2 * rank); FAILED(hr)) return hr;
+        if (hr = set->RemoveValueAt(key.get(), 2 * rank - 1); FAILED(hr)) return hr;
     }
     return hr;
 }

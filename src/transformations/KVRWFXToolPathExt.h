@@ -8,6 +8,8 @@
 #include "KVRIWFXToolPath.h"
 #include "KVRPylExtension.h"
 
+class KVRPylUndo;
+
 class KVRWFXToolPathExt : public KVRIWFXToolPath {
     KVRPYL_DECLARE_EXTENSION(KVRWFXToolPathExt)
 public:
@@ -23,6 +25,14 @@ private:
     // Writes flag `value` at point `position`, or inserts it for a point inserted after
     // `position`; the flag list is made, one 0 per point, on first use.
     HRESULT SetCornerDefEntry(int position, int value, bool insert);
+    // The rank of the corner point `position` carries, 0 when it has none that can be removed.
+    int RemovableCornerRank(int position);
+    // The flag of point `position` cleared and its pair of rank `rank` taken out of the six lists; the
+    // first refusal ends it.
+    HRESULT EraseCorner(const KVRISpecObject_var& bodyMotion, int position, int rank);
+    // The motion type `type` entered (SetMotionType), with what it replaces saved in `undo`; the body
+    // motion it then has, null when it could not be entered.
+    KVRISpecObject_var EnterMotion(int type, KVRPylUndo& undo);
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXToolPath, KVRWFXToolPathExt)

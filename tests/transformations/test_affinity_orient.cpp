@@ -70,7 +70,8 @@ TEST_F(AffinityTest, WithoutAccessRatiosKeepTheCallersHandles)
     x = mine;
     EXPECT_EQ(affinity_->GetRatios(x, y, z), E_FAIL);
     EXPECT_TRUE(x == mine);
-    EXPECT_EQ(affinity_->SetRatioValues(1, 2, 3), S_OK) << "no failure code, nothing written";
+    EXPECT_EQ(affinity_->SetRatioValues(1, 2, 3), E_FAIL) << "nothing written";
+    EXPECT_EQ(affinity_->SetRatios(mine, mine, mine), E_FAIL);
     EXPECT_EQ(affinity_->SetAxisOrigin(Make("WFXPoint")), E_FAIL);
     KVRISpecObject_var origin = Make("WFXPoint");
     EXPECT_EQ(affinity_->GetAxisOrigin(origin), S_OK);
