@@ -7,6 +7,7 @@
 #include "KVRIReplace.h"
 #include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylDatumServices.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylUtilitiesServices.h"
@@ -102,17 +103,24 @@ bool AcceptsAt(const KVRIReplace_var& replace, const KVRISpecObject_var& typeObj
     return verdict == 1;
 }
 
-// An input the old type object aggregated is aggregated by the new one, in the list of the same name.
+// An input the old type object aggregated is aggregated by the new one, in the list of the same name;
+// a switch that does not stand moves it back to its place among the old one's children.
 void MoveAggregation(const KVRISpecObject_var& oldObject, const KVRISpecObject_var& input,
-                     const KVRISpecObject_var& newObject)
+                     const KVRISpecObject_var& newObject, Undo& undo)
 {
     if (!oldObject) return;
     const KVRISpecAttrAccess_var access = Access(oldObject.get());
     if (!access) return;
     for (const char* list : {strWFXCompo, "_FtrList"}) {
         const KVRISpecAttrKey_var key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(list));
-        if (key && access->LocateSpecObject(key.get(), input.get()) > 0)
-            input->AddComponent(list, newObject.get(), list);
+        if (!key || access->LocateSpecObject(key.get(), input.get()) <= 0) continue;
+        const KVRIDescendants_var children = Query<KVRIDescendants>(oldObject.get());
+        const int place = children ? children->GetChildPosition(input.get()) : 0;
+        input->AddComponent(list, newObject.get(), list);
+        undo.Then([input, oldObject, children, list, place] {
+            input->AddComponent(list, oldObject.get(), list);
+            if (children && place > 0) children->PlaceChildAt(input.get(), place);
+        });
     }
 }
 
@@ -120,7 +128,7 @@ void MoveAggregation(const KVRISpecObject_var& oldObject, const KVRISpecObject_v
 // of the new type object. Only as many positions as there are inputs are tried, first come first
 // served; the caller stores the inputs.
 void PlaceInputs(const KVRListValKVRISpecObject_var& inputs, int* positions,
-                 const KVRISpecObject_var& oldObject, const KVRISpecObject_var& newObject)
+                 const KVRISpecObject_var& oldObject, const KVRISpecObject_var& newObject, Undo& undo)
 {
     const int n = inputs.Size();
     const KVRIReplace_var replace = Query<KVRIReplace>(newObject.get());
@@ -130,7 +138,7 @@ void PlaceInputs(const KVRListValKVRISpecObject_var& inputs, int* positions,
         for (int j = 1; j <= n; ++j) {
             const bool accepted = AcceptsAt(replace, newObject, j, input);
             if (!accepted || positions[j - 1] != 0) continue;
-            MoveAggregation(oldObject, input, newObject);
+            MoveAggregation(oldObject, input, newObject, undo);
             positions[j - 1] = i;
             break;
         }
@@ -152,28 +160,43 @@ void ResetExplicitValues(const KVRBaseUnknown_var& feature)
 }
 
 // The new type object takes the old one's place; the old one goes to the feature's input manager,
-// not to the bin.
-void ReplaceTypeObject(KVRISpecAttrAccess* access, const KVRBaseUnknown_var& feature, int kind,
-                       const KVRISpecObject_var& newObject, const KVRListValKVRISpecObject_var* inputs,
-                       int* positions)
+// not to the bin. A refused store of either the type object or the kind takes back the flags, the
+// moved inputs and the placement, and the new type object goes: the circle keeps its old kind whole
+// (the input manager has no call to take a transfer back; it keeps what it was told).
+HRESULT ReplaceTypeObject(KVRISpecAttrAccess* access, const KVRBaseUnknown_var& feature, int kind,
+                          const KVRISpecObject_var& newObject, const KVRListValKVRISpecObject_var* inputs,
+                          int* positions)
 {
+    const KVRBaseUnknown* circle = feature.get();
     KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access);
     const bool hadObject = access->IsValuated(typeObjectKey) != FALSE;
     const KVRISpecObject_var oldObject =
         hadObject ? KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)) : nullptr;
+    const int n = inputs ? inputs->Size() : 0;
+
+    Undo undo;
+    undo.Then([newObject, positions, n] {
+        KVRPylUtilitiesServices::Remove(newObject);
+        if (n > 0) std::fill_n(positions, n, 0);
+    });
+    undo.SaveActivity(circle, kTypeObject);
+    undo.SaveActivity(circle, kType);
     SetKindActivity(access, kind);
-    if (inputs && inputs->Size() > 0) PlaceInputs(*inputs, positions, oldObject, newObject);
+    if (n > 0) PlaceInputs(*inputs, positions, oldObject, newObject, undo);
     if (hadObject)
         if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
             manager->TransferInputs(oldObject, typeObjectKey);
-    access->SetSpecObject(typeObjectKey, newObject.get(), 0);
-    access->SetInteger(kType.Resolve(access), kind, 0);
+    undo.Save(circle, kTypeObject, Held::Feature);
+    if (const HRESULT hr = access->SetSpecObject(typeObjectKey, newObject.get(), 0); FAILED(hr)) return hr;
+    return undo.Kept(access->SetInteger(kType.Resolve(access), kind, 0));
 }
 
-// Every real change makes a new type object, also when switching back to an earlier kind.
+// Every real change makes a new type object, also when switching back to an earlier kind. `stood`
+// is false when the store refused the switch, which then changed nothing.
 HRESULT ChangeKind(const KVRBaseUnknown_var& feature, KVRISpecAttrAccess* access, int kind,
-                   const KVRListValKVRISpecObject_var* inputs, int* positions)
+                   const KVRListValKVRISpecObject_var* inputs, int* positions, bool& stood)
 {
+    stood = true;
     KVRISpecAttrKey* const typeKey = kType.Resolve(access);
     // An unvalued kind counts as a change, whatever is asked.
     if (access->IsValuated(typeKey) && access->GetInteger(typeKey, 0) == kind) return S_OK;
@@ -182,10 +205,13 @@ HRESULT ChangeKind(const KVRBaseUnknown_var& feature, KVRISpecAttrAccess* access
     HRESULT hr = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature, factory);
     if (factory) {
         // A factory that makes no type object leaves the circle in its old kind, inputs and all.
-        if (const KVRISpecObject_var made = factory->CreateCircleTypeObject(kind))
-            ReplaceTypeObject(access, feature, kind, made, inputs, positions);
-        else
+        if (const KVRISpecObject_var made = factory->CreateCircleTypeObject(kind)) {
+            hr = ReplaceTypeObject(access, feature, kind, made, inputs, positions);
+            stood = SUCCEEDED(hr);
+            if (!stood) return hr;
+        } else {
             hr = E_FAIL;
+        }
     }
     if (kind == kExplicit) ResetExplicitValues(feature);
     return hr;
@@ -202,10 +228,13 @@ HRESULT Ext::SetType(int iType, KVRListValKVRISpecObject_var* iInputs, int* ioPo
     if (n > 0 && !ioPositions) return E_INVALIDARG;
     if (n > 0) std::fill_n(ioPositions, n, 0);
 
+    // Without access nothing can be switched, the datum state included.
+    const KVRISpecAttrAccess_var access = Access(this);
+    if (!access) return E_FAIL;
     const KVRBaseUnknown_var feature(Feature(this));
-    HRESULT hr = S_OK;
-    if (const KVRISpecAttrAccess_var access = Access(this))
-        hr = ChangeKind(feature, access.get(), iType, iInputs, ioPositions);
+    bool stood = true;
+    const HRESULT hr = ChangeKind(feature, access.get(), iType, iInputs, ioPositions, stood);
+    if (!stood) return hr;
     // The datum state is set on every call, also when nothing else changed.
     KVRPylDatumServices::SetDatum(feature, iType == kExplicit ? TRUE : FALSE);
     return hr;
@@ -283,13 +312,15 @@ HRESULT Ext::GetAngles(KVRIKpvParm_var& oStart, KVRIKpvParm_var& oEnd)
     return S_OK;
 }
 
-// The two angles go together: both given, or both cleared with nulls.
+// The two angles go together: both given, or both cleared with nulls. A refused end angle puts the
+// start one back, so a pair is never half replaced.
 HRESULT Ext::SetAngles(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd)
 {
     if (!iStart != !iEnd) return E_FAIL;
-    StoreAt(this, kAngle, KVRISpecObject_var(iStart), 1);
-    StoreAt(this, kAngle, KVRISpecObject_var(iEnd), 2);
-    return S_OK;
+    Undo undo;
+    undo.Save(this, kAngle, Held::Features);
+    if (const HRESULT hr = StoreAt(this, kAngle, KVRISpecObject_var(iStart), 1); FAILED(hr)) return hr;
+    return undo.Kept(StoreAt(this, kAngle, KVRISpecObject_var(iEnd), 2));
 }
 
 // Axis 3 follows the flag alone; axes 1 and 2 also need a defined direction. Lines are removed from
