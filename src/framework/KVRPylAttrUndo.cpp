@@ -1,20 +1,40 @@
 #include "KVRPylAttrUndo.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace KVRPylAttr {
 namespace {
 
-// One attribute as it stood before the edit wrote it.
+// The key of a saved attribute: a catalog key, or one found by name (whose reference is held).
+struct Resolved {
+    KVRISpecAttrKey_var named;
+    KVRISpecAttrKey* key = nullptr;
+};
+
+// One attribute as it stood before the edit wrote it, named by its catalog key or by its name.
 struct Saved {
     Saved(const KVRBaseUnknown* of, const Key& k, Held h)
         : object(const_cast<KVRBaseUnknown*>(of)), key(k), held(h)
     {
     }
+    Saved(const KVRBaseUnknown* of, std::string attribute, Held h)
+        : object(const_cast<KVRBaseUnknown*>(of)), key{}, name(std::move(attribute)), held(h)
+    {
+    }
+
+    Resolved Resolve(KVRISpecAttrAccess* access) const
+    {
+        if (name.empty()) return {{}, key.Resolve(access)};
+        Resolved found{KVRISpecAttrKey_var::Adopt(access->FindKeyByName(name.c_str()))};
+        found.key = found.named.get();
+        return found;
+    }
 
     KVRBaseUnknown_var object;
     Key key;
+    std::string name;
     Held held;
     bool valued = false;
     double number = 0.0; // an integer, a boolean or a real
@@ -51,12 +71,28 @@ struct Saved {
         }
     }
 
+    bool Same(const Saved& other) const
+    {
+        if (valued != other.valued) return false;
+        if (!valued) return true;
+        if (number != other.number || !(feature == other.feature) || reals != other.reals) return false;
+        if (features.Size() != other.features.Size()) return false;
+        for (int i = 1; i <= features.Size(); ++i)
+            if (!(features[i] == other.features[i])) return false;
+        return true;
+    }
+
+    // Writes only what changed since the save: an attribute the edit did not come to stays untouched.
     void Restore() const
     {
         const KVRISpecAttrAccess_var access = Access(object.get());
         if (!access) return;
-        KVRISpecAttrKey* k = key.Resolve(access.get());
+        const Resolved resolved = Resolve(access.get());
+        KVRISpecAttrKey* k = resolved.key;
         if (!k) return;
+        Saved now = name.empty() ? Saved(object.get(), key, held) : Saved(object.get(), name, held);
+        now.Read(access.get(), k);
+        if (now.Same(*this)) return;
         if (!valued) {
             access->UnsetValue(k);
             return;
@@ -92,15 +128,26 @@ struct Saved {
 
 } // namespace
 
+namespace {
+void Record(Undo& undo, Saved saved)
+{
+    const KVRISpecAttrAccess_var access = Access(saved.object.get());
+    if (!access) return;
+    const Resolved resolved = saved.Resolve(access.get());
+    if (!resolved.key) return;
+    saved.Read(access.get(), resolved.key);
+    undo.Then([saved = std::move(saved)] { saved.Restore(); });
+}
+} // namespace
+
 void Undo::Save(const KVRBaseUnknown* object, const Key& key, Held held)
 {
-    const KVRISpecAttrAccess_var access = Access(object);
-    if (!access) return;
-    KVRISpecAttrKey* k = key.Resolve(access.get());
-    if (!k) return;
-    Saved saved(object, key, held);
-    saved.Read(access.get(), k);
-    Then([saved = std::move(saved)] { saved.Restore(); });
+    Record(*this, Saved(object, key, held));
+}
+
+void Undo::SaveByName(const KVRBaseUnknown* object, const char* name, Held held)
+{
+    if (name && *name) Record(*this, Saved(object, name, held));
 }
 
 void Undo::SaveActivity(const KVRBaseUnknown* object, const Key& key)
@@ -115,6 +162,23 @@ void Undo::SaveActivity(const KVRBaseUnknown* object, const Key& key)
             if (KVRISpecAttrKey* resolved = key.Resolve(again.get());
                 resolved && again->GetAttrActivity(resolved) != flag)
                 again->SetAttrActivity(resolved, flag);
+    });
+}
+
+void Undo::SaveParameter(const KVRIKpvParm_var& parameter)
+{
+    if (!parameter) return;
+    const KVRIParmValue_var value = parameter->GetValueObject();
+    const bool valued = static_cast<bool>(value);
+    const double number = valued ? value->ToReal() : 0.0;
+    const KVRBoolean enabled = parameter->IsEnabled();
+    Then([parameter, valued, number, enabled] {
+        const KVRIParmValue_var now = parameter->GetValueObject();
+        if (static_cast<bool>(now) != valued || (now && now->ToReal() != number)) {
+            parameter->SetValue(number);
+            if (!valued) parameter->SetValuated(FALSE);
+        }
+        if (parameter->IsEnabled() != enabled) parameter->SetEnabled(enabled);
     });
 }
 

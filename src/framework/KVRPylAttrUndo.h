@@ -9,8 +9,8 @@
 //     if (const HRESULT hr = SetFeature(this, kOrigin, nullptr); FAILED(hr)) return hr;
 //     return undo.Kept(SetInteger(this, kType, type));
 //
-// A put-back is a write like any other, on an attribute other than the one that refused; it is
-// not reported. Nothing here runs on a getter.
+// A put-back writes only an attribute that no longer holds what was saved, so a save the edit never
+// came to writes nothing; it is a write like any other, not reported. Nothing here runs on a getter.
 
 #include "KVRPylAttr.h"
 
@@ -33,8 +33,13 @@ public:
 
     // The attribute's value as it stands, unvalued included; nothing without access.
     void Save(const KVRBaseUnknown* object, const Key& key, Held held);
+    // The same for an attribute found by its name.
+    void SaveByName(const KVRBaseUnknown* object, const char* name, Held held);
     // The attribute's activity flag as it stands.
     void SaveActivity(const KVRBaseUnknown* object, const Key& key);
+    // The parameter's value and enabled state as they stand: a value store changes the parameter
+    // held, and every holder that shares it, rather than the attribute.
+    void SaveParameter(const KVRIKpvParm_var& parameter);
     // Any other step to take back: a sub-feature made for the call, a child moved, ...
     void Then(std::function<void()> putBack) { putBacks_.push_back(std::move(putBack)); }
 
