@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXCircleExt, KVRIWFXCircle, TypeOfClass_CodeExtension,
                         KVRIWFXCircle::MetaObject(), "WFXCircle")
@@ -68,14 +69,15 @@ bool ReadCenterMath(const KVRBaseUnknown* ext, int count, double* values)
     return true;
 }
 
-// An owned feature goes with its place in the circle: deleted once it left its attribute.
-HRESULT DeleteWhenRemoved(HRESULT removed, KVRISpecObject_var& owned)
+// The owned features an edit takes out go to the bin only once the edit stood, since a deleted
+// feature cannot be put back; those it made go again, with their places, when it does not stand.
+HRESULT Stood(HRESULT hr, Undo& undo, const std::vector<KVRISpecObject_var>& taken)
 {
-    if (SUCCEEDED(removed) && owned) {
+    if (FAILED(hr)) return hr;
+    undo.Keep();
+    for (const KVRISpecObject_var& owned : taken)
         KVRPylUtilitiesServices::Remove(owned);
-        owned = nullptr;
-    }
-    return removed;
+    return hr;
 }
 
 // --- the kind switch ---
@@ -324,28 +326,32 @@ HRESULT Ext::SetAngles(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd)
 }
 
 // Axis 3 follows the flag alone; axes 1 and 2 also need a defined direction. Lines are removed from
-// the last position down, so that no removal shifts a position still to go.
+// the last position down, so that no removal shifts a position still to go. The lines and the flag
+// change together: a flag the store refuses leaves the lines as they were.
 HRESULT Ext::SetAxisComputation(unsigned char iAxisComputation)
 {
     KVRISpecObject_var axis1, axis2, axis3;
     GetAxis(1, axis1);
     GetAxis(2, axis2);
     GetAxis(3, axis3);
+    Undo undo;
+    undo.Save(this, kAxes, Held::Features);
+    std::vector<KVRISpecObject_var> taken;
     HRESULT hr = S_OK;
     if (!iAxisComputation) {
-        if (axis1 && FAILED(hr = RemoveAxis(3, axis1))) return hr;
-        if (axis2 && FAILED(hr = RemoveAxis(2, axis2))) return hr;
-        if (axis3 && FAILED(hr = RemoveAxis(1, axis3))) return hr;
+        if (axis1 && FAILED(hr = RemoveAxis(3, axis1, taken))) return hr;
+        if (axis2 && FAILED(hr = RemoveAxis(2, axis2, taken))) return hr;
+        if (axis3 && FAILED(hr = RemoveAxis(1, axis3, taken))) return hr;
     } else {
-        if (!axis3 && FAILED(hr = CreateAxis(1, nullptr))) return hr;
+        if (!axis3 && FAILED(hr = CreateAxis(1, nullptr, undo))) return hr;
         KVRIWFXDirection_var direction;
         GetDirection(direction);
         if (KVRPylIsDefined(direction)) {
-            if (!axis2 && FAILED(hr = CreateAxis(2, nullptr))) return hr;
-            if (!axis1 && FAILED(hr = CreateAxis(3, nullptr))) return hr;
+            if (!axis2 && FAILED(hr = CreateAxis(2, nullptr, undo))) return hr;
+            if (!axis1 && FAILED(hr = CreateAxis(3, nullptr, undo))) return hr;
         }
     }
-    return SetBoolean(this, kAxisComputation, iAxisComputation);
+    return Stood(SetBoolean(this, kAxisComputation, iAxisComputation), undo, taken);
 }
 
 HRESULT Ext::GetAxisComputation(unsigned char& o) { return GetBoolean(this, kAxisComputation, o); }
@@ -354,17 +360,21 @@ HRESULT Ext::SetCenterComputation(unsigned char iCenterComputation)
 {
     KVRISpecObject_var center;
     GetComputedCenter(center);
+    Undo undo;
+    undo.Save(this, kComputedCenter, Held::Feature);
+    std::vector<KVRISpecObject_var> taken;
     HRESULT hr = S_OK;
-    if (!iCenterComputation && center && FAILED(hr = RemoveComputedCenter(center))) return hr;
-    if (iCenterComputation && !center && FAILED(hr = CreateComputedCenter())) return hr;
-    return SetBoolean(this, kCenterComputation, iCenterComputation);
+    if (!iCenterComputation && center && FAILED(hr = RemoveComputedCenter(center, taken))) return hr;
+    if (iCenterComputation && !center && FAILED(hr = CreateComputedCenter(undo))) return hr;
+    return Stood(SetBoolean(this, kCenterComputation, iCenterComputation), undo, taken);
 }
 
 HRESULT Ext::GetCenterComputation(unsigned char& o) { return GetBoolean(this, kCenterComputation, o); }
 HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeatureInFrame(this, kDirection, o); }
 
 // The direction orients axes 1 and 2: they are made with it while axis computation is on, and go
-// whenever the direction does not define one. Axis 3 is not the direction's business.
+// whenever the direction does not define one. Axis 3 is not the direction's business. A direction
+// the store refuses leaves the lines as they were.
 HRESULT Ext::SetDirection(KVRIWFXDirection_var iDirection)
 {
     KVRISpecObject_var axis1, axis2;
@@ -372,15 +382,18 @@ HRESULT Ext::SetDirection(KVRIWFXDirection_var iDirection)
     GetAxis(2, axis2);
     unsigned char computed = FALSE;
     if (KVRPylIsDefined(iDirection)) GetAxisComputation(computed);
+    Undo undo;
+    undo.Save(this, kAxes, Held::Features);
+    std::vector<KVRISpecObject_var> taken;
     HRESULT hr = S_OK;
     if (computed) {
-        if (!axis2 && FAILED(hr = CreateAxis(2, iDirection))) return hr;
-        if (!axis1 && FAILED(hr = CreateAxis(3, iDirection))) return hr;
+        if (!axis2 && FAILED(hr = CreateAxis(2, iDirection, undo))) return hr;
+        if (!axis1 && FAILED(hr = CreateAxis(3, iDirection, undo))) return hr;
     } else {
-        if (axis1 && FAILED(hr = RemoveAxis(3, axis1))) return hr;
-        if (axis2 && FAILED(hr = RemoveAxis(2, axis2))) return hr;
+        if (axis1 && FAILED(hr = RemoveAxis(3, axis1, taken))) return hr;
+        if (axis2 && FAILED(hr = RemoveAxis(2, axis2, taken))) return hr;
     }
-    return SetFeature(this, kDirection, iDirection);
+    return Stood(SetFeature(this, kDirection, iDirection), undo, taken);
 }
 
 HRESULT Ext::GetAxis(int iIndex, KVRISpecObject_var& oAxis)
@@ -402,7 +415,8 @@ HRESULT Ext::GetComputedCenter(KVRISpecObject_var& oCenter)
 
 // --- the owned features ---
 
-HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction)
+// A made feature is announced once its place holds it; `undo` deletes it again.
+HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction, Undo& undo)
 {
     const KVRISpecObject_var circle(Feature(this));
     const KVRIWFXFactory_var factory = circle ? KVRWFXGetCurrentFactory(KVRBaseUnknown_var(circle)) : nullptr;
@@ -410,26 +424,21 @@ HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction)
     const int kind = position == 2 ? 2 : position == 3 ? 1 : 3;
     const KVRISpecObject_var line = factory->CreateAxisLine(circle, kind, direction);
     if (!line) return E_FAIL;
-    // A line the circle cannot hold would belong to no one.
-    if (FAILED(StoreAt(this, kAxes, line, position))) {
-        KVRPylUtilitiesServices::Remove(line);
-        return E_FAIL;
-    }
+    undo.Then([line] { KVRPylUtilitiesServices::Remove(line); });
+    if (FAILED(StoreAt(this, kAxes, line, position))) return E_FAIL;
     KVRPylUtilitiesServices::SendIAppend(KVRBaseUnknown_var(circle), KVRBaseUnknown_var(line));
     return SUCCEEDED(SetActivity(line.get(), WFX_KEY(AxisLine, Element), 0)) ? S_OK : E_FAIL;
 }
 
-HRESULT Ext::CreateComputedCenter()
+HRESULT Ext::CreateComputedCenter(Undo& undo)
 {
     const KVRISpecObject_var circle(Feature(this));
     const KVRIWFXFactory_var factory = circle ? KVRWFXGetCurrentFactory(KVRBaseUnknown_var(circle)) : nullptr;
     if (!factory) return E_FAIL;
     const KVRISpecObject_var point = factory->CreatePointCenter(circle);
     if (!point) return E_FAIL;
-    if (FAILED(StoreAt(this, kComputedCenter, point, 0))) {
-        KVRPylUtilitiesServices::Remove(point);
-        return E_FAIL;
-    }
+    undo.Then([point] { KVRPylUtilitiesServices::Remove(point); });
+    if (FAILED(StoreAt(this, kComputedCenter, point, 0))) return E_FAIL;
     KVRISpecObject_var typeObject;
     GetFeature(point.get(), WFX_KEY(Point, TypeObject), typeObject);
     if (!typeObject) return E_FAIL;
@@ -437,13 +446,16 @@ HRESULT Ext::CreateComputedCenter()
     return SUCCEEDED(SetActivity(typeObject.get(), WFX_KEY(PointCenter, Curve), 0)) ? S_OK : E_FAIL;
 }
 
-HRESULT Ext::RemoveAxis(int position, KVRISpecObject_var& ioAxis)
+HRESULT Ext::RemoveAxis(int position, const KVRISpecObject_var& axis, std::vector<KVRISpecObject_var>& taken)
 {
     const HRESULT removed = position == 0 ? RemoveAll(this, kAxes) : RemoveAt(this, kAxes, position);
-    return DeleteWhenRemoved(removed, ioAxis);
+    if (SUCCEEDED(removed) && axis) taken.push_back(axis);
+    return removed;
 }
 
-HRESULT Ext::RemoveComputedCenter(KVRISpecObject_var& ioCenter)
+HRESULT Ext::RemoveComputedCenter(const KVRISpecObject_var& center, std::vector<KVRISpecObject_var>& taken)
 {
-    return DeleteWhenRemoved(RemoveAll(this, kComputedCenter), ioCenter);
+    const HRESULT removed = RemoveAll(this, kComputedCenter);
+    if (SUCCEEDED(removed) && center) taken.push_back(center);
+    return removed;
 }
