@@ -218,14 +218,14 @@ TEST_F(SymbolicGroupResultTest, ForcedDefaultGeometryAdaptsTheGroup)
     EXPECT_EQ(group_->SetDefaultSpec(surface.get(), kForce, nullptr, nullptr), E_FAIL);
     EXPECT_EQ(StateOf(feature_, "BuildMode"), State::Unvalued);
 
-    // Adaptation writes stay when the store then refuses the candidate.
+    // A candidate the store then refuses takes the adaptation back.
     ResetFaults();
     PlantUnvalued(feature_, "DefaultSpec");
     PlantUnvalued(feature_, "ResultDimension");
     PlantDefaultGeometryValidity(KVRBaseUnknown_var(curve), -1, 0, {false, 1, false});
     SetRefuseWrites(feature_, "DefaultSpec", true);
     EXPECT_EQ(group_->SetDefaultSpec(curve.get(), kForce, nullptr, nullptr), E_FAIL);
-    EXPECT_EQ(Integer(feature_, "ResultDimension"), 1);
+    EXPECT_EQ(StateOf(feature_, "ResultDimension"), State::Unvalued);
     EXPECT_EQ(StateOf(feature_, "DefaultSpec"), State::Unvalued);
 }
 
