@@ -9,7 +9,7 @@
 #include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleCtrRad.h"
 #include "KVRPlatformTestCircles.h"
-#include "KVRStoredState.h"
+#include "KVRRefusedWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -29,29 +29,24 @@ constexpr int kBitangentRad = 4;
 constexpr int kCenterTangent = 7;
 constexpr int kExplicit = 30;
 
-// What a row calls, and the attributes whose stored state the call must leave as it found them.
-struct Scene {
-    std::vector<std::pair<KVRISpecObject_var, std::vector<const char*>>> watched;
-    std::function<HRESULT()> call;
-    std::function<void()> after = [] {};
-};
+using Scene = KVRRefusedScene;
 
 class CircleRefusedWritesTest : public KVRCircleKindFixture {
 protected:
-    std::string Stored(const Scene& scene) const
+    KVRIWFXDirection_var Direction()
     {
-        std::string line;
-        for (const auto& [feature, attributes] : scene.watched)
-            for (const char* attribute : attributes)
-                line += KVRStoredState(feature, {attribute});
-        return line;
+        const KVRISpecObject_var direction = Make("WFXDirection");
+        KVRPlatformTest::PlantBoolean(direction, "ByComponents", true);
+        for (const double c : {0.0, 0.0, 1.0})
+            KVRPlatformTest::PlantReal(direction, "Components", c);
+        return KVRIWFXDirection_var(direction);
     }
-    int LiveFeatures() const
+    // A circle of the centre-and-radius kind, with a defined direction or none.
+    KVRISpecObject_var Circled(bool directed)
     {
-        int live = 0;
-        for (const auto& f : container_->Features())
-            if (!f->IsDeleted()) ++live;
-        return live;
+        const KVRISpecObject_var circle = Circle(kCtrRad).circle;
+        if (directed) KVRPlatformTest::PlantObject(circle, "Direction", Direction());
+        return circle;
     }
     KVRIKpvParm_var Angle(double degrees, const char* name)
     {
@@ -214,6 +209,45 @@ TEST_F(CircleRefusedWritesTest, EachCallFailsAndLeavesTheStoredStateAsItWas)
                               return KVRIWFXCircleCtrRad_var(circle)->SetRadius(radius);
                           }};
          }},
+        {"SetAxisComputation on: the flag refused after the lines were made", E_FAIL,
+         [this] {
+             const KVRISpecObject_var circle = Circled(true);
+             KVRPlatformTest::SetRefuseWrites(circle, "AxisComputation", true);
+             return Scene{{{circle, {"Axes", "AxisComputation"}}},
+                          [circle] { return KVRIWFXCircle_var(circle)->SetAxisComputation(TRUE); }};
+         }},
+        {"SetAxisComputation off: the flag refused after the lines were taken out", E_FAIL,
+         [this] {
+             const KVRISpecObject_var circle = Circled(true);
+             KVRIWFXCircle_var(circle)->SetAxisComputation(TRUE);
+             KVRPlatformTest::SetRefuseWrites(circle, "AxisComputation", true);
+             return Scene{{{circle, {"Axes", "AxisComputation"}}},
+                          [circle] { return KVRIWFXCircle_var(circle)->SetAxisComputation(FALSE); }};
+         }},
+        {"SetDirection: the direction refused after the lines were made", E_FAIL,
+         [this] {
+             const KVRISpecObject_var circle = Circled(false);
+             KVRIWFXCircle_var(circle)->SetAxisComputation(TRUE);
+             KVRPlatformTest::SetRefuseWrites(circle, "Direction", true);
+             const KVRIWFXDirection_var direction = Direction();
+             return Scene{{{circle, {"Axes", "Direction"}}},
+                          [circle, direction] { return KVRIWFXCircle_var(circle)->SetDirection(direction); }};
+         }},
+        {"SetCenterComputation on: the flag refused after the point was made", E_FAIL,
+         [this] {
+             const KVRISpecObject_var circle = Circled(false);
+             KVRPlatformTest::SetRefuseWrites(circle, "CenterComputation", true);
+             return Scene{{{circle, {"ComputedCenter", "CenterComputation"}}},
+                          [circle] { return KVRIWFXCircle_var(circle)->SetCenterComputation(TRUE); }};
+         }},
+        {"SetCenterComputation off: the flag refused after the point was taken out", E_FAIL,
+         [this] {
+             const KVRISpecObject_var circle = Circled(false);
+             KVRIWFXCircle_var(circle)->SetCenterComputation(TRUE);
+             KVRPlatformTest::SetRefuseWrites(circle, "CenterComputation", true);
+             return Scene{{{circle, {"ComputedCenter", "CenterComputation"}}},
+                          [circle] { return KVRIWFXCircle_var(circle)->SetCenterComputation(FALSE); }};
+         }},
         {"InvertOrientation of the centre and tangent: the tangent orientation refused", E_FAIL,
          [this] {
              const KVRKindCircle made = Circle(kCenterTangent);
@@ -226,15 +260,7 @@ TEST_F(CircleRefusedWritesTest, EachCallFailsAndLeavesTheStoredStateAsItWas)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        const Scene scene = row.arrange();
-        const std::string before = Stored(scene);
-        const int live = LiveFeatures();
-        KVRPlatformTest::ClearJournal();
-
-        EXPECT_EQ(scene.call(), row.hr);
-        EXPECT_EQ(Stored(scene), before);
-        EXPECT_EQ(LiveFeatures(), live) << "no feature made for the call is left";
-        scene.after();
+        KVRExpectLeftAsFound(container_, row.arrange(), row.hr);
     }
 }
 
