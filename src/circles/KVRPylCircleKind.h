@@ -7,6 +7,7 @@
 // whatever type object is stored.
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 namespace KVRPylCircleKind {
 
@@ -58,16 +59,23 @@ template <class Ext> HRESULT GetDiameter(Ext* ext, const Key& radius, KVRIKpvPar
     return KVRPylCircleKind::GetParameter(ext, radius, out);
 }
 
+// The literal and the mode go together: a mode the store refuses puts the former literal back.
+template <class Ext> HRESULT SetSize(Ext* ext, const Key& radius, const KVRIKpvParm_var& value, bool diameter)
+{
+    KVRPylAttr::Undo undo;
+    undo.Save(TypeObject(ext).get(), radius, KVRPylAttr::Held::Feature);
+    const HRESULT written = KVRPylCircleKind::SetParameter(ext, radius, value);
+    return FAILED(written) ? written : undo.Kept(ext->SetDiameterMode(diameter ? TRUE : FALSE));
+}
+
 template <class Ext> HRESULT SetRadius(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
 {
-    const HRESULT written = KVRPylCircleKind::SetParameter(ext, radius, value);
-    return FAILED(written) ? written : ext->SetDiameterMode(FALSE);
+    return SetSize(ext, radius, value, false);
 }
 
 template <class Ext> HRESULT SetDiameter(Ext* ext, const Key& radius, const KVRIKpvParm_var& value)
 {
-    const HRESULT written = KVRPylCircleKind::SetParameter(ext, radius, value);
-    return FAILED(written) ? written : ext->SetDiameterMode(TRUE);
+    return SetSize(ext, radius, value, true);
 }
 
 // Renames the literal after the mode ("Diameter" or "Radius") under access level 4, restoring its

@@ -1,5 +1,7 @@
 #include "KVRPylCircleTangentGroup.h"
 
+#include "KVRPylAttrUndo.h"
+
 namespace KVRPylCircleTangentGroup {
 
 namespace Kind = KVRPylCircleKind;
@@ -122,13 +124,14 @@ HRESULT GetNormalPlane(const KVRBaseUnknown* ext, const Keys& k, double& oX, dou
     return S_OK;
 }
 
+// Written whole on every call, unchanged components too: a component that cannot be written puts
+// back the ones written before it.
 HRESULT SetNormalPlane(const KVRBaseUnknown* ext, const Keys& k, double x, double y, double z)
 {
     const KVRISpecObject_var typeObject = Kind::TypeObject(ext);
-    KVRPylAttr::SetReal(typeObject.get(), k.normalPlaneX, x);
-    KVRPylAttr::SetReal(typeObject.get(), k.normalPlaneY, y);
-    KVRPylAttr::SetReal(typeObject.get(), k.normalPlaneZ, z);
-    return S_OK;
+    if (!typeObject) return E_FAIL;
+    return KVRPylAttr::SetReals(typeObject.get(),
+                                {{k.normalPlaneX, x}, {k.normalPlaneY, y}, {k.normalPlaneZ, z}});
 }
 
 } // namespace KVRPylCircleTangentGroup

@@ -65,8 +65,9 @@ HRESULT SetTrim(const KVRBaseUnknown* ext, const BitangentKeys& keys, int trim);
 // The normal plane as one triple: each component is read on its own, 0.0 when it cannot be, and the
 // caller's triple is overwritten on every path. Always S_OK.
 HRESULT GetNormalPlane(const KVRBaseUnknown* ext, const Keys& keys, double& x, double& y, double& z);
-// Writes the three components on every call, each one it can reach, as given: no comparison, no
-// normalisation. Always S_OK, also when nothing could be written.
+// Writes the three components on every call, as given: no comparison, no normalisation. A type
+// object that cannot be reached, or a component the store refuses, fails the triple whole: the
+// components written before it are put back.
 HRESULT SetNormalPlane(const KVRBaseUnknown* ext, const Keys& keys, double x, double y, double z);
 
 } // namespace KVRPylCircleTangentGroup

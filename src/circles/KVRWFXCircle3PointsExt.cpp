@@ -41,11 +41,16 @@ HRESULT Ext::GetSupport(KVRISpecObject_var& o) { return Kind::GetFeature(this, k
 // A null support is written as it comes; only RemoveSupport leaves the attribute without a value.
 HRESULT Ext::SetSupport(KVRISpecObject_var i) { return Kind::SetFeature(this, kSupport, i); }
 
-// Taking the support away reports nothing: without a type object, its access or its attribute set
-// there is no support to take, and the store's verdict on the clearing changes nothing for the caller.
+// Taking away a support that is not there is nothing to do; a type object that cannot be reached,
+// or a clearing the store refuses, is the call's failure.
 HRESULT Ext::RemoveSupport()
 {
-    KVRPylAttr::SetFeature(Kind::TypeObject(this).get(), kSupport, KVRISpecObject_var(),
-                           KVRPylAttr::ClearsOnNull());
-    return S_OK;
+    const KVRISpecObject_var typeObject = Kind::TypeObject(this);
+    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(typeObject.get());
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* key = kSupport.Resolve(access.get());
+    if (!key) return E_FAIL;
+    if (!access->IsValuated(key)) return S_OK;
+    return KVRPylAttr::SetFeature(typeObject.get(), kSupport, KVRISpecObject_var(),
+                                  KVRPylAttr::ClearsOnNull());
 }

@@ -13,7 +13,7 @@ using KVRPylCircleTangentGroup::kCenterTangent;
 namespace {
 // Inverts an orientation and, while a solution index is chosen (any non-zero one), its tangent
 // orientation with it. Both are read before either is written; a tangent orientation that cannot be
-// written leaves the orientation inverted and fails.
+// written puts the orientation back, so the pair is inverted whole or not at all.
 HRESULT InvertPair(Ext* ext, const KVRPylAttr::Key& orientation, const KVRPylAttr::Key& tangentOrientation)
 {
     int index = 0;
@@ -22,9 +22,11 @@ HRESULT InvertPair(Ext* ext, const KVRPylAttr::Key& orientation, const KVRPylAtt
     unsigned char tangentInverted = FALSE;
     Kind::GetBoolean(ext, orientation, inverted);
     Kind::GetBoolean(ext, tangentOrientation, tangentInverted);
+    KVRPylAttr::Undo undo;
+    undo.Save(Kind::TypeObject(ext).get(), orientation, KVRPylAttr::Held::Boolean);
     const HRESULT written = Kind::SetBoolean(ext, orientation, inverted ? FALSE : TRUE);
-    if (FAILED(written) || index == 0) return written;
-    return Kind::SetBoolean(ext, tangentOrientation, tangentInverted ? FALSE : TRUE);
+    if (FAILED(written) || index == 0) return undo.Kept(written);
+    return undo.Kept(Kind::SetBoolean(ext, tangentOrientation, tangentInverted ? FALSE : TRUE));
 }
 } // namespace
 

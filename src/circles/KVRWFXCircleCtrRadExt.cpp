@@ -5,6 +5,7 @@
 
 #include "KVRError.h"
 #include "KVRGeoFactory.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylCircleKind.h"
 #include "KVRPylUtilitiesServicesPrivate.h"
 #include "KVRSoftwareConfiguration.h"
@@ -173,15 +174,21 @@ HRESULT Ext::GetSecondDirection(KVRMathDirection& oDirection)
     return S_OK;
 }
 
+// The three components replace the stored ones whole: a component the store refuses puts the
+// direction back as it was.
 HRESULT Ext::SetSecondDirection(const KVRMathDirection& iDirection)
 {
-    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(Kind::TypeObject(this).get());
+    const KVRISpecObject_var typeObject = Kind::TypeObject(this);
+    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(typeObject.get());
     if (!access) return E_FAIL;
+    KVRPylAttr::Undo undo;
+    undo.Save(typeObject.get(), kSecondDirection, KVRPylAttr::Held::Reals);
+    HRESULT hr = E_FAIL;
     KVRRunInFrame([&] {
         KVRISpecAttrKey* key = kSecondDirection.Resolve(access.get());
-        access->UnsetValue(key);
+        if (FAILED(hr = access->UnsetValue(key))) return;
         for (const double c : {iDirection.GetX(), iDirection.GetY(), iDirection.GetZ()})
-            access->SetReal(key, c, 0);
+            if (FAILED(hr = access->SetReal(key, c, 0))) return;
     });
-    return S_OK;
+    return undo.Kept(hr);
 }

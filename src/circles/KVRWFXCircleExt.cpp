@@ -7,12 +7,14 @@
 #include "KVRIReplace.h"
 #include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylDatumServices.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylUtilitiesServices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXCircleExt, KVRIWFXCircle, TypeOfClass_CodeExtension,
                         KVRIWFXCircle::MetaObject(), "WFXCircle")
@@ -67,14 +69,15 @@ bool ReadCenterMath(const KVRBaseUnknown* ext, int count, double* values)
     return true;
 }
 
-// An owned feature goes with its place in the circle: deleted once it left its attribute.
-HRESULT DeleteWhenRemoved(HRESULT removed, KVRISpecObject_var& owned)
+// The owned features an edit takes out go to the bin only once the edit stood, since a deleted
+// feature cannot be put back; those it made go again, with their places, when it does not stand.
+HRESULT Stood(HRESULT hr, Undo& undo, const std::vector<KVRISpecObject_var>& taken)
 {
-    if (SUCCEEDED(removed) && owned) {
+    if (FAILED(hr)) return hr;
+    undo.Keep();
+    for (const KVRISpecObject_var& owned : taken)
         KVRPylUtilitiesServices::Remove(owned);
-        owned = nullptr;
-    }
-    return removed;
+    return hr;
 }
 
 // --- the kind switch ---
@@ -102,17 +105,24 @@ bool AcceptsAt(const KVRIReplace_var& replace, const KVRISpecObject_var& typeObj
     return verdict == 1;
 }
 
-// An input the old type object aggregated is aggregated by the new one, in the list of the same name.
+// An input the old type object aggregated is aggregated by the new one, in the list of the same name;
+// a switch that does not stand moves it back to its place among the old one's children.
 void MoveAggregation(const KVRISpecObject_var& oldObject, const KVRISpecObject_var& input,
-                     const KVRISpecObject_var& newObject)
+                     const KVRISpecObject_var& newObject, Undo& undo)
 {
     if (!oldObject) return;
     const KVRISpecAttrAccess_var access = Access(oldObject.get());
     if (!access) return;
     for (const char* list : {strWFXCompo, "_FtrList"}) {
         const KVRISpecAttrKey_var key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(list));
-        if (key && access->LocateSpecObject(key.get(), input.get()) > 0)
-            input->AddComponent(list, newObject.get(), list);
+        if (!key || access->LocateSpecObject(key.get(), input.get()) <= 0) continue;
+        const KVRIDescendants_var children = Query<KVRIDescendants>(oldObject.get());
+        const int place = children ? children->GetChildPosition(input.get()) : 0;
+        input->AddComponent(list, newObject.get(), list);
+        undo.Then([input, oldObject, children, list, place] {
+            input->AddComponent(list, oldObject.get(), list);
+            if (children && place > 0) children->PlaceChildAt(input.get(), place);
+        });
     }
 }
 
@@ -120,7 +130,7 @@ void MoveAggregation(const KVRISpecObject_var& oldObject, const KVRISpecObject_v
 // of the new type object. Only as many positions as there are inputs are tried, first come first
 // served; the caller stores the inputs.
 void PlaceInputs(const KVRListValKVRISpecObject_var& inputs, int* positions,
-                 const KVRISpecObject_var& oldObject, const KVRISpecObject_var& newObject)
+                 const KVRISpecObject_var& oldObject, const KVRISpecObject_var& newObject, Undo& undo)
 {
     const int n = inputs.Size();
     const KVRIReplace_var replace = Query<KVRIReplace>(newObject.get());
@@ -130,7 +140,7 @@ void PlaceInputs(const KVRListValKVRISpecObject_var& inputs, int* positions,
         for (int j = 1; j <= n; ++j) {
             const bool accepted = AcceptsAt(replace, newObject, j, input);
             if (!accepted || positions[j - 1] != 0) continue;
-            MoveAggregation(oldObject, input, newObject);
+            MoveAggregation(oldObject, input, newObject, undo);
             positions[j - 1] = i;
             break;
         }
@@ -152,28 +162,43 @@ void ResetExplicitValues(const KVRBaseUnknown_var& feature)
 }
 
 // The new type object takes the old one's place; the old one goes to the feature's input manager,
-// not to the bin.
-void ReplaceTypeObject(KVRISpecAttrAccess* access, const KVRBaseUnknown_var& feature, int kind,
-                       const KVRISpecObject_var& newObject, const KVRListValKVRISpecObject_var* inputs,
-                       int* positions)
+// not to the bin. A refused store of either the type object or the kind takes back the flags, the
+// moved inputs and the placement, and the new type object goes: the circle keeps its old kind whole
+// (the input manager has no call to take a transfer back; it keeps what it was told).
+HRESULT ReplaceTypeObject(KVRISpecAttrAccess* access, const KVRBaseUnknown_var& feature, int kind,
+                          const KVRISpecObject_var& newObject, const KVRListValKVRISpecObject_var* inputs,
+                          int* positions)
 {
+    const KVRBaseUnknown* circle = feature.get();
     KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access);
     const bool hadObject = access->IsValuated(typeObjectKey) != FALSE;
     const KVRISpecObject_var oldObject =
         hadObject ? KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)) : nullptr;
+    const int n = inputs ? inputs->Size() : 0;
+
+    Undo undo;
+    undo.Then([newObject, positions, n] {
+        KVRPylUtilitiesServices::Remove(newObject);
+        if (n > 0) std::fill_n(positions, n, 0);
+    });
+    undo.SaveActivity(circle, kTypeObject);
+    undo.SaveActivity(circle, kType);
     SetKindActivity(access, kind);
-    if (inputs && inputs->Size() > 0) PlaceInputs(*inputs, positions, oldObject, newObject);
+    if (n > 0) PlaceInputs(*inputs, positions, oldObject, newObject, undo);
     if (hadObject)
         if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
             manager->TransferInputs(oldObject, typeObjectKey);
-    access->SetSpecObject(typeObjectKey, newObject.get(), 0);
-    access->SetInteger(kType.Resolve(access), kind, 0);
+    undo.Save(circle, kTypeObject, Held::Feature);
+    if (const HRESULT hr = access->SetSpecObject(typeObjectKey, newObject.get(), 0); FAILED(hr)) return hr;
+    return undo.Kept(access->SetInteger(kType.Resolve(access), kind, 0));
 }
 
-// Every real change makes a new type object, also when switching back to an earlier kind.
+// Every real change makes a new type object, also when switching back to an earlier kind. `stood`
+// is false when the store refused the switch, which then changed nothing.
 HRESULT ChangeKind(const KVRBaseUnknown_var& feature, KVRISpecAttrAccess* access, int kind,
-                   const KVRListValKVRISpecObject_var* inputs, int* positions)
+                   const KVRListValKVRISpecObject_var* inputs, int* positions, bool& stood)
 {
+    stood = true;
     KVRISpecAttrKey* const typeKey = kType.Resolve(access);
     // An unvalued kind counts as a change, whatever is asked.
     if (access->IsValuated(typeKey) && access->GetInteger(typeKey, 0) == kind) return S_OK;
@@ -182,10 +207,13 @@ HRESULT ChangeKind(const KVRBaseUnknown_var& feature, KVRISpecAttrAccess* access
     HRESULT hr = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature, factory);
     if (factory) {
         // A factory that makes no type object leaves the circle in its old kind, inputs and all.
-        if (const KVRISpecObject_var made = factory->CreateCircleTypeObject(kind))
-            ReplaceTypeObject(access, feature, kind, made, inputs, positions);
-        else
+        if (const KVRISpecObject_var made = factory->CreateCircleTypeObject(kind)) {
+            hr = ReplaceTypeObject(access, feature, kind, made, inputs, positions);
+            stood = SUCCEEDED(hr);
+            if (!stood) return hr;
+        } else {
             hr = E_FAIL;
+        }
     }
     if (kind == kExplicit) ResetExplicitValues(feature);
     return hr;
@@ -202,10 +230,13 @@ HRESULT Ext::SetType(int iType, KVRListValKVRISpecObject_var* iInputs, int* ioPo
     if (n > 0 && !ioPositions) return E_INVALIDARG;
     if (n > 0) std::fill_n(ioPositions, n, 0);
 
+    // Without access nothing can be switched, the datum state included.
+    const KVRISpecAttrAccess_var access = Access(this);
+    if (!access) return E_FAIL;
     const KVRBaseUnknown_var feature(Feature(this));
-    HRESULT hr = S_OK;
-    if (const KVRISpecAttrAccess_var access = Access(this))
-        hr = ChangeKind(feature, access.get(), iType, iInputs, ioPositions);
+    bool stood = true;
+    const HRESULT hr = ChangeKind(feature, access.get(), iType, iInputs, ioPositions, stood);
+    if (!stood) return hr;
     // The datum state is set on every call, also when nothing else changed.
     KVRPylDatumServices::SetDatum(feature, iType == kExplicit ? TRUE : FALSE);
     return hr;
@@ -283,38 +314,44 @@ HRESULT Ext::GetAngles(KVRIKpvParm_var& oStart, KVRIKpvParm_var& oEnd)
     return S_OK;
 }
 
-// The two angles go together: both given, or both cleared with nulls.
+// The two angles go together: both given, or both cleared with nulls. A refused end angle puts the
+// start one back, so a pair is never half replaced.
 HRESULT Ext::SetAngles(KVRIKpvParm_var iStart, KVRIKpvParm_var iEnd)
 {
     if (!iStart != !iEnd) return E_FAIL;
-    StoreAt(this, kAngle, KVRISpecObject_var(iStart), 1);
-    StoreAt(this, kAngle, KVRISpecObject_var(iEnd), 2);
-    return S_OK;
+    Undo undo;
+    undo.Save(this, kAngle, Held::Features);
+    if (const HRESULT hr = StoreAt(this, kAngle, KVRISpecObject_var(iStart), 1); FAILED(hr)) return hr;
+    return undo.Kept(StoreAt(this, kAngle, KVRISpecObject_var(iEnd), 2));
 }
 
 // Axis 3 follows the flag alone; axes 1 and 2 also need a defined direction. Lines are removed from
-// the last position down, so that no removal shifts a position still to go.
+// the last position down, so that no removal shifts a position still to go. The lines and the flag
+// change together: a flag the store refuses leaves the lines as they were.
 HRESULT Ext::SetAxisComputation(unsigned char iAxisComputation)
 {
     KVRISpecObject_var axis1, axis2, axis3;
     GetAxis(1, axis1);
     GetAxis(2, axis2);
     GetAxis(3, axis3);
+    Undo undo;
+    undo.Save(this, kAxes, Held::Features);
+    std::vector<KVRISpecObject_var> taken;
     HRESULT hr = S_OK;
     if (!iAxisComputation) {
-        if (axis1 && FAILED(hr = RemoveAxis(3, axis1))) return hr;
-        if (axis2 && FAILED(hr = RemoveAxis(2, axis2))) return hr;
-        if (axis3 && FAILED(hr = RemoveAxis(1, axis3))) return hr;
+        if (axis1 && FAILED(hr = RemoveAxis(3, axis1, taken))) return hr;
+        if (axis2 && FAILED(hr = RemoveAxis(2, axis2, taken))) return hr;
+        if (axis3 && FAILED(hr = RemoveAxis(1, axis3, taken))) return hr;
     } else {
-        if (!axis3 && FAILED(hr = CreateAxis(1, nullptr))) return hr;
+        if (!axis3 && FAILED(hr = CreateAxis(1, nullptr, undo))) return hr;
         KVRIWFXDirection_var direction;
         GetDirection(direction);
         if (KVRPylIsDefined(direction)) {
-            if (!axis2 && FAILED(hr = CreateAxis(2, nullptr))) return hr;
-            if (!axis1 && FAILED(hr = CreateAxis(3, nullptr))) return hr;
+            if (!axis2 && FAILED(hr = CreateAxis(2, nullptr, undo))) return hr;
+            if (!axis1 && FAILED(hr = CreateAxis(3, nullptr, undo))) return hr;
         }
     }
-    return SetBoolean(this, kAxisComputation, iAxisComputation);
+    return Stood(SetBoolean(this, kAxisComputation, iAxisComputation), undo, taken);
 }
 
 HRESULT Ext::GetAxisComputation(unsigned char& o) { return GetBoolean(this, kAxisComputation, o); }
@@ -323,17 +360,21 @@ HRESULT Ext::SetCenterComputation(unsigned char iCenterComputation)
 {
     KVRISpecObject_var center;
     GetComputedCenter(center);
+    Undo undo;
+    undo.Save(this, kComputedCenter, Held::Feature);
+    std::vector<KVRISpecObject_var> taken;
     HRESULT hr = S_OK;
-    if (!iCenterComputation && center && FAILED(hr = RemoveComputedCenter(center))) return hr;
-    if (iCenterComputation && !center && FAILED(hr = CreateComputedCenter())) return hr;
-    return SetBoolean(this, kCenterComputation, iCenterComputation);
+    if (!iCenterComputation && center && FAILED(hr = RemoveComputedCenter(center, taken))) return hr;
+    if (iCenterComputation && !center && FAILED(hr = CreateComputedCenter(undo))) return hr;
+    return Stood(SetBoolean(this, kCenterComputation, iCenterComputation), undo, taken);
 }
 
 HRESULT Ext::GetCenterComputation(unsigned char& o) { return GetBoolean(this, kCenterComputation, o); }
 HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeatureInFrame(this, kDirection, o); }
 
 // The direction orients axes 1 and 2: they are made with it while axis computation is on, and go
-// whenever the direction does not define one. Axis 3 is not the direction's business.
+// whenever the direction does not define one. Axis 3 is not the direction's business. A direction
+// the store refuses leaves the lines as they were.
 HRESULT Ext::SetDirection(KVRIWFXDirection_var iDirection)
 {
     KVRISpecObject_var axis1, axis2;
@@ -341,15 +382,18 @@ HRESULT Ext::SetDirection(KVRIWFXDirection_var iDirection)
     GetAxis(2, axis2);
     unsigned char computed = FALSE;
     if (KVRPylIsDefined(iDirection)) GetAxisComputation(computed);
+    Undo undo;
+    undo.Save(this, kAxes, Held::Features);
+    std::vector<KVRISpecObject_var> taken;
     HRESULT hr = S_OK;
     if (computed) {
-        if (!axis2 && FAILED(hr = CreateAxis(2, iDirection))) return hr;
-        if (!axis1 && FAILED(hr = CreateAxis(3, iDirection))) return hr;
+        if (!axis2 && FAILED(hr = CreateAxis(2, iDirection, undo))) return hr;
+        if (!axis1 && FAILED(hr = CreateAxis(3, iDirection, undo))) return hr;
     } else {
-        if (axis1 && FAILED(hr = RemoveAxis(3, axis1))) return hr;
-        if (axis2 && FAILED(hr = RemoveAxis(2, axis2))) return hr;
+        if (axis1 && FAILED(hr = RemoveAxis(3, axis1, taken))) return hr;
+        if (axis2 && FAILED(hr = RemoveAxis(2, axis2, taken))) return hr;
     }
-    return SetFeature(this, kDirection, iDirection);
+    return Stood(SetFeature(this, kDirection, iDirection), undo, taken);
 }
 
 HRESULT Ext::GetAxis(int iIndex, KVRISpecObject_var& oAxis)
@@ -371,7 +415,8 @@ HRESULT Ext::GetComputedCenter(KVRISpecObject_var& oCenter)
 
 // --- the owned features ---
 
-HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction)
+// A made feature is announced once its place holds it; `undo` deletes it again.
+HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction, Undo& undo)
 {
     const KVRISpecObject_var circle(Feature(this));
     const KVRIWFXFactory_var factory = circle ? KVRWFXGetCurrentFactory(KVRBaseUnknown_var(circle)) : nullptr;
@@ -379,26 +424,21 @@ HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction)
     const int kind = position == 2 ? 2 : position == 3 ? 1 : 3;
     const KVRISpecObject_var line = factory->CreateAxisLine(circle, kind, direction);
     if (!line) return E_FAIL;
-    // A line the circle cannot hold would belong to no one.
-    if (FAILED(StoreAt(this, kAxes, line, position))) {
-        KVRPylUtilitiesServices::Remove(line);
-        return E_FAIL;
-    }
+    undo.Then([line] { KVRPylUtilitiesServices::Remove(line); });
+    if (FAILED(StoreAt(this, kAxes, line, position))) return E_FAIL;
     KVRPylUtilitiesServices::SendIAppend(KVRBaseUnknown_var(circle), KVRBaseUnknown_var(line));
     return SUCCEEDED(SetActivity(line.get(), WFX_KEY(AxisLine, Element), 0)) ? S_OK : E_FAIL;
 }
 
-HRESULT Ext::CreateComputedCenter()
+HRESULT Ext::CreateComputedCenter(Undo& undo)
 {
     const KVRISpecObject_var circle(Feature(this));
     const KVRIWFXFactory_var factory = circle ? KVRWFXGetCurrentFactory(KVRBaseUnknown_var(circle)) : nullptr;
     if (!factory) return E_FAIL;
     const KVRISpecObject_var point = factory->CreatePointCenter(circle);
     if (!point) return E_FAIL;
-    if (FAILED(StoreAt(this, kComputedCenter, point, 0))) {
-        KVRPylUtilitiesServices::Remove(point);
-        return E_FAIL;
-    }
+    undo.Then([point] { KVRPylUtilitiesServices::Remove(point); });
+    if (FAILED(StoreAt(this, kComputedCenter, point, 0))) return E_FAIL;
     KVRISpecObject_var typeObject;
     GetFeature(point.get(), WFX_KEY(Point, TypeObject), typeObject);
     if (!typeObject) return E_FAIL;
@@ -406,13 +446,16 @@ HRESULT Ext::CreateComputedCenter()
     return SUCCEEDED(SetActivity(typeObject.get(), WFX_KEY(PointCenter, Curve), 0)) ? S_OK : E_FAIL;
 }
 
-HRESULT Ext::RemoveAxis(int position, KVRISpecObject_var& ioAxis)
+HRESULT Ext::RemoveAxis(int position, const KVRISpecObject_var& axis, std::vector<KVRISpecObject_var>& taken)
 {
     const HRESULT removed = position == 0 ? RemoveAll(this, kAxes) : RemoveAt(this, kAxes, position);
-    return DeleteWhenRemoved(removed, ioAxis);
+    if (SUCCEEDED(removed) && axis) taken.push_back(axis);
+    return removed;
 }
 
-HRESULT Ext::RemoveComputedCenter(KVRISpecObject_var& ioCenter)
+HRESULT Ext::RemoveComputedCenter(const KVRISpecObject_var& center, std::vector<KVRISpecObject_var>& taken)
 {
-    return DeleteWhenRemoved(RemoveAll(this, kComputedCenter), ioCenter);
+    const HRESULT removed = RemoveAll(this, kComputedCenter);
+    if (SUCCEEDED(removed) && center) taken.push_back(center);
+    return removed;
 }

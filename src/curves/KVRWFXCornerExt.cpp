@@ -2,6 +2,7 @@
 
 #include "KVRPylAttr.h"
 #include "KVRPylAttrInvert.h"
+#include "KVRPylAttrUndo.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXCornerExt, KVRIWFXCorner, TypeOfClass_CodeExtension,
                         KVRIWFXCorner::MetaObject(), "WFXCorner")
@@ -34,6 +35,28 @@ constexpr OrientationEncoding kOrientation{TRUE, 1, -1};
 // Every getter of the corner that cannot reach the attributes says so, after its default.
 constexpr Marks kFails = EFailWithoutAccess();
 constexpr int kNoType = 0;
+
+// With no solution chosen the tangent orientation is unused, and is set back to +1 so that a later
+// choice starts from it; with one chosen it turns with the orientation. A tangent orientation that
+// cannot be written puts the orientation back: the pair turns whole or not at all.
+HRESULT Invert(KVRIWFXCorner* corner, const Key& orientationKey,
+               HRESULT (KVRIWFXCorner::*getOrientation)(int&), HRESULT (KVRIWFXCorner::*setOrientation)(int),
+               HRESULT (KVRIWFXCorner::*getTangent)(int&), HRESULT (KVRIWFXCorner::*setTangent)(int))
+{
+    int orientation = 1;
+    const HRESULT read = (corner->*getOrientation)(orientation);
+    int indexSol = 0;
+    corner->GetIndexSol(indexSol);
+    int tangent = 1;
+    const bool chosen = indexSol != 0;
+    if (read != S_OK || (chosen && (corner->*getTangent)(tangent) != S_OK)) return E_FAIL;
+    Undo undo;
+    undo.Save(corner, orientationKey, Held::Boolean);
+    if ((corner->*setOrientation)(Inverted(orientation)) != S_OK) return E_FAIL;
+    if ((corner->*setTangent)(chosen ? Inverted(tangent) : 1) != S_OK) return E_FAIL;
+    undo.Keep();
+    return S_OK;
+}
 } // namespace
 
 HRESULT Ext::GetElement1(KVRISpecObject_var& o) { return GetFeature(this, kElement1, o, Keeps() | kFails); }
@@ -73,54 +96,40 @@ HRESULT Ext::GetNormalPlane(double& oX, double& oY, double& oZ)
     return hr;
 }
 
-// Each component is written as given; the first one that cannot be written stops the others.
+// Each component is written as given; the first one that cannot be written puts back the ones
+// written before it.
 HRESULT Ext::SetNormalPlane(double iX, double iY, double iZ)
 {
-    const double values[] = {iX, iY, iZ};
-    for (int i = 0; i < 3; ++i)
-        if (SetReal(this, kNormalPlane[i], values[i]) != S_OK) return E_FAIL;
-    return S_OK;
+    return SetReals(this, {{kNormalPlane[0], iX}, {kNormalPlane[1], iY}, {kNormalPlane[2], iZ}}) == S_OK
+               ? S_OK
+               : E_FAIL;
 }
 
 HRESULT Ext::GetDirection(KVRIWFXDirection_var& o) { return GetFeature(this, kDirection, o, kFails); }
 HRESULT Ext::SetDirection(KVRIWFXDirection_var& i) { return SetFeature(this, kDirection, i); }
 
 HRESULT Ext::GetType(int& o) { return GetInteger(this, kType, o, kFails); }
-// The direction's activity follows the type on every call, even when the type stays.
+// The direction's activity follows the type on every call, even when the type stays; a type the
+// store refuses puts the activity back.
 HRESULT Ext::SetType(int i)
 {
+    Undo undo;
+    undo.SaveActivity(this, kDirection);
     SetActivity(this, kDirection, i != kNoType ? 1 : 0);
-    return SetInteger(this, kType, i);
+    return undo.Kept(SetInteger(this, kType, i));
 }
 
 HRESULT Ext::GetIndexSol(int& o) { return GetInteger(this, kIndexSol, o, kFails); }
 HRESULT Ext::SetIndexSol(int i) { return SetInteger(this, kIndexSol, i); }
 
-// With no solution chosen the tangent orientation is unused, and is set back to +1 so that a later
-// choice starts from it; with one chosen it turns with the orientation.
-HRESULT Ext::Invert(HRESULT (KVRIWFXCorner::*getOrientation)(int&),
-                    HRESULT (KVRIWFXCorner::*setOrientation)(int), HRESULT (KVRIWFXCorner::*getTangent)(int&),
-                    HRESULT (KVRIWFXCorner::*setTangent)(int))
-{
-    int orientation = 1;
-    const HRESULT read = (this->*getOrientation)(orientation);
-    int indexSol = 0;
-    GetIndexSol(indexSol);
-    int tangent = 1;
-    const bool chosen = indexSol != 0;
-    if (read != S_OK || (chosen && (this->*getTangent)(tangent) != S_OK)) return E_FAIL;
-    if ((this->*setOrientation)(Inverted(orientation)) != S_OK) return E_FAIL;
-    if ((this->*setTangent)(chosen ? Inverted(tangent) : 1) != S_OK) return E_FAIL;
-    return S_OK;
-}
 HRESULT Ext::InvertOrientation1()
 {
-    return Invert(&KVRIWFXCorner::GetOrientation1, &KVRIWFXCorner::SetOrientation1,
+    return Invert(this, kOrientation1, &KVRIWFXCorner::GetOrientation1, &KVRIWFXCorner::SetOrientation1,
                   &KVRIWFXCorner::GetTangentOrientation1, &KVRIWFXCorner::SetTangentOrientation1);
 }
 HRESULT Ext::InvertOrientation2()
 {
-    return Invert(&KVRIWFXCorner::GetOrientation2, &KVRIWFXCorner::SetOrientation2,
+    return Invert(this, kOrientation2, &KVRIWFXCorner::GetOrientation2, &KVRIWFXCorner::SetOrientation2,
                   &KVRIWFXCorner::GetTangentOrientation2, &KVRIWFXCorner::SetTangentOrientation2);
 }
 

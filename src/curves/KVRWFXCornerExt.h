@@ -11,11 +11,6 @@ class KVRWFXCornerExt : public KVRIWFXCorner {
     KVRPYL_DECLARE_EXTENSION(KVRWFXCornerExt)
 public:
     KVR_DECLARE_OVERRIDES(KVRIWFXCorner_METHODS)
-
-private:
-    HRESULT Invert(HRESULT (KVRIWFXCorner::*getOrientation)(int&),
-                   HRESULT (KVRIWFXCorner::*setOrientation)(int), HRESULT (KVRIWFXCorner::*getTangent)(int&),
-                   HRESULT (KVRIWFXCorner::*setTangent)(int));
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXCorner, KVRWFXCornerExt)

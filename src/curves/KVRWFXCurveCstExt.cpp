@@ -1,6 +1,7 @@
 #include "KVRWFXCurveCstExt.h"
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXCurveCstExt, KVRIWFXCurveCst, TypeOfClass_CodeExtension,
                         KVRIWFXCurveCst::MetaObject(), "WFXCurvePt")
@@ -25,11 +26,14 @@ HRESULT Ext::GetPt(KVRISpecObject_var& o) { return GetFeature(this, kPt, o, Keep
 HRESULT Ext::SetPt(KVRISpecObject_var i) { return SetFeature(this, kPt, i); }
 HRESULT Ext::GetTgtDir(KVRIWFXDirection_var& o) { return GetFeature(this, kTgtDir, o); }
 
-// A new tangent is never inverted, whatever the flag said before.
+// A new tangent is never inverted, whatever the flag said before: a flag that cannot be reset
+// keeps the old tangent, and a tangent the store refuses puts the flag back.
 HRESULT Ext::SetTgtDir(KVRIWFXDirection_var i)
 {
-    SetInteger(this, kInvertDirection, kAsGiven);
-    return SetFeature(this, kTgtDir, i);
+    Undo undo;
+    undo.Save(this, kInvertDirection, Held::Integer);
+    if (const HRESULT hr = SetInteger(this, kInvertDirection, kAsGiven); FAILED(hr)) return hr;
+    return undo.Kept(SetFeature(this, kTgtDir, i));
 }
 
 // The caller's components stay as they are when there is no tangent direction to read.

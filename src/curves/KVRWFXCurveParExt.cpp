@@ -4,6 +4,7 @@
 #include "KVRIWFXFactory.h"
 #include "KVRIWFXSecondaryOutput.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRPylUtilitiesTolerantModeling.h"
@@ -49,45 +50,68 @@ bool IsSecondaryOutput(const Ext* self) { return static_cast<bool>(Query<KVRIWFX
 // --- the per-feature writers ---
 // Each writes one input on a target: this curve's extension or the twin's feature, which the
 // accessor kinds reach alike. They do not ask whether the target is a secondary output, so a twin
-// follows its owner whatever it is.
+// follows its owner whatever it is. Each saves in `undo` what it is about to change on the target.
 using Target = const KVRBaseUnknown*;
-template <class V> using Writer = HRESULT (*)(Ext* self, Target target, const V& value);
+template <class V> using Writer = HRESULT (*)(Ext* self, Target target, const V& value, Undo& undo);
 
 struct Components {
     double x, y, z;
 };
 
-template <const Key* K> HRESULT WriteFeature(Ext*, Target target, const KVRISpecObject_var& value)
+template <const Key* K> HRESULT WriteFeature(Ext*, Target target, const KVRISpecObject_var& value, Undo& undo)
 {
+    undo.Save(target, *K, Held::Feature);
     return SetFeature(target, *K, value);
 }
-template <const Key* K> HRESULT WriteFlag(Ext*, Target target, const unsigned char& value)
+template <const Key* K> HRESULT WriteFlag(Ext*, Target target, const unsigned char& value, Undo& undo)
 {
+    undo.Save(target, *K, Held::Boolean);
     return SetBoolean(target, *K, value);
 }
-template <const Key* K> HRESULT WriteInteger(Ext*, Target target, const int& value)
+template <const Key* K> HRESULT WriteInteger(Ext*, Target target, const int& value, Undo& undo)
 {
+    undo.Save(target, *K, Held::Integer);
     return SetInteger(target, *K, value);
 }
 
+// A length value goes into the parameter held, which the twin may share, or into a new literal; a
+// literal made for a store that is taken back is deleted, which also takes it out of the attribute.
+HRESULT StoreLength(Target target, const Key& key, double value, Undo& undo)
+{
+    KVRIKpvParm_var held;
+    GetParameter(target, key, held);
+    undo.SaveParameter(held);
+    undo.Save(target, key, Held::Feature);
+    const HRESULT hr = StoreValue(target, key, value, StoredMagnitude::Length);
+    if (FAILED(hr) || held) return hr;
+    KVRIKpvParm_var made;
+    GetParameter(target, key, made);
+    if (made) undo.Then([made] { KVRPylUtilitiesServices::Remove(KVRISpecObject_var(made)); });
+    return hr;
+}
+
 // A length value takes the place of a law: the law is cleared first.
-template <const Key* K> HRESULT WriteLengthValue(Ext*, Target target, const double& value)
+template <const Key* K> HRESULT WriteLengthValue(Ext*, Target target, const double& value, Undo& undo)
 {
     KVRIKpvLaw_var law;
     GetFeature(target, *K, law);
-    if (law)
+    if (law) {
+        undo.Save(target, *K, Held::Feature);
         if (const HRESULT hr = SetFeature(target, *K, nullptr, ClearsOnNull()); FAILED(hr)) return hr;
-    return StoreValue(target, *K, value, StoredMagnitude::Length);
+    }
+    return StoreLength(target, *K, value, undo);
 }
 
-HRESULT WriteDeviationValue(Ext*, Target target, const double& value)
+HRESULT WriteDeviationValue(Ext*, Target target, const double& value, Undo& undo)
 {
-    return StoreValue(target, kTMDeviation, value, StoredMagnitude::Length);
+    return StoreLength(target, kTMDeviation, value, undo);
 }
 
-// The change of main input names this curve, also when the target is the twin.
-HRESULT WriteOffset(Ext* self, Target target, const KVRISpecObject_var& curve)
+// The change of main input names this curve, also when the target is the twin. A notification sent
+// is not called back when a later write is refused.
+HRESULT WriteOffset(Ext* self, Target target, const KVRISpecObject_var& curve, Undo& undo)
 {
+    undo.Save(target, kOffset, Held::Feature);
     const HRESULT hr = SetFeature(target, kOffset, curve);
     if (FAILED(hr)) return hr;
     KVRISpecObject_var readBack;
@@ -99,19 +123,23 @@ HRESULT WriteOffset(Ext* self, Target target, const KVRISpecObject_var& curve)
 }
 
 // No smoothing, no deviation: the deviation's activity follows the type when it holds a value.
-HRESULT WriteSmoothingType(Ext*, Target target, const int& type)
+HRESULT WriteSmoothingType(Ext*, Target target, const int& type, Undo& undo)
 {
+    undo.Save(target, kTMSmoothingType, Held::Integer);
     const HRESULT hr = SetInteger(target, kTMSmoothingType, type);
     if (FAILED(hr)) return hr;
+    undo.SaveActivity(target, kTMDeviation);
     SetActivityIfValued(Frame(target), kTMDeviation, type != 0 ? 1 : 0);
     return S_OK;
 }
 
-HRESULT WriteNormalPlane(Ext*, Target target, const Components& c)
+HRESULT WriteNormalPlane(Ext*, Target target, const Components& c, Undo& undo)
 {
     for (const auto& [key, value] :
-         {std::pair{kNormalPlaneX, c.x}, {kNormalPlaneY, c.y}, {kNormalPlaneZ, c.z}})
+         {std::pair{kNormalPlaneX, c.x}, {kNormalPlaneY, c.y}, {kNormalPlaneZ, c.z}}) {
+        undo.Save(target, key, Held::Real);
         if (const HRESULT hr = SetReal(target, key, value); FAILED(hr)) return hr;
+    }
     return S_OK;
 }
 
@@ -123,19 +151,21 @@ HRESULT StoreOtherSide(Ext* self, const KVRISpecObject_var& curve)
 }
 
 // --- both sides ---
-// The mirrored setters: this curve first, then the twin with `otherValue`; the twin's failure is
-// the result, this curve keeping its new value. `between` runs on this curve alone.
+// The mirrored setters: this curve first, then the twin with `otherValue`. The two sides change
+// together: the twin's failure is the result, and what was written on this curve is put back.
+// `between` runs on this curve alone.
 template <class V>
 HRESULT Mirrored(Ext* self, Writer<V> write, const std::type_identity_t<V>& value,
-                 const std::type_identity_t<V>& otherValue, void (*between)(Ext*, const V&) = nullptr)
+                 const std::type_identity_t<V>& otherValue, void (*between)(Ext*, const V&, Undo&) = nullptr)
 {
     if (IsSecondaryOutput(self)) return E_FAIL;
-    const HRESULT hr = write(self, self, value);
+    Undo undo;
+    const HRESULT hr = write(self, self, value, undo);
     if (FAILED(hr)) return hr;
-    if (between) between(self, value);
+    if (between) between(self, value, undo);
     KVRISpecObject_var other;
     self->GetOtherSide(other);
-    return other ? write(self, other.get(), otherValue) : hr;
+    return undo.Kept(other ? write(self, other.get(), otherValue, undo) : hr);
 }
 template <class V> HRESULT Mirrored(Ext* self, Writer<V> write, const std::type_identity_t<V>& value)
 {
@@ -144,13 +174,15 @@ template <class V> HRESULT Mirrored(Ext* self, Writer<V> write, const std::type_
 
 // The activity of the two distance parameters under a pitch-law type; a passing point takes the
 // first distance's place and leaves the second as it is.
-void AdjustDistanceActivity(Ext* self, const int& type)
+void AdjustDistanceActivity(Ext* self, const int& type, Undo& undo)
 {
     KVRIKpvParm_var length1, length2;
     KVRISpecObject_var passingPoint;
     self->GetLength1(length1);
     self->GetLength2(length2);
     self->GetPassingPoint(passingPoint);
+    undo.SaveParameter(length1);
+    undo.SaveParameter(length2);
     const bool passing = static_cast<bool>(passingPoint);
     if (length1) length1->SetEnabled(type == kPitchNoDistance || passing ? KVRKpv::False : KVRKpv::True);
     if (!length2) return;
@@ -162,66 +194,67 @@ void AdjustDistanceActivity(Ext* self, const int& type)
 
 // --- the copy to a new twin, in order ---
 // Each step reads this curve through its interface and writes the twin through the writer. A
-// required step fails the creation; an optional one is skipped when there is nothing to copy.
+// required step fails the creation; an optional one is skipped when there is nothing to copy. A
+// failed copy removes the twin whole, so what the steps wrote on it is not taken back one by one.
 struct CopyStep {
     bool required;
-    HRESULT (*copy)(Ext* self, Target twin);
+    HRESULT (*copy)(Ext* self, Target twin, Undo& undo);
 };
 constexpr HRESULT kSkipped = S_FALSE;
 
-HRESULT CopyLength2(Ext* self, Target twin)
+HRESULT CopyLength2(Ext* self, Target twin, Undo& undo)
 {
     KVRIKpvParm_var length2;
     if (FAILED(self->GetLength2(length2)) || !length2) return kSkipped;
-    return WriteFeature<&kLength2>(self, twin, KVRISpecObject_var(length2));
+    return WriteFeature<&kLength2>(self, twin, KVRISpecObject_var(length2), undo);
 }
-HRESULT CopyInvertLaw(Ext* self, Target twin)
+HRESULT CopyInvertLaw(Ext* self, Target twin, Undo& undo)
 {
     unsigned char invert = FALSE;
     if (FAILED(self->GetInvertLaw(invert))) return kSkipped;
-    return WriteFlag<&kInvertLaw>(self, twin, invert);
+    return WriteFlag<&kInvertLaw>(self, twin, invert, undo);
 }
-HRESULT CopyNormalPlane(Ext* self, Target twin)
+HRESULT CopyNormalPlane(Ext* self, Target twin, Undo& undo)
 {
     Components c{};
     if (const HRESULT hr = self->GetNormalPlane(c.x, c.y, c.z); FAILED(hr)) return hr;
-    return WriteNormalPlane(self, twin, c);
+    return WriteNormalPlane(self, twin, c, undo);
 }
-HRESULT CopyDeviation(Ext* self, Target twin)
+HRESULT CopyDeviation(Ext* self, Target twin, Undo& undo)
 {
     KVRIKpvParm_var deviation;
     if (FAILED(self->GetTMDeviation(deviation)) || !deviation) return kSkipped;
-    return WriteFeature<&kTMDeviation>(self, twin, KVRISpecObject_var(deviation));
+    return WriteFeature<&kTMDeviation>(self, twin, KVRISpecObject_var(deviation), undo);
 }
-HRESULT CopySmoothingType(Ext* self, Target twin)
+HRESULT CopySmoothingType(Ext* self, Target twin, Undo& undo)
 {
     int type = 0;
     if (const HRESULT hr = self->GetTMSmoothingType(type); FAILED(hr)) return hr;
-    return WriteSmoothingType(self, twin, type);
+    return WriteSmoothingType(self, twin, type, undo);
 }
-HRESULT Copy3DSmoothing(Ext* self, Target twin)
+HRESULT Copy3DSmoothing(Ext* self, Target twin, Undo& undo)
 {
     unsigned char smoothing = FALSE;
     if (const HRESULT hr = self->GetTM3DSmoothing(smoothing); FAILED(hr)) return hr;
-    return WriteFlag<&kTM3DSmoothing>(self, twin, smoothing);
+    return WriteFlag<&kTM3DSmoothing>(self, twin, smoothing, undo);
 }
 // The type only: the twin's distance activity is not adjusted.
-HRESULT CopyPitchLawType(Ext* self, Target twin)
+HRESULT CopyPitchLawType(Ext* self, Target twin, Undo& undo)
 {
     int type = kPitchConstant;
     if (const HRESULT hr = self->GetPitchLawType(type); FAILED(hr)) return hr;
-    return WriteInteger<&kPitchLawType>(self, twin, type);
+    return WriteInteger<&kPitchLawType>(self, twin, type, undo);
 }
-HRESULT SwitchTwinToOneSide(Ext*, Target twin)
+HRESULT SwitchTwinToOneSide(Ext*, Target twin, Undo&)
 {
     const KVRIWFXCurvePar_var twinCurve = Query<KVRIWFXCurvePar>(twin);
     return twinCurve ? twinCurve->SetBothSides(FALSE) : E_FAIL;
 }
-HRESULT CopyLaw(Ext* self, Target twin)
+HRESULT CopyLaw(Ext* self, Target twin, Undo& undo)
 {
     KVRIKpvLaw_var law;
     if (FAILED(self->GetLength1Law(law)) || !law) return kSkipped;
-    return WriteFeature<&kLength1>(self, twin, KVRISpecObject_var(law));
+    return WriteFeature<&kLength1>(self, twin, KVRISpecObject_var(law), undo);
 }
 
 constexpr CopyStep kCopySteps[] = {
@@ -257,13 +290,16 @@ HRESULT MakeOtherSide(Ext* self)
     KVRPylUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(KVRBaseUnknown_var(twin));
     if (const KVRIMMNotifier_var notifier = Query<KVRIMMNotifier>(self))
         notifier->NotifyCreate(KVRBaseUnknown_var(twin));
+    Undo copied;
     for (const CopyStep& step : kCopySteps) {
-        const HRESULT hr = step.copy(self, twin.get());
+        const HRESULT hr = step.copy(self, twin.get(), copied);
         if (step.required && FAILED(hr)) {
+            copied.Keep();
             KVRPylUtilitiesServices::Remove(twin); // OtherSide reads empty again
             return E_FAIL;
         }
     }
+    copied.Keep();
     return S_OK;
 }
 
@@ -432,26 +468,38 @@ HRESULT Ext::GetTMDeviationValue(double& o) { return GetValue(this, kTMDeviation
 HRESULT Ext::GetTMDeviation(KVRIKpvParm_var& o) { return GetParameter(this, kTMDeviation, o); }
 HRESULT Ext::GetPassingPoint(KVRISpecObject_var& o) { return GetFeature(this, kPassingPoint, o); }
 
-// The twin is taken away with both sides: a passing point belongs to one side only.
+// The twin is taken away with both sides: a passing point belongs to one side only. A twin that
+// cannot be taken away puts the former point back.
 HRESULT Ext::SetPassingPoint(KVRISpecObject_var i)
 {
     if (IsSecondaryOutput(this)) return E_FAIL;
+    Undo undo;
+    undo.Save(this, kPassingPoint, Held::Feature);
     const HRESULT hr = SetFeature(this, kPassingPoint, i);
-    return FAILED(hr) ? hr : SetBothSides(FALSE);
+    return FAILED(hr) ? hr : undo.Kept(SetBothSides(FALSE));
 }
 
+// The twin goes only once the flag stood: deleted, it could not be put back. A twin made for the call
+// goes again when the flag is refused.
 HRESULT Ext::SetBothSides(unsigned char requested)
 {
     if (IsSecondaryOutput(this)) return requested ? E_FAIL : SetBoolean(this, kBothSides, FALSE);
     KVRISpecObject_var other;
     GetOtherSide(other);
+    Undo undo;
     if (!requested) {
-        if (other) KVRPylUtilitiesServices::Remove(other);
+        undo.Save(this, kOtherSide, Held::Feature);
         if (FAILED(StoreOtherSide(this, nullptr))) return E_FAIL;
     } else if (!other) {
         if (FAILED(MakeOtherSide(this))) return E_FAIL;
+        KVRISpecObject_var made;
+        GetOtherSide(made);
+        if (made) undo.Then([made] { KVRPylUtilitiesServices::Remove(made); });
     }
-    return SetBoolean(this, kBothSides, requested);
+    if (const HRESULT hr = SetBoolean(this, kBothSides, requested); FAILED(hr)) return hr;
+    undo.Keep();
+    if (!requested && other) KVRPylUtilitiesServices::Remove(other);
+    return S_OK;
 }
 
 HRESULT Ext::GetBothSides(unsigned char& o) { return GetBoolean(this, kBothSides, o); }

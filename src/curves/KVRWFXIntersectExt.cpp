@@ -1,6 +1,7 @@
 #include "KVRWFXIntersectExt.h"
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXIntersectExt, KVRIWFXIntersect, TypeOfClass_CodeExtension,
                         KVRIWFXIntersect::MetaObject(), "WFXIntersect")
@@ -48,19 +49,32 @@ HRESULT Ext::SetIntExtrapolateIntersectionOnMode(int i)
 }
 HRESULT Ext::GetIntIntersectMode(unsigned char& o) { return GetBoolean(this, kIntIntersectMode, o); }
 
-// The partner write comes first, before the access is asked for: a refusal after it leaves the
-// extension mode written.
+// The partner write comes first, before the access is asked for. A partner that cannot be written
+// leaves the coupling as it was and the mode unwritten; a mode the store refuses puts the partner
+// back.
 HRESULT Ext::SetIntIntersectMode(unsigned char i)
 {
-    if (i) SetIntExtendMode(kIntersectExtendMode);
-    return SetBoolean(this, kIntIntersectMode, i);
+    Undo undo;
+    if (i) {
+        undo.Save(this, kIntExtendMode, Held::Integer);
+        if (const HRESULT hr = SetIntExtendMode(kIntersectExtendMode); FAILED(hr)) return hr;
+    }
+    return undo.Kept(SetBoolean(this, kIntIntersectMode, i));
 }
 HRESULT Ext::GetIsWarning(unsigned char& o) { return GetBoolean(this, kIsWarning, o); }
 HRESULT Ext::GetIntExtendMode(int& o) { return GetInteger(this, kIntExtendMode, o); }
+// Only an intersect mode that is on must go off with the extension mode; one that reads off already
+// has nothing to lose when its write fails.
 HRESULT Ext::SetIntExtendMode(int i)
 {
-    if (i != kIntersectExtendMode) SetIntIntersectMode(FALSE);
-    return SetInteger(this, kIntExtendMode, i);
+    Undo undo;
+    if (i != kIntersectExtendMode) {
+        unsigned char on = FALSE;
+        GetIntIntersectMode(on);
+        undo.Save(this, kIntIntersectMode, Held::Boolean);
+        if (const HRESULT hr = SetIntIntersectMode(FALSE); FAILED(hr) && on) return hr;
+    }
+    return undo.Kept(SetInteger(this, kIntExtendMode, i));
 }
 
 HRESULT KVRWFXPrivateIntersectExt::GetIntHzqaBehavior(unsigned char& o)

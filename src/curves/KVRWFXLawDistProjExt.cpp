@@ -1,6 +1,7 @@
 #include "KVRWFXLawDistProjExt.h"
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXLawDistProjExt, KVRIWFXLawDistProj, TypeOfClass_CodeExtension,
                         KVRIWFXLawDistProj::MetaObject(), "WFXLawDistProj")
@@ -60,13 +61,12 @@ HRESULT Ext::GetNormalPlane(double oPlane[3])
     return S_OK;
 }
 
-// Written whole, unchanged components too. A refused component stops the write with the store's
-// answer; the components before it stay written.
+// Written whole, unchanged components too. A refused component ends the write with the store's
+// answer and puts back the components written before it.
 HRESULT Ext::SetNormalPlane(const double iPlane[3])
 {
-    for (int i = 0; i < 3; ++i)
-        if (const HRESULT hr = SetReal(this, kNormalPlane[i], iPlane[i]); FAILED(hr)) return hr;
-    return S_OK;
+    return SetReals(
+        this, {{kNormalPlane[0], iPlane[0]}, {kNormalPlane[1], iPlane[1]}, {kNormalPlane[2], iPlane[2]}});
 }
 
 HRESULT Ext::SetOrientation(int i) { return SetInteger(this, kOrientation, i); }

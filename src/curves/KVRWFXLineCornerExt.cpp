@@ -2,6 +2,7 @@
 
 #include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRWFXNames.h"
@@ -142,9 +143,9 @@ HRESULT Ext::GetElements(KVRListValKVRISpecObject_var& oPoints, KVRListValKVRISp
     return S_OK;
 }
 
-// A plain vertex becomes a corner point first. A conversion that fails half-way takes the new
-// corner point away again and writes no radius; a radius refused after the conversion leaves a
-// valid corner point without one. No refresh: the radius keeps its mark until the next list edit.
+// A plain vertex becomes a corner point first. A conversion that fails half-way, or a radius the
+// store refuses after it, takes the new corner point away again and puts the plain vertex back. No
+// refresh: the radius keeps its mark until the next list edit.
 HRESULT Ext::SetRadius(int iPosition, KVRIKpvParm_var iRadius)
 {
     if (iPosition < 1 || !iRadius) return E_FAIL;
@@ -154,19 +155,21 @@ HRESULT Ext::SetRadius(int iPosition, KVRIKpvParm_var iRadius)
     if (!entry) return E_FAIL;
 
     KVRISpecObject_var corner = entry;
+    Undo undo;
     if (!IsExactlyCorner(entry)) {
         const KVRIWFXPrivateFactory_var factory =
             KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(Feature(this)));
         if (!factory) return E_FAIL;
         corner = factory->CreateLineCornerPoint();
         if (!corner) return E_FAIL;
+        undo.Then([corner] { KVRPylUtilitiesServices::Remove(corner); });
+        undo.Save(this, kElements, Held::Features);
         if (FAILED(WriteCorner(corner, kPt, entry, 0)) ||
-            FAILED(list.set->SetSpecObject(list.key, corner, iPosition))) {
-            KVRPylUtilitiesServices::Remove(corner);
+            FAILED(list.set->SetSpecObject(list.key, corner, iPosition)))
             return E_FAIL;
-        }
     }
-    return FAILED(WriteCorner(corner, kRadius, KVRISpecObject_var(iRadius), iPosition)) ? E_FAIL : S_OK;
+    return FAILED(undo.Kept(WriteCorner(corner, kRadius, KVRISpecObject_var(iRadius), iPosition))) ? E_FAIL
+                                                                                                   : S_OK;
 }
 
 HRESULT Ext::GetRadius(int iPosition, KVRIKpvParm_var& oRadius)
@@ -222,7 +225,8 @@ HRESULT Ext::UpdateElements(int iMode)
 }
 
 // Check: E_FAIL once a corner point without its point is met. Purge: removes every such corner
-// point; a removal that fails stops the purge, since the later positions count on it.
+// point; a removal that fails stops the purge, since the later positions count on it, and puts back
+// those already removed.
 HRESULT Ext::CheckOrPurge(int mode)
 {
     std::vector<int> pointless;
@@ -242,8 +246,11 @@ HRESULT Ext::CheckOrPurge(int mode)
         }
     }
     if (mode == kCheck) return r;
+    Undo undo;
+    undo.Save(this, kElements, Held::Features);
     for (std::size_t j = 0; j < pointless.size(); ++j)
         if (FAILED(RemoveElement(pointless[j] - static_cast<int>(j)))) return E_FAIL;
+    undo.Keep();
     return S_OK;
 }
 

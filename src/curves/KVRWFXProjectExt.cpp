@@ -1,6 +1,7 @@
 #include "KVRWFXProjectExt.h"
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXProjectExt, KVRIWFXProject, TypeOfClass_CodeExtension,
                         KVRIWFXProject::MetaObject(), "WFXProject")
@@ -45,18 +46,24 @@ HRESULT Ext::SetNormal(unsigned char i)
 }
 
 HRESULT Ext::GetSolutionType(int& o) { return GetInteger(this, kSolutionType, o); }
+// The solution type that takes no extrapolation resets it first: a reset the store refuses keeps the
+// type, and a type it refuses puts the extrapolation mode back.
 HRESULT Ext::SetSolutionType(int i)
 {
+    Undo undo;
     if (i == kResetsExtrapolation) {
+        undo.Save(this, kExtrapolateMode, Held::Integer);
         int none = 0;
-        SetExtrapolateMode(none);
+        if (const HRESULT hr = SetExtrapolateMode(none); FAILED(hr)) return hr;
     }
-    return SetInteger(this, kSolutionType, i);
+    return undo.Kept(SetInteger(this, kSolutionType, i));
 }
 
+// The deviation comes into force with a smoothing type that stood.
 HRESULT Ext::SetTMSmoothingType(int i)
 {
     const HRESULT hr = SetInteger(this, kTMSmoothingType, i);
+    if (FAILED(hr)) return hr;
     if (i != 0) ActivateValued(this, {kTMDeviation});
     return hr;
 }

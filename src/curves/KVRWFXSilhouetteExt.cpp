@@ -1,6 +1,7 @@
 #include "KVRWFXSilhouetteExt.h"
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXSilhouetteExt, KVRIWFXSilhouette, TypeOfClass_CodeExtension,
                         KVRIWFXSilhouette::MetaObject(), "WFXSilhouette")
@@ -54,14 +55,14 @@ HRESULT Ext::SetSelectionMode(int i) { return SetInteger(this, kSelectionMode, i
 HRESULT Ext::GetReflectLineType(int& o) { return GetInteger(this, kReflectLineType, o); }
 
 // The input the type does without is stored null through this interface's own setter, also when
-// the type stays as it was.
+// the type stays as it was. A null the store refuses leaves the type alone; a type it refuses puts
+// the input back.
 HRESULT Ext::SetReflectLineType(int i)
 {
-    if (i == kWithoutOrigin)
-        SetOrigin(nullptr);
-    else if (i == kWithoutShadowPlane)
-        SetShadowPlane(nullptr);
-    else
-        return E_FAIL;
-    return SetInteger(this, kReflectLineType, i);
+    if (i != kWithoutOrigin && i != kWithoutShadowPlane) return E_FAIL;
+    Undo undo;
+    undo.Save(this, i == kWithoutOrigin ? kOrigin : kShadowPlane, Held::Feature);
+    const HRESULT cleared = i == kWithoutOrigin ? SetOrigin(nullptr) : SetShadowPlane(nullptr);
+    if (FAILED(cleared)) return cleared;
+    return undo.Kept(SetInteger(this, kReflectLineType, i));
 }

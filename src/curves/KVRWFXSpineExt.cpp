@@ -1,6 +1,7 @@
 #include "KVRWFXSpineExt.h"
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXSpineExt, KVRIWFXSpine, TypeOfClass_CodeExtension, KVRIWFXSpine::MetaObject(),
                         "WFXSpine")
@@ -105,29 +106,41 @@ HRESULT Ext::AddSection(KVRISpecObject_var section, int mode, KVRISpecObject_var
 }
 
 // Adjusts the tangents: the first section takes the start tangent with it, and when one section is
-// left the end tangent becomes its tangent; the last section takes the end tangent with it.
+// left the end tangent becomes its tangent; the last section takes the end tangent with it. The
+// section and its tangents go together: a tangent write the store refuses puts back the section and
+// the tangents already written. A tangent that holds nothing has nothing to lose to a refused clear.
 HRESULT Ext::RemoveSection(KVRISpecObject_var section)
 {
     if (!section) return E_FAIL;
     const List sections(this, kSections);
     if (!sections.Usable()) return E_FAIL;
-    KVRISpecAttrKey* start = kStartTangent.Resolve(sections.frame.access.get());
-    KVRISpecAttrKey* end = kEndTangent.Resolve(sections.frame.access.get());
+    KVRISpecAttrAccess* access = sections.frame.access.get();
+    KVRISpecAttrKey* start = kStartTangent.Resolve(access);
+    KVRISpecAttrKey* end = kEndTangent.Resolve(access);
     if (!start || !end) return E_FAIL;
     const SectionPlace place = Place(sections, section);
     if (place.position == 0) return E_FAIL;
+    const auto clear = [&](KVRISpecAttrKey* k) {
+        const bool valued = access->IsValuated(k) != FALSE;
+        const HRESULT hr = sections.set->ClearValue(k);
+        return valued ? hr : S_OK;
+    };
 
+    Undo undo;
+    undo.Save(this, kSections, Held::Features);
     if (const HRESULT hr = sections.set->RemoveValueAt(sections.k, place.position); FAILED(hr)) return hr;
     if (place.rank == 1) {
-        if (const HRESULT hr = sections.set->ClearValue(start); FAILED(hr)) return hr;
-        if (place.count != 2) return S_OK;
-        const KVRISpecObject_var endTangent = sections.set->GetSpecObject(end, 0);
-        if (!endTangent) return S_OK;
+        undo.Save(this, kStartTangent, Held::Feature);
+        if (const HRESULT hr = clear(start); FAILED(hr)) return hr;
+        const KVRISpecObject_var endTangent =
+            place.count == 2 ? sections.set->GetSpecObject(end, 0) : KVRISpecObject_var();
+        if (!endTangent) return undo.Kept(S_OK);
         if (const HRESULT hr = sections.set->SetSpecObject(start, endTangent, 0); FAILED(hr)) return hr;
-        return sections.set->ClearValue(end);
+        undo.Save(this, kEndTangent, Held::Feature);
+        return undo.Kept(clear(end));
     }
-    if (place.rank == place.count) return sections.set->ClearValue(end);
-    return S_OK;
+    if (place.rank == place.count) return undo.Kept(clear(end));
+    return undo.Kept(S_OK);
 }
 
 HRESULT Ext::ReplaceSection(KVRISpecObject_var oldSection, KVRISpecObject_var newSection)

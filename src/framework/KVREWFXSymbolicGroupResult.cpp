@@ -2,6 +2,7 @@
 
 #include "KVRIBRepAccess.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylErrors.h"
 #include "KVRSymbolicGroupResultServices.h"
 #include "KVRWFXKeyToolKit.h"
@@ -58,13 +59,18 @@ HRESULT Ext::AddElementByPath(const KVRListValKVRUnicodeString& iPath)
     return KVRWFXKeyToolKit::SetAttrSpecObject(Group(), refs_, reference);
 }
 
+// The reset and the element go together: an element that cannot be added puts back the build mode
+// and the default geometry the reset may have removed.
 HRESULT Ext::ResetModeAndAddElement(KVRBaseUnknown* iElement)
 {
     if (!iElement) return E_INVALIDARG;
     KVRListValKVRUnicodeString path;
     if (FAILED(Services::GetSymbolicPathName(KVRBaseUnknown_var(iElement), path))) return E_FAIL;
+    KVRPylAttr::Undo undo;
+    undo.SaveByName(this, defaultSpec_.ConvertToChar(), KVRPylAttr::Held::Feature);
+    undo.SaveByName(this, buildMode_.ConvertToChar(), KVRPylAttr::Held::Integer);
     if (FAILED(SetBuildMode(KVRWFXSymbolicGroupResult_BuildMode_Default))) return E_FAIL;
-    return AddElementByPath(path);
+    return undo.Kept(AddElementByPath(path));
 }
 
 HRESULT Ext::AddElementByPathName(const KVRListValKVRUnicodeString& iPath) { return AddElementByPath(iPath); }
@@ -115,11 +121,16 @@ HRESULT Ext::SetDefaultSpec(KVRBaseUnknown* iCandidate, unsigned iFlags, KVRBase
     KVRBoolean authorized = FALSE;
     if (FAILED(IsDefaultGeometryAuthorized(authorized))) return E_FAIL;
     if (!authorized) return Refuse(kCannotServe, oError);
+    // The check may adapt the dimension and the build mode to the candidate; a candidate that is
+    // then not stored puts them back.
+    KVRPylAttr::Undo undo;
+    undo.SaveByName(this, resultDimension_.ConvertToChar(), KVRPylAttr::Held::Integer);
+    undo.SaveByName(this, buildMode_.ConvertToChar(), KVRPylAttr::Held::Integer);
     KVRISpecObject* checked = nullptr;
     const HRESULT hr = CheckDefaultSpecCandidate(iCandidate, iFlags, &checked, oError);
     const auto master = KVRISpecObject_var::Adopt(checked);
     if (FAILED(hr) || !master) return E_FAIL;
-    return KVRWFXKeyToolKit::SetAttrSpecObject(Group(), defaultSpec_, master);
+    return undo.Kept(KVRWFXKeyToolKit::SetAttrSpecObject(Group(), defaultSpec_, master));
 }
 
 HRESULT Ext::CheckDefaultSpecCandidate(KVRBaseUnknown* iCandidate, unsigned iFlags, KVRISpecObject** oMaster,
@@ -196,12 +207,15 @@ HRESULT Ext::AdaptToCandidate(const KVRISpecObject_var& master, KVRError** oErro
     return SUCCEEDED(WriteDimensionAndMode(fitting, fallback)) ? S_OK : Refuse(kNotValid, oError);
 }
 
-// Without revalidation: the candidate being adapted to is not stored yet.
+// Without revalidation: the candidate being adapted to is not stored yet. The two go together: a
+// refused build mode puts the dimension back.
 HRESULT Ext::WriteDimensionAndMode(int dimension, int buildMode)
 {
+    KVRPylAttr::Undo undo;
+    undo.SaveByName(this, resultDimension_.ConvertToChar(), KVRPylAttr::Held::Integer);
     if (const HRESULT hr = KVRWFXKeyToolKit::SetAttrInteger(Group(), resultDimension_, dimension); FAILED(hr))
         return hr;
-    return KVRWFXKeyToolKit::SetAttrInteger(Group(), buildMode_, buildMode);
+    return undo.Kept(KVRWFXKeyToolKit::SetAttrInteger(Group(), buildMode_, buildMode));
 }
 
 HRESULT Ext::GetDefaultSpec(KVRISpecObject** oDefault)
@@ -295,11 +309,14 @@ HRESULT ReadEnum(const KVRBaseUnknown_var& group, const KVRUnicodeString& name, 
     return hr;
 }
 
-// A changed mode or dimension may leave the stored default geometry invalid.
+// A changed mode or dimension may leave the stored default geometry invalid; a revalidation that
+// fails puts the value back.
 HRESULT Ext::WriteAndRevalidate(const KVRUnicodeString& name, int value)
 {
+    KVRPylAttr::Undo undo;
+    undo.SaveByName(this, name.ConvertToChar(), KVRPylAttr::Held::Integer);
     if (const HRESULT hr = KVRWFXKeyToolKit::SetAttrInteger(Group(), name, value); FAILED(hr)) return hr;
-    return RevalidateDefaultSpec();
+    return undo.Kept(RevalidateDefaultSpec());
 }
 
 HRESULT Ext::SetBuildMode(KVRWFXSymbolicGroupResultBuildMode iMode)

@@ -6,6 +6,7 @@
 #include "KVRIModelEvents.h"
 #include "KVRIPathAccess.h"
 #include "KVRIRedrawEvent.h"
+#include "KVRISpecAttribute.h"
 #include "KVRIVisProperties.h"
 #include "KVRMath3x3Matrix.h"
 #include "KVRSysServices.h"
@@ -109,12 +110,18 @@ HRESULT ApplyLineType(KVRBaseUnknown* subject, int code, KVRBoolean current)
     return S_OK;
 }
 
+// The part that hears of the change is found before anything is written, and a flag the store
+// refuses takes away the attribute added for it: a failing call leaves the feature as it was.
 HRESULT SetCurrentAxisSystem(KVRBaseUnknown* subject, KVRIYw3DAxisSystem& view, KVRBoolean current)
 {
     const KVRISpecAttrAccess_var access(subject);
     if (!access) return E_FAIL;
+    const KVRIMechanicalFeature_var mechanical(subject);
+    const KVRIModelEvents_var part(mechanical ? mechanical->GetPart() : nullptr);
+    if (!part) return E_FAIL;
     auto key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(kCurrentFlag));
-    if (!key) {
+    const bool added = !key;
+    if (added) {
         const KVRISpecObject_var feature(subject);
         if (!feature) return E_FAIL;
         KVRISpecAttrKey_var::Adopt(feature->AddAttribute(kCurrentFlag, tk_integer, 0));
@@ -123,16 +130,17 @@ HRESULT SetCurrentAxisSystem(KVRBaseUnknown* subject, KVRIYw3DAxisSystem& view, 
         if (!key) return E_FAIL;
     }
     const KVRBoolean flag = current ? TRUE : FALSE;
-    if (const HRESULT written = access->SetInteger(key.get(), flag, 0); FAILED(written)) return written;
+    if (const HRESULT written = access->SetInteger(key.get(), flag, 0); FAILED(written)) {
+        const KVRISpecAttribute_var attribute(key);
+        const KVRISpecObject_var feature(subject);
+        if (added && attribute && feature) feature->RemoveAttribute(attribute.get());
+        return written;
+    }
 
     int code = kInvalid;
     IsDirectAxis(view, code);
     ApplyLineType(subject, code, flag);
 
-    const KVRIMechanicalFeature_var mechanical(subject);
-    if (!mechanical) return E_FAIL;
-    const KVRIModelEvents_var part(mechanical->GetPart());
-    if (!part) return E_FAIL;
     part->SendEvent(KVRModify(subject, KVRBaseUnknown::ClassId(), 1));
     if (const KVRIRedrawEvent_var redraw{subject}) redraw->Redraw();
     return S_OK;

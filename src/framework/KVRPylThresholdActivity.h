@@ -4,6 +4,7 @@
 // such a threshold runs the same rule; a row of ThresholdRule states where an owner differs.
 
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 
 namespace KVRPylThreshold {
 
@@ -58,13 +59,22 @@ HRESULT SetActivity(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, bool 
     return S_OK;
 }
 
-// Stores `value` on `key` after applying its activity to the parameter stored so far.
+// Stores `value` on `key` after applying its activity to the parameter stored so far; a store the
+// feature refuses puts that parameter's activity and the attribute's flag back (the update flag
+// stays set: it only asks for an update).
 template <class SetActivityFn>
 HRESULT SetParameter(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, const KVRIKpvParm_var& value,
                      SetActivityFn setActivity)
 {
-    if (value) setActivity(value->IsEnabled() == KVRKpv::True);
-    return KVRPylAttr::SetParameter(ext, key, value);
+    KVRPylAttr::Undo undo;
+    if (value) {
+        KVRIKpvParm_var stored;
+        KVRPylAttr::GetParameter(ext, key, stored);
+        undo.SaveParameter(stored);
+        undo.SaveActivity(ext, key);
+        setActivity(value->IsEnabled() == KVRKpv::True);
+    }
+    return undo.Kept(KVRPylAttr::SetParameter(ext, key, value));
 }
 
 // The value getter: 0.0 first, then the stored parameter's value in its stored unit; E_FAIL when the

@@ -30,10 +30,9 @@ HRESULT Ext::StoreLayDownTolerance(const unsigned char& iStore)
     }
     const KVRISpecAttrAccess_var access(this);
     if (!access) return E_FAIL;
-    RemoveLegacyTolerance(access.get());
     KVRISpecAttrKey* key = ToleranceKey().Resolve(access.get());
     if (!key) return E_FAIL;
-    return access->UnsetValue(key);
+    return DropLegacyAfter(access.get(), access->UnsetValue(key));
 }
 
 HRESULT Ext::GetLayDownTolerance(double& ioTolerance)
@@ -59,10 +58,17 @@ HRESULT Ext::SetLayDownTolerance(double iTolerance)
 {
     const KVRISpecAttrAccess_var access(this);
     if (!access) return E_FAIL;
-    RemoveLegacyTolerance(access.get());
     KVRISpecAttrKey* key = ToleranceKey().Resolve(access.get());
     if (!key) return E_FAIL;
-    return access->SetReal(key, iTolerance, 0);
+    return DropLegacyAfter(access.get(), access->SetReal(key, iTolerance, 0));
+}
+
+// The older storage goes once the catalog attribute took its new state, so that a write the store
+// refuses leaves the tolerance the feature had.
+HRESULT Ext::DropLegacyAfter(KVRISpecAttrAccess* access, HRESULT written)
+{
+    if (SUCCEEDED(written)) RemoveLegacyTolerance(access);
+    return written;
 }
 
 void Ext::RemoveLegacyTolerance(KVRISpecAttrAccess* access)

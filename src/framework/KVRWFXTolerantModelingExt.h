@@ -1,7 +1,7 @@
 #pragma once
 // The lay-down tolerance of any feature of the framework ("WFXGeom"). It lives in the catalog
 // attribute "NewTMLayDownTolerance"; older features kept it in the dynamic attribute
-// "TMLayDownTolerance", which is read until the next write and removed by every write.
+// "TMLayDownTolerance", which is read until the next write and removed by every write that stood.
 
 #include "KVRIWFXTolerantModeling.h"
 #include "KVRPylExtension.h"
@@ -14,6 +14,7 @@ public:
 
 private:
     void RemoveLegacyTolerance(KVRISpecAttrAccess* access);
+    HRESULT DropLegacyAfter(KVRISpecAttrAccess* access, HRESULT written);
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXTolerantModeling, KVRWFXTolerantModelingExt)

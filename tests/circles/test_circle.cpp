@@ -307,12 +307,12 @@ TEST_F(CircleTest, InputsWithoutAPositionArrayAreRefusedUntouched)
     EXPECT_EQ(circle_->SetType(3, &none, nullptr), S_OK) << "an empty list needs no array";
 }
 
-TEST_F(CircleTest, WithoutAttributeAccessOnlyTheDatumStateIsSet)
+TEST_F(CircleTest, WithoutAttributeAccessTheKindSwitchFailsAndSetsNothing)
 {
     KVRPlatformTest::SetNoAttrAccess(feature_, true);
-    EXPECT_EQ(circle_->SetType(30, nullptr, nullptr), S_OK);
+    EXPECT_EQ(circle_->SetType(30, nullptr, nullptr), E_FAIL);
     EXPECT_EQ(JournalCount("KVRIWFXPrivateFactory::CreateCircleTypeObject"), 0);
-    EXPECT_EQ(JournalCount("KVRPylDatumServices::SetDatum"), 1);
+    EXPECT_EQ(JournalCount("KVRPylDatumServices::SetDatum"), 0);
 }
 
 TEST_F(CircleTest, TheExplicitKindDropsAxesDirectionAndAnglesAndKeepsTheCentre)
@@ -642,7 +642,7 @@ TEST_F(CircleTest, WithoutAttributeAccessSettersFailAndGettersAnswerTheirDefault
     EXPECT_EQ(circle_->SetAxisComputation(FALSE), E_FAIL);
     EXPECT_EQ(circle_->SetCenterComputation(FALSE), E_FAIL);
     EXPECT_EQ(circle_->SetDirection(nullptr), E_FAIL);
-    EXPECT_EQ(circle_->SetAngles(nullptr, nullptr), S_OK) << "nothing written, no failure";
+    EXPECT_EQ(circle_->SetAngles(nullptr, nullptr), E_FAIL);
 
     int type = 42, limits = 42;
     EXPECT_EQ(circle_->GetType(type), S_OK);

@@ -418,18 +418,21 @@ TEST_F(TwoPointsRadTest, InvertingTwiceComesBackToPlusOne)
 
 // --- the three-point circle's support ---
 
-TEST_F(CircleKindsTest, RemoveSupportLeavesTheSupportUnvaluedAndReportsNothing)
+TEST_F(CircleKindsTest, RemoveSupportLeavesTheSupportUnvaluedOrFailsWhereItCannot)
 {
-    enum class Setup { Support, NoSupport, NoAttrSet, NoTypeObjectAccess };
+    enum class Setup { Support, NoSupport, NoAttrSet, NoTypeObjectAccess, Refused, RefusedNoSupport };
     const struct {
         const char* what;
         Setup setup;
+        HRESULT hr;
         State after;
     } cases[] = {
-        {"a stored support", Setup::Support, State::Unvalued},
-        {"no support", Setup::NoSupport, State::Unvalued},
-        {"a type object without attribute set", Setup::NoAttrSet, State::Valued},
-        {"a type object without access", Setup::NoTypeObjectAccess, State::Valued},
+        {"a stored support", Setup::Support, S_OK, State::Unvalued},
+        {"no support", Setup::NoSupport, S_OK, State::Unvalued},
+        {"a type object without attribute set", Setup::NoAttrSet, E_FAIL, State::Valued},
+        {"a type object without access", Setup::NoTypeObjectAccess, E_FAIL, State::Valued},
+        {"a clearing the store refuses", Setup::Refused, E_FAIL, State::Valued},
+        {"nothing to clear, refused or not", Setup::RefusedNoSupport, S_OK, State::Unvalued},
     };
     const auto support = Make("WFXPlane", "Plane.1");
     const auto point = Make("WFXPoint", "Point.1");
@@ -438,15 +441,19 @@ TEST_F(CircleKindsTest, RemoveSupportLeavesTheSupportUnvaluedAndReportsNothing)
         const KindCircle made = Circle(k3Points);
         for (const char* element : {"Element1", "Element2", "Element3"})
             KVRPlatformTest::PlantObject(made.typeObject, element, point);
-        if (c.setup != Setup::NoSupport) KVRPlatformTest::PlantObject(made.typeObject, "Support", support);
+        if (c.setup != Setup::NoSupport && c.setup != Setup::RefusedNoSupport)
+            KVRPlatformTest::PlantObject(made.typeObject, "Support", support);
         if (c.setup == Setup::NoAttrSet) KVRPlatformTest::SetNoAttrSet(made.typeObject, true);
         if (c.setup == Setup::NoTypeObjectAccess) KVRPlatformTest::SetAttrAccessThrows(made.typeObject, true);
+        if (c.setup == Setup::Refused || c.setup == Setup::RefusedNoSupport)
+            KVRPlatformTest::SetRefuseWrites(made.typeObject, "Support", true);
 
         const auto circle = As<KVRIWFXCircle3Points>(made.circle);
         ASSERT_TRUE(circle);
-        EXPECT_EQ(circle->RemoveSupport(), S_OK);
+        EXPECT_EQ(circle->RemoveSupport(), c.hr);
         KVRPlatformTest::SetNoAttrSet(made.typeObject, false);
         KVRPlatformTest::SetAttrAccessThrows(made.typeObject, false);
+        KVRPlatformTest::SetRefuseWrites(made.typeObject, "Support", false);
         EXPECT_EQ(StateOf(made.typeObject, "Support"), c.after);
         for (const char* element : {"Element1", "Element2", "Element3"})
             EXPECT_TRUE(Object(made.typeObject, element) == point) << element;
@@ -454,7 +461,7 @@ TEST_F(CircleKindsTest, RemoveSupportLeavesTheSupportUnvaluedAndReportsNothing)
         EXPECT_EQ(circle->GetSupport(out), S_OK);
         EXPECT_TRUE(out == (c.after == State::Unvalued ? KVRISpecObject_var() : support));
     }
-    EXPECT_EQ(As<KVRIWFXCircle3Points>(Bare())->RemoveSupport(), S_OK) << "no type object";
+    EXPECT_EQ(As<KVRIWFXCircle3Points>(Bare())->RemoveSupport(), E_FAIL) << "no type object";
 }
 
 } // namespace

@@ -268,7 +268,7 @@ TEST_F(CircleTangentKindsTest, SolutionIntegersAndNormalPlaneRoundTrip)
         EXPECT_EQ(x, 0.0);
         EXPECT_EQ(y, 3.0);
         EXPECT_EQ(z, 4.0);
-        EXPECT_EQ(p.set(Bare(), 1.0, 1.0, 1.0), S_OK);
+        EXPECT_EQ(p.set(Bare(), 1.0, 1.0, 1.0), E_FAIL) << "no type object to hold it";
     }
 }
 
@@ -337,12 +337,12 @@ TEST_F(CircleTangentKindsTest, CentreAndTangentInvertsTheTangentOrientationWhile
     EXPECT_EQ(o, 1);
     EXPECT_EQ(t, -1);
 
-    // A tangent orientation that cannot be written leaves the orientation inverted.
+    // A tangent orientation that cannot be written leaves the orientation as it was.
     KVRPlatformTest::SetKeyUnresolvable("WFXCircleCenterTangent", "TangentOrientation", true);
     ct->SetIndexSol(1);
     EXPECT_EQ(ct->InvertOrientation(), E_FAIL);
     ct->GetOrientation(o);
-    EXPECT_EQ(o, -1);
+    EXPECT_EQ(o, 1);
     KVRPlatformTest::SetKeyUnresolvable("WFXCircleCenterTangent", "TangentOrientation", false);
     EXPECT_EQ(KVR_var<CenterTangent>(Bare())->InvertOrientation2(), E_FAIL);
 }

@@ -294,12 +294,13 @@ TEST_F(IntersectTest, IntersectAndExtendModesMoveTogether)
     EXPECT_EQ(interface_->SetIntIntersectMode(FALSE), S_OK);
     EXPECT_EQ(Modes(), Modes_t(FALSE, 3)) << "switching off leaves the extension mode";
 
-    // The partner write comes before the access: an unresolvable key fails after it.
+    // The partner write comes before the access: an unresolvable key fails after it and puts the
+    // partner back.
     const auto f = Make("WFXIntersect");
     const KVRIWFXIntersect_var other(f);
     KVRPlatformTest::SetKeyUnresolvable("WFXIntersect", "IntIntersectMode", true);
     EXPECT_EQ(other->SetIntIntersectMode(TRUE), E_FAIL);
-    EXPECT_EQ(Integer(f, "IntExtendMode"), 3);
+    EXPECT_EQ(KVRPlatformTest::StateOf(f, "IntExtendMode"), KVRPlatformTest::State::Unvalued);
 }
 
 TEST_F(IntersectTest, GettersKeepOrDefaultAndAlwaysSucceed)

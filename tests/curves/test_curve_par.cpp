@@ -507,12 +507,13 @@ TEST_F(CurveParTest, MirroredSettersWriteBothSides)
         EXPECT_EQ(row.read(other.get()), row.there);
     }
 
-    // A twin that cannot be written is the setter's failure; this side keeps the new value.
+    // A twin that cannot be written is the setter's failure; this side is put back as it was.
     KVRPlatformTest::SetNoAttrAccess(twin, true);
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.what) + ", twin without access");
+        const std::string before = row.read(interface_.get());
         EXPECT_EQ(row.set(interface_.get()), E_FAIL);
-        EXPECT_EQ(row.read(interface_.get()), row.here);
+        EXPECT_EQ(row.read(interface_.get()), before);
     }
     KVRPlatformTest::SetNoAttrAccess(twin, false);
 

@@ -79,14 +79,15 @@ TEST_F(CornerRulesTest, InversionRefusals)
     EXPECT_EQ(StateOf(corner_, "Orientation1"), State::Unvalued);
     EXPECT_EQ(StateOf(corner_, "TangentOrientation1"), State::Unvalued);
 
-    // A refused orientation leaves the tangent alone; a refused tangent is reported too.
+    // A refused orientation leaves the tangent alone; a refused tangent is reported too and puts
+    // the orientation back.
     KVRPlatformTest::SetRefuseWrites(corner_, "Orientation1", true);
     EXPECT_EQ(interface_->InvertOrientation1(), E_FAIL);
     EXPECT_EQ(StateOf(corner_, "TangentOrientation1"), State::Unvalued);
     KVRPlatformTest::SetRefuseWrites(corner_, "Orientation1", false);
     KVRPlatformTest::SetRefuseWrites(corner_, "TangentOrientation1", true);
     EXPECT_EQ(interface_->InvertOrientation1(), E_FAIL);
-    EXPECT_EQ(KVRPlatformTest::Integer(corner_, "Orientation1"), FALSE);
+    EXPECT_EQ(StateOf(corner_, "Orientation1"), State::Unvalued);
 }
 
 TEST_F(CornerRulesTest, DirectionActivityFollowsTheTypeOnEveryCall)
@@ -115,7 +116,7 @@ TEST_F(CornerRulesTest, DirectionActivityFollowsTheTypeOnEveryCall)
     KVRPlatformTest::SetNoAttrAccess(corner_, false);
     KVRPlatformTest::SetRefuseWrites(corner_, "Type", true);
     EXPECT_EQ(interface_->SetType(1), E_FAIL) << "a refused type is no success";
-    EXPECT_EQ(KVRPlatformTest::Activity(corner_, "Direction"), 1);
+    EXPECT_EQ(KVRPlatformTest::Activity(corner_, "Direction"), 0) << "and puts the activity back";
 }
 
 TEST_F(CornerRulesTest, NormalPlaneComponentByComponent)
@@ -130,7 +131,7 @@ TEST_F(CornerRulesTest, NormalPlaneComponentByComponent)
     EXPECT_EQ(interface_->GetNormalPlane(x, y, z), S_OK);
     EXPECT_EQ(y, 2.0);
 
-    // The first component that cannot be written stops the rest; those before it stay.
+    // The first component that cannot be written stops the rest and puts back those before it.
     for (const bool unresolvable : {true, false}) {
         SCOPED_TRACE(unresolvable ? "Y's key unresolvable" : "Y refused");
         NextRow();
@@ -141,7 +142,7 @@ TEST_F(CornerRulesTest, NormalPlaneComponentByComponent)
             KVRPlatformTest::SetRefuseWrites(f, "NormalPlaneY", true);
         EXPECT_EQ(As<KVRIWFXCorner>(f)->SetNormalPlane(4.0, 5.0, 6.0), E_FAIL);
         KVRPlatformTest::ResetFaults();
-        EXPECT_EQ(KVRPlatformTest::Real(f, "NormalPlaneX"), 4.0);
+        EXPECT_EQ(StateOf(f, "NormalPlaneX"), State::Unvalued);
         EXPECT_EQ(StateOf(f, "NormalPlaneY"), State::Unvalued);
         EXPECT_EQ(StateOf(f, "NormalPlaneZ"), State::Unvalued);
     }

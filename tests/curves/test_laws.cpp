@@ -210,7 +210,7 @@ TEST_F(LawDistProjTest, NormalPlaneReadAndWrittenWhole)
     KVRPlatformTest::SetRefuseWrites(feature_, "NormalPlaneY", true);
     const double refused[3] = {2.0, 2.0, 2.0};
     EXPECT_EQ(interface_->SetNormalPlane(refused), E_FAIL);
-    EXPECT_EQ(KVRPlatformTest::Real(feature_, "NormalPlaneX"), 2.0);
+    EXPECT_EQ(KVRPlatformTest::Real(feature_, "NormalPlaneX"), 1.0) << "put back";
     EXPECT_EQ(KVRPlatformTest::Real(feature_, "NormalPlaneZ"), 3.0) << "stopped at Y";
 
     KVRPlatformTest::SetNoAttrAccess(feature_, true);

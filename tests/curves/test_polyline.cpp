@@ -175,19 +175,17 @@ TEST_F(PolylineTest, AConversionThatFailsLeavesTheListAsItWas)
     const struct {
         const char* name;
         std::function<void(bool)> arm;
-        bool placed; // the corner point stays in the list (without radius)
     } cases[] = {
         {"factory absent",
-         [this](bool on) { KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXPrivateFactory, on); },
-         false},
+         [this](bool on) { KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXPrivateFactory, on); }},
         {"factory makes none",
-         [this](bool on) { kvr::SetCreatorMakesNone(container_.get(), "CreateLineCornerPoint", on); }, false},
+         [this](bool on) { kvr::SetCreatorMakesNone(container_.get(), "CreateLineCornerPoint", on); }},
         {"Pt key unresolvable",
-         [](bool on) { KVRPlatformTest::SetKeyUnresolvable("WFXLineCornerPoint", "Pt", on); }, false},
+         [](bool on) { KVRPlatformTest::SetKeyUnresolvable("WFXLineCornerPoint", "Pt", on); }},
         {"Elements write refused",
-         [this](bool on) { KVRPlatformTest::SetRefuseWrites(feature_, "Elements", on); }, false},
+         [this](bool on) { KVRPlatformTest::SetRefuseWrites(feature_, "Elements", on); }},
         {"Radius key unresolvable",
-         [](bool on) { KVRPlatformTest::SetKeyUnresolvable("WFXLineCornerPoint", "Radius", on); }, true},
+         [](bool on) { KVRPlatformTest::SetKeyUnresolvable("WFXLineCornerPoint", "Radius", on); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,14 +201,8 @@ TEST_F(PolylineTest, AConversionThatFailsLeavesTheListAsItWas)
         c.arm(false);
 
         EXPECT_EQ(KVRPlatformTest::Count(feature_, "Elements"), 2);
-        if (c.placed) {
-            ASSERT_TRUE(Entry(2)->IsOfLateType("WFXLineCornerPoint"));
-            EXPECT_EQ(KVRPlatformTest::StateOf(Entry(2), "Radius"), KVRPlatformTest::State::Unvalued);
-            EXPECT_EQ(LiveCorners(), cornersBefore + 1);
-        } else {
-            EXPECT_TRUE(Entry(2) == points_[1]);
-            EXPECT_EQ(LiveCorners(), cornersBefore) << "the unplaced corner point is deleted";
-        }
+        EXPECT_TRUE(Entry(2) == points_[1]) << "the plain vertex is back";
+        EXPECT_EQ(LiveCorners(), cornersBefore) << "the corner point made for the call is deleted";
     }
 }
 

@@ -254,18 +254,19 @@ TEST_P(CircleTangentGroupTest, TheNormalPlaneIsThreeIndependentComponents)
     for (const char* component : {"NormalPlaneX", "NormalPlaneY", "NormalPlaneZ"})
         EXPECT_EQ(WritesOf(component), 1) << component << " is written again, equal or not";
 
-    // A component that cannot be reached reads 0.0 and stops neither the others nor the result.
+    // A component that cannot be reached reads 0.0 without stopping the others; written, it fails
+    // the plane whole.
     KVRPlatformTest::SetKeyUnresolvable(GetParam().lateType, "NormalPlaneX", true);
     x = y = z = 7.0;
     EXPECT_EQ(Group::GetNormalPlane(ext_.get(), Keys(), x, y, z), S_OK);
     EXPECT_EQ(std::vector<double>({x, y, z}), std::vector<double>({0.0, -2.0, 0.0}));
-    EXPECT_EQ(Group::SetNormalPlane(ext_.get(), Keys(), 4.0, 5.0, 6.0), S_OK);
+    EXPECT_EQ(Group::SetNormalPlane(ext_.get(), Keys(), 4.0, 5.0, 6.0), E_FAIL);
     EXPECT_EQ(KVRPlatformTest::Real(typeObject_, "NormalPlaneX"), 1.5);
-    EXPECT_EQ(KVRPlatformTest::Real(typeObject_, "NormalPlaneY"), 5.0);
-    EXPECT_EQ(KVRPlatformTest::Real(typeObject_, "NormalPlaneZ"), 6.0);
+    EXPECT_EQ(KVRPlatformTest::Real(typeObject_, "NormalPlaneY"), -2.0);
+    EXPECT_EQ(KVRPlatformTest::Real(typeObject_, "NormalPlaneZ"), 0.0);
 }
 
-TEST_P(CircleTangentGroupTest, WritersFailWithoutATypeObjectButTheNormalPlane)
+TEST_P(CircleTangentGroupTest, WritersFailWithoutATypeObject)
 {
     const auto ext = Bind(Make("WFXCircle"));
     for (const auto& o : Orientations())
@@ -274,7 +275,7 @@ TEST_P(CircleTangentGroupTest, WritersFailWithoutATypeObjectButTheNormalPlane)
         EXPECT_EQ(i.set(ext.get(), 3), E_FAIL) << i.attribute;
     EXPECT_EQ(Group::InvertOrientation(ext.get(), Keys()), E_FAIL);
     EXPECT_EQ(Group::InvertOrientation2(ext.get(), Keys()), E_FAIL);
-    EXPECT_EQ(Group::SetNormalPlane(ext.get(), Keys(), 0.0, 0.0, 1.0), S_OK);
+    EXPECT_EQ(Group::SetNormalPlane(ext.get(), Keys(), 0.0, 0.0, 1.0), E_FAIL);
     EXPECT_EQ(KVRPlatformTest::JournalCount("store.write"), 0);
 }
 

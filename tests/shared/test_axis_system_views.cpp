@@ -237,14 +237,14 @@ TEST_F(AxisSystemViewTest, FirstSetCurrentAddsTheFlagAndTellsThePart)
 
 TEST_F(AxisSystemViewTest, SetCurrentFailures)
 {
-    // No part: the flag and line type stay written.
+    // No part to hear of it: nothing is written, no attribute added, no line type applied.
     KVRISpecObject_var f = Make("AxisSystemBase");
     AttachAxisSystemBase(f, kIJK);
     AttachVisProperties(f);
     const KVRIYw3DAxisSystem_var noPart(f);
     EXPECT_EQ(noPart->SetCurrentAxisSystem(TRUE), E_FAIL);
-    EXPECT_EQ(Integer(f, "_Cur"), 1);
-    EXPECT_EQ(LineTypes(), std::vector{1});
+    EXPECT_EQ(StateOf(f, "_Cur"), State::Unvalued);
+    EXPECT_TRUE(LineTypes().empty());
     EXPECT_EQ(JournalCount("KVRIModelEvents::SendEvent"), 0);
 
     // The flag cannot be found even after adding it: nothing written, no success reported.

@@ -5,6 +5,7 @@
 #include "KVRModuleFixture.h"
 #include "KVRPlatformTestGroupResult.h"
 #include "KVRPlatformTestMultiSel.h"
+#include "KVRStoredState.h"
 
 #include <gtest/gtest.h>
 
@@ -218,14 +219,14 @@ TEST_F(SymbolicGroupResultTest, ForcedDefaultGeometryAdaptsTheGroup)
     EXPECT_EQ(group_->SetDefaultSpec(surface.get(), kForce, nullptr, nullptr), E_FAIL);
     EXPECT_EQ(StateOf(feature_, "BuildMode"), State::Unvalued);
 
-    // Adaptation writes stay when the store then refuses the candidate.
+    // A candidate the store then refuses takes the adaptation back.
     ResetFaults();
     PlantUnvalued(feature_, "DefaultSpec");
     PlantUnvalued(feature_, "ResultDimension");
     PlantDefaultGeometryValidity(KVRBaseUnknown_var(curve), -1, 0, {false, 1, false});
     SetRefuseWrites(feature_, "DefaultSpec", true);
     EXPECT_EQ(group_->SetDefaultSpec(curve.get(), kForce, nullptr, nullptr), E_FAIL);
-    EXPECT_EQ(Integer(feature_, "ResultDimension"), 1);
+    EXPECT_EQ(StateOf(feature_, "ResultDimension"), State::Unvalued);
     EXPECT_EQ(StateOf(feature_, "DefaultSpec"), State::Unvalued);
 }
 
@@ -259,6 +260,54 @@ TEST_F(SymbolicGroupResultTest, ModeAndDimensionRevalidateTheDefault)
 
     SetRefuseWrites(feature_, "BuildMode", true);
     EXPECT_EQ(group_->SetBuildMode(KVRWFXSymbolicGroupResult_BuildMode_Default), E_FAIL);
+}
+
+// A failing edit of the group leaves its mode, dimension and default geometry as it found them.
+TEST_F(SymbolicGroupResultTest, FailingEditsPutTheGroupBack)
+{
+    const auto state = [this] {
+        return KVRStoredState(feature_, {"BuildMode", "ResultDimension", "DefaultSpec", "Refs"});
+    };
+    const KVRISpecObject_var point = Make("WFXPoint", "pt");
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<HRESULT()> call;
+    } rows[] = {
+        {"a revalidation whose removal is refused puts the build mode back",
+         [&] {
+             PlantObject(feature_, "DefaultSpec", point);
+             PlantDefaultGeometryValidity(KVRBaseUnknown_var(point), -1, 3, {false, 0, false});
+             SetRefuseWrites(feature_, "DefaultSpec", true);
+         },
+         [this] { return group_->SetBuildMode(static_cast<KVRWFXSymbolicGroupResultBuildMode>(3)); }},
+        {"an element that cannot be added puts the reset back",
+         [&] {
+             PlantInteger(feature_, "BuildMode", 3);
+             SetRefuseWrites(feature_, "Refs", true);
+         },
+         [this] { return group_->ResetModeAndAddElement(Element("e").get()); }},
+        {"an adaptation whose build mode is refused puts the dimension back",
+         [&] {
+             PlantDefaultGeometryValidity(KVRBaseUnknown_var(point), -1, 0, {false, 2, false});
+             PlantDefaultGeometryValidity(KVRBaseUnknown_var(point), 2, 0, {false, 2, true});
+             SetRefuseWrites(feature_, "BuildMode", true);
+         },
+         [&] { return group_->SetDefaultSpec(point.get(), kForce, nullptr, nullptr); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        PlantUnvalued(feature_, "BuildMode");
+        PlantUnvalued(feature_, "ResultDimension");
+        PlantUnvalued(feature_, "DefaultSpec");
+        row.arrange();
+        const std::string before = state();
+        EXPECT_EQ(row.call(), E_FAIL);
+        EXPECT_EQ(state(), before);
+        for (const char* attribute : {"BuildMode", "DefaultSpec", "Refs"})
+            SetRefuseWrites(feature_, attribute, false);
+        ResetFaults();
+    }
 }
 
 TEST_F(SymbolicGroupResultTest, DefaultSpecAndGlobalFallbackReads)

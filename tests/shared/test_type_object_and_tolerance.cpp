@@ -153,6 +153,27 @@ TEST_F(TolerantModelingTest, TheSetterWritesEveryTime)
     EXPECT_EQ(JournalCount("store.write"), 2);
 }
 
+// A refused write leaves the feature its older tolerance: the legacy attribute goes only with a
+// write that stood, and so does a key that does not resolve.
+TEST_F(TolerantModelingTest, ARefusedOrUnreachableWriteKeepsTheLegacyTolerance)
+{
+    for (const bool unresolvable : {false, true}) {
+        SCOPED_TRACE(unresolvable ? "key unresolvable" : "write refused");
+        PlantLegacy(0.005);
+        if (unresolvable)
+            SetKeyUnresolvable("WFXGeom", kCurrent, true);
+        else
+            SetRefuseWrites(feature_, kCurrent, true);
+        EXPECT_EQ(interface_->SetLayDownTolerance(0.01), E_FAIL);
+        EXPECT_TRUE(HasLegacy());
+        EXPECT_EQ(interface_->StoreLayDownTolerance(FALSE), E_FAIL);
+        EXPECT_TRUE(HasLegacy());
+        ResetFaults();
+        SetRefuseWrites(feature_, kCurrent, false);
+        EXPECT_EQ(Read(S_OK), 0.005);
+    }
+}
+
 TEST_F(TolerantModelingTest, WithoutAccessOrARefusedWriteNothingSucceeds)
 {
     PlantReal(feature_, kCurrent, 0.02);
