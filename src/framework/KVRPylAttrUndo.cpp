@@ -1,5 +1,7 @@
 #include "KVRPylAttrUndo.h"
 
+#include "KVRPylUtilitiesServices.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,10 +38,12 @@ struct Saved {
     Key key;
     std::string name;
     Held held;
+    bool absent = false; // found by name, and the name found nothing
     bool valued = false;
     double number = 0.0; // an integer, a boolean or a real
     KVRISpecObject_var feature;
     std::vector<double> reals;
+    std::vector<int> integers;
     KVRListValKVRISpecObject_var features;
 
     void Read(KVRISpecAttrAccess* access, KVRISpecAttrKey* k)
@@ -63,6 +67,10 @@ struct Saved {
             for (int i = 1, n = access->GetValueCount(k); i <= n; ++i)
                 reals.push_back(access->GetReal(k, i));
             return;
+        case Held::Integers:
+            if (const std::unique_ptr<KVRRawCollint> list{access->GetIntegerList(k)})
+                integers.assign(list->begin(), list->end());
+            return;
         case Held::Features:
             if (const std::unique_ptr<KVRListValKVRBaseUnknown_var> list{access->GetSpecObjectList(k, 0)})
                 for (int i = 1; i <= list->Size(); ++i)
@@ -75,7 +83,9 @@ struct Saved {
     {
         if (valued != other.valued) return false;
         if (!valued) return true;
-        if (number != other.number || !(feature == other.feature) || reals != other.reals) return false;
+        if (number != other.number || !(feature == other.feature) || reals != other.reals ||
+            integers != other.integers)
+            return false;
         if (features.Size() != other.features.Size()) return false;
         for (int i = 1; i <= features.Size(); ++i)
             if (!(features[i] == other.features[i])) return false;
@@ -90,6 +100,11 @@ struct Saved {
         const Resolved resolved = Resolve(access.get());
         KVRISpecAttrKey* k = resolved.key;
         if (!k) return;
+        if (absent) {
+            // Added by the edit: it goes again.
+            if (const KVRISpecObject_var added{Feature(object.get())}) added->RemoveAttribute(k);
+            return;
+        }
         Saved now = name.empty() ? Saved(object.get(), key, held) : Saved(object.get(), name, held);
         now.Read(access.get(), k);
         if (now.Same(*this)) return;
@@ -119,6 +134,13 @@ struct Saved {
                     return;
                 }
             return;
+        case Held::Integers: {
+            KVRRawCollint list;
+            for (const int value : integers)
+                list.Append(value);
+            access->SetIntegerList(k, &list);
+            return;
+        }
         case Held::Features:
             if (const KVRISpecAttrSet_var set = AttrSet(object.get())) set->SetSpecObjectList(k, features);
             return;
@@ -134,8 +156,12 @@ void Record(Undo& undo, Saved saved)
     const KVRISpecAttrAccess_var access = Access(saved.object.get());
     if (!access) return;
     const Resolved resolved = saved.Resolve(access.get());
-    if (!resolved.key) return;
-    saved.Read(access.get(), resolved.key);
+    if (resolved.key)
+        saved.Read(access.get(), resolved.key);
+    else if (saved.name.empty())
+        return;
+    else
+        saved.absent = true;
     undo.Then([saved = std::move(saved)] { saved.Restore(); });
 }
 } // namespace
@@ -186,7 +212,10 @@ void Undo::Revert()
 {
     for (auto putBack = putBacks_.rbegin(); putBack != putBacks_.rend(); ++putBack)
         (*putBack)();
+    for (auto made = made_.rbegin(); made != made_.rend(); ++made)
+        KVRPylUtilitiesServices::Remove(*made);
     putBacks_.clear();
+    made_.clear();
 }
 
 HRESULT SetReals(const KVRBaseUnknown* object, std::initializer_list<std::pair<Key, double>> values)
