@@ -15,7 +15,8 @@ struct Resolved {
     KVRISpecAttrKey* key = nullptr;
 };
 
-// One attribute as it stood before the edit wrote it, named by its catalog key or by its name.
+// One attribute as it stood before the edit wrote it, named by its catalog key, by its name or by a
+// key the caller resolved.
 struct Saved {
     Saved(const KVRBaseUnknown* of, const Key& k, Held h)
         : object(const_cast<KVRBaseUnknown*>(of)), key(k), held(h)
@@ -25,9 +26,22 @@ struct Saved {
         : object(const_cast<KVRBaseUnknown*>(of)), key{}, name(std::move(attribute)), held(h)
     {
     }
+    Saved(const KVRBaseUnknown* of, KVRISpecAttrKey* k, Held h)
+        : object(const_cast<KVRBaseUnknown*>(of)), key{}, given(k), held(h)
+    {
+    }
+    // The same attribute, nothing read yet.
+    Saved Blank() const
+    {
+        Saved blank(object.get(), key, held);
+        blank.name = name;
+        blank.given = given;
+        return blank;
+    }
 
     Resolved Resolve(KVRISpecAttrAccess* access) const
     {
+        if (given) return {{}, given.get()};
         if (name.empty()) return {{}, key.Resolve(access)};
         Resolved found{KVRISpecAttrKey_var::Adopt(access->FindKeyByName(name.c_str()))};
         found.key = found.named.get();
@@ -37,6 +51,7 @@ struct Saved {
     KVRBaseUnknown_var object;
     Key key;
     std::string name;
+    KVRISpecAttrKey_var given;
     Held held;
     bool absent = false; // found by name, and the name found nothing
     bool valued = false;
@@ -105,7 +120,7 @@ struct Saved {
             if (const KVRISpecObject_var added{Feature(object.get())}) added->RemoveAttribute(k);
             return;
         }
-        Saved now = name.empty() ? Saved(object.get(), key, held) : Saved(object.get(), name, held);
+        Saved now = Blank();
         now.Read(access.get(), k);
         if (now.Same(*this)) return;
         if (!valued) {
@@ -169,6 +184,11 @@ void Record(Undo& undo, Saved saved)
 void Undo::Save(const KVRBaseUnknown* object, const Key& key, Held held)
 {
     Record(*this, Saved(object, key, held));
+}
+
+void Undo::Save(const KVRBaseUnknown* object, KVRISpecAttrKey* key, Held held)
+{
+    if (key) Record(*this, Saved(object, key, held));
 }
 
 void Undo::SaveByName(const KVRBaseUnknown* object, const char* name, Held held)

@@ -53,6 +53,8 @@ public:
 
     // The attribute's value as it stands, unvalued included; nothing without access or key.
     void Save(const KVRBaseUnknown* object, const Key& key, Held held);
+    // The same for a key already resolved on the object's access.
+    void Save(const KVRBaseUnknown* object, KVRISpecAttrKey* key, Held held);
     // The same for an attribute found by its name; one the name does not find yet is removed again.
     void SaveByName(const KVRBaseUnknown* object, const char* name, Held held);
     // The attribute's activity flag as it stands.
