@@ -15,9 +15,10 @@
 //
 // What can be recorded:
 // - Save / SaveByName: an attribute's value as it stands (unvalued included; a list whole), on the
-//   extension's feature or on any sub-feature handle. The put-back writes only an attribute that no
-//   longer holds what was saved, so a save the edit never came to writes nothing. SaveByName of an
-//   attribute that does not exist yet removes it again if the edit added it.
+//   extension's feature or on any sub-feature handle, by catalog key, by a key already resolved or
+//   by name. The put-back writes only an attribute that no longer holds what was saved, so a save
+//   the edit never came to writes nothing. SaveByName of an attribute that does not exist yet
+//   removes it again if the edit added it.
 // - SaveActivity: the attribute's activity flag; SaveWithActivity both.
 // - SaveParameter: a parameter's value and enabled state, for a value store that changes the
 //   parameter in place (and every holder that shares it) rather than the attribute.
@@ -29,8 +30,10 @@
 //
 // An edit made of other edits hands its Undo down by reference: the parts record into it and never
 // keep, and the outer edit keeps once at its own success, so a refusal late in the whole takes back
-// the parts that passed. A put-back is a write like any other and not reported; it goes to an
-// attribute the edit could write a moment ago. Nothing here runs on a getter.
+// the parts that passed. A failure that by design leaves what went before it standing keeps too,
+// before it returns. A put-back is a write like any other and not reported; it goes to an attribute
+// the edit could write a moment ago, and it must not raise, for it may run while an exception
+// passes. Nothing here runs on a getter.
 
 #include "KVRPylAttr.h"
 
