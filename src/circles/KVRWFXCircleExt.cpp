@@ -424,7 +424,7 @@ HRESULT Ext::CreateAxis(int position, const KVRIWFXDirection_var& direction, Und
     const int kind = position == 2 ? 2 : position == 3 ? 1 : 3;
     const KVRISpecObject_var line = factory->CreateAxisLine(circle, kind, direction);
     if (!line) return E_FAIL;
-    undo.Then([line] { KVRPylUtilitiesServices::Remove(line); });
+    undo.Made(line);
     if (FAILED(StoreAt(this, kAxes, line, position))) return E_FAIL;
     KVRPylUtilitiesServices::SendIAppend(KVRBaseUnknown_var(circle), KVRBaseUnknown_var(line));
     return SUCCEEDED(SetActivity(line.get(), WFX_KEY(AxisLine, Element), 0)) ? S_OK : E_FAIL;
@@ -437,7 +437,7 @@ HRESULT Ext::CreateComputedCenter(Undo& undo)
     if (!factory) return E_FAIL;
     const KVRISpecObject_var point = factory->CreatePointCenter(circle);
     if (!point) return E_FAIL;
-    undo.Then([point] { KVRPylUtilitiesServices::Remove(point); });
+    undo.Made(point);
     if (FAILED(StoreAt(this, kComputedCenter, point, 0))) return E_FAIL;
     KVRISpecObject_var typeObject;
     GetFeature(point.get(), WFX_KEY(Point, TypeObject), typeObject);

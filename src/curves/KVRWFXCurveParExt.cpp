@@ -86,7 +86,7 @@ HRESULT StoreLength(Target target, const Key& key, double value, Undo& undo)
     if (FAILED(hr) || held) return hr;
     KVRIKpvParm_var made;
     GetParameter(target, key, made);
-    if (made) undo.Then([made] { KVRPylUtilitiesServices::Remove(KVRISpecObject_var(made)); });
+    undo.Made(KVRISpecObject_var(made));
     return hr;
 }
 
@@ -494,7 +494,7 @@ HRESULT Ext::SetBothSides(unsigned char requested)
         if (FAILED(MakeOtherSide(this))) return E_FAIL;
         KVRISpecObject_var made;
         GetOtherSide(made);
-        if (made) undo.Then([made] { KVRPylUtilitiesServices::Remove(made); });
+        undo.Made(made);
     }
     if (const HRESULT hr = SetBoolean(this, kBothSides, requested); FAILED(hr)) return hr;
     undo.Keep();

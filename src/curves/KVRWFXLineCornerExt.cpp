@@ -4,7 +4,6 @@
 #include "KVRPylAttr.h"
 #include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
-#include "KVRPylUtilitiesServices.h"
 #include "KVRWFXNames.h"
 
 #include <vector>
@@ -162,7 +161,7 @@ HRESULT Ext::SetRadius(int iPosition, KVRIKpvParm_var iRadius)
         if (!factory) return E_FAIL;
         corner = factory->CreateLineCornerPoint();
         if (!corner) return E_FAIL;
-        undo.Then([corner] { KVRPylUtilitiesServices::Remove(corner); });
+        undo.Made(corner);
         undo.Save(this, kElements, Held::Features);
         if (FAILED(WriteCorner(corner, kPt, entry, 0)) ||
             FAILED(list.set->SetSpecObject(list.key, corner, iPosition)))

@@ -1,5 +1,7 @@
 #include "KVRPylAttrUndo.h"
 
+#include "KVRPylUtilitiesServices.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,7 +15,8 @@ struct Resolved {
     KVRISpecAttrKey* key = nullptr;
 };
 
-// One attribute as it stood before the edit wrote it, named by its catalog key or by its name.
+// One attribute as it stood before the edit wrote it, named by its catalog key, by its name or by a
+// key the caller resolved.
 struct Saved {
     Saved(const KVRBaseUnknown* of, const Key& k, Held h)
         : object(const_cast<KVRBaseUnknown*>(of)), key(k), held(h)
@@ -23,9 +26,22 @@ struct Saved {
         : object(const_cast<KVRBaseUnknown*>(of)), key{}, name(std::move(attribute)), held(h)
     {
     }
+    Saved(const KVRBaseUnknown* of, KVRISpecAttrKey* k, Held h)
+        : object(const_cast<KVRBaseUnknown*>(of)), key{}, given(k), held(h)
+    {
+    }
+    // The same attribute, nothing read yet.
+    Saved Blank() const
+    {
+        Saved blank(object.get(), key, held);
+        blank.name = name;
+        blank.given = given;
+        return blank;
+    }
 
     Resolved Resolve(KVRISpecAttrAccess* access) const
     {
+        if (given) return {{}, given.get()};
         if (name.empty()) return {{}, key.Resolve(access)};
         Resolved found{KVRISpecAttrKey_var::Adopt(access->FindKeyByName(name.c_str()))};
         found.key = found.named.get();
@@ -35,11 +51,14 @@ struct Saved {
     KVRBaseUnknown_var object;
     Key key;
     std::string name;
+    KVRISpecAttrKey_var given;
     Held held;
+    bool absent = false; // found by name, and the name found nothing
     bool valued = false;
     double number = 0.0; // an integer, a boolean or a real
     KVRISpecObject_var feature;
     std::vector<double> reals;
+    std::vector<int> integers;
     KVRListValKVRISpecObject_var features;
 
     void Read(KVRISpecAttrAccess* access, KVRISpecAttrKey* k)
@@ -63,6 +82,10 @@ struct Saved {
             for (int i = 1, n = access->GetValueCount(k); i <= n; ++i)
                 reals.push_back(access->GetReal(k, i));
             return;
+        case Held::Integers:
+            if (const std::unique_ptr<KVRRawCollint> list{access->GetIntegerList(k)})
+                integers.assign(list->begin(), list->end());
+            return;
         case Held::Features:
             if (const std::unique_ptr<KVRListValKVRBaseUnknown_var> list{access->GetSpecObjectList(k, 0)})
                 for (int i = 1; i <= list->Size(); ++i)
@@ -75,7 +98,9 @@ struct Saved {
     {
         if (valued != other.valued) return false;
         if (!valued) return true;
-        if (number != other.number || !(feature == other.feature) || reals != other.reals) return false;
+        if (number != other.number || !(feature == other.feature) || reals != other.reals ||
+            integers != other.integers)
+            return false;
         if (features.Size() != other.features.Size()) return false;
         for (int i = 1; i <= features.Size(); ++i)
             if (!(features[i] == other.features[i])) return false;
@@ -90,7 +115,12 @@ struct Saved {
         const Resolved resolved = Resolve(access.get());
         KVRISpecAttrKey* k = resolved.key;
         if (!k) return;
-        Saved now = name.empty() ? Saved(object.get(), key, held) : Saved(object.get(), name, held);
+        if (absent) {
+            // Added by the edit: it goes again.
+            if (const KVRISpecObject_var added{Feature(object.get())}) added->RemoveAttribute(k);
+            return;
+        }
+        Saved now = Blank();
         now.Read(access.get(), k);
         if (now.Same(*this)) return;
         if (!valued) {
@@ -119,6 +149,13 @@ struct Saved {
                     return;
                 }
             return;
+        case Held::Integers: {
+            KVRRawCollint list;
+            for (const int value : integers)
+                list.Append(value);
+            access->SetIntegerList(k, &list);
+            return;
+        }
         case Held::Features:
             if (const KVRISpecAttrSet_var set = AttrSet(object.get())) set->SetSpecObjectList(k, features);
             return;
@@ -134,8 +171,12 @@ void Record(Undo& undo, Saved saved)
     const KVRISpecAttrAccess_var access = Access(saved.object.get());
     if (!access) return;
     const Resolved resolved = saved.Resolve(access.get());
-    if (!resolved.key) return;
-    saved.Read(access.get(), resolved.key);
+    if (resolved.key)
+        saved.Read(access.get(), resolved.key);
+    else if (saved.name.empty())
+        return;
+    else
+        saved.absent = true;
     undo.Then([saved = std::move(saved)] { saved.Restore(); });
 }
 } // namespace
@@ -143,6 +184,11 @@ void Record(Undo& undo, Saved saved)
 void Undo::Save(const KVRBaseUnknown* object, const Key& key, Held held)
 {
     Record(*this, Saved(object, key, held));
+}
+
+void Undo::Save(const KVRBaseUnknown* object, KVRISpecAttrKey* key, Held held)
+{
+    if (key) Record(*this, Saved(object, key, held));
 }
 
 void Undo::SaveByName(const KVRBaseUnknown* object, const char* name, Held held)
@@ -186,7 +232,10 @@ void Undo::Revert()
 {
     for (auto putBack = putBacks_.rbegin(); putBack != putBacks_.rend(); ++putBack)
         (*putBack)();
+    for (auto made = made_.rbegin(); made != made_.rend(); ++made)
+        KVRPylUtilitiesServices::Remove(*made);
     putBacks_.clear();
+    made_.clear();
 }
 
 HRESULT SetReals(const KVRBaseUnknown* object, std::initializer_list<std::pair<Key, double>> values)

@@ -1,16 +1,39 @@
 #pragma once
-// Taking back the writes of one edit. A setter that writes more than one attribute, on its feature
-// or on a sub-feature, saves each attribute just before it writes it; when a later write is refused
-// (or a later attribute cannot be reached) the saved states go back in reverse order, so the call
-// leaves what it found. The edit that stood says so with Keep():
+// Taking back the writes of one edit. A setter that writes more than one value (attributes of its
+// feature or of a sub-feature, a parameter, a list position, a sub-feature it makes) must leave
+// what it found when a later write is refused, a later attribute cannot be reached or a platform
+// error passes through it. Such a setter holds one Undo for the call and, just before each write,
+// tells it what that write may change; the edit that stood says so with Keep() (or Kept(hr)), and
+// every other way out of the call, an early return or an exception alike, takes the recorded steps
+// back, the last first:
 //
 //     KVRPylAttr::Undo undo;
 //     undo.Save(this, kOrigin, KVRPylAttr::Held::Feature);
 //     if (const HRESULT hr = SetFeature(this, kOrigin, nullptr); FAILED(hr)) return hr;
+//     undo.Save(this, kType, KVRPylAttr::Held::Integer);
 //     return undo.Kept(SetInteger(this, kType, type));
 //
-// A put-back writes only an attribute that no longer holds what was saved, so a save the edit never
-// came to writes nothing; it is a write like any other, not reported. Nothing here runs on a getter.
+// What can be recorded:
+// - Save / SaveByName: an attribute's value as it stands (unvalued included; a list whole), on the
+//   extension's feature or on any sub-feature handle, by catalog key, by a key already resolved or
+//   by name. The put-back writes only an attribute that no longer holds what was saved, so a save
+//   the edit never came to writes nothing. SaveByName of an attribute that does not exist yet
+//   removes it again if the edit added it.
+// - SaveActivity: the attribute's activity flag; SaveWithActivity both.
+// - SaveParameter: a parameter's value and enabled state, for a value store that changes the
+//   parameter in place (and every holder that shares it) rather than the attribute.
+// - Made: a sub-feature made for the edit. It is removed after every other step is taken back, so
+//   nothing refers to it any more when it goes.
+// - Then: any other step, as a function that undoes it: a child moved back, a value inserted again
+//   at its position. It runs in its place in the reverse order, so it sees the state just after
+//   its own step; an edit of long lists logs such positional inverses rather than a copy per write.
+//
+// An edit made of other edits hands its Undo down by reference: the parts record into it and never
+// keep, and the outer edit keeps once at its own success, so a refusal late in the whole takes back
+// the parts that passed. A failure that by design leaves what went before it standing keeps too,
+// before it returns. A put-back is a write like any other and not reported; it goes to an attribute
+// the edit could write a moment ago, and it must not raise, for it may run while an exception
+// passes. Nothing here runs on a getter.
 
 #include "KVRPylAttr.h"
 
@@ -22,7 +45,7 @@
 namespace KVRPylAttr {
 
 // What the saved attribute holds: a single value of a kind, or a list.
-enum class Held { Integer, Boolean, Real, Feature, Reals, Features };
+enum class Held { Integer, Boolean, Real, Feature, Reals, Integers, Features };
 
 class Undo {
 public:
@@ -31,31 +54,48 @@ public:
     Undo& operator=(const Undo&) = delete;
     ~Undo() { Revert(); }
 
-    // The attribute's value as it stands, unvalued included; nothing without access.
+    // The attribute's value as it stands, unvalued included; nothing without access or key.
     void Save(const KVRBaseUnknown* object, const Key& key, Held held);
-    // The same for an attribute found by its name.
+    // The same for a key already resolved on the object's access.
+    void Save(const KVRBaseUnknown* object, KVRISpecAttrKey* key, Held held);
+    // The same for an attribute found by its name; one the name does not find yet is removed again.
     void SaveByName(const KVRBaseUnknown* object, const char* name, Held held);
     // The attribute's activity flag as it stands.
     void SaveActivity(const KVRBaseUnknown* object, const Key& key);
-    // The parameter's value and enabled state as they stand: a value store changes the parameter
-    // held, and every holder that shares it, rather than the attribute.
+    // Value and activity flag; the value goes back first.
+    void SaveWithActivity(const KVRBaseUnknown* object, const Key& key, Held held)
+    {
+        SaveActivity(object, key);
+        Save(object, key, held);
+    }
+    // The parameter's value and enabled state as they stand.
     void SaveParameter(const KVRIKpvParm_var& parameter);
-    // Any other step to take back: a sub-feature made for the call, a child moved, ...
+    // A sub-feature made for the edit: removed once everything else is back, the last made first.
+    void Made(const KVRISpecObject_var& feature)
+    {
+        if (feature) made_.push_back(feature);
+    }
+    // Any other step to take back.
     void Then(std::function<void()> putBack) { putBacks_.push_back(std::move(putBack)); }
 
     // The edit stands: nothing is taken back.
-    void Keep() { putBacks_.clear(); }
+    void Keep()
+    {
+        putBacks_.clear();
+        made_.clear();
+    }
     // Keeps the edit when `hr` succeeded; hands `hr` on either way.
     HRESULT Kept(HRESULT hr)
     {
         if (SUCCEEDED(hr)) Keep();
         return hr;
     }
-    // Takes back now what was saved so far, in reverse order.
+    // Takes back now what was recorded so far, in reverse order.
     void Revert();
 
 private:
     std::vector<std::function<void()>> putBacks_;
+    std::vector<KVRISpecObject_var> made_;
 };
 
 // Writes each real as given, in order, unchanged ones too: the first that cannot be written ends the

@@ -6,6 +6,7 @@
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXUseMultiSelAccess.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRSpecObjectListIterator.h"
 
 #include <functional>
@@ -35,6 +36,7 @@ template <class V> using IdentityMap = std::unordered_map<Identity, V, IdentityH
 // The container's attribute access, queried without the exception frame (a platform error raised
 // by the query passes to the caller), and its attribute set.
 struct Frame {
+    KVRBaseUnknown* feature; // not AddRef'd: the extension holds it
     KVRISpecAttrAccess_var access;
     KVRISpecAttrSet_var set;
 
@@ -64,13 +66,15 @@ struct Frame {
 // The writes of one edit of the container, taken back in reverse order unless the edit is kept, so a
 // refusal part-way leaves the container as the call found it: an entry is one value at the same
 // position of several lists, and half an entry would pair the wrong inputs in every later entry.
-// Each write returns the store's result; a refused write is not logged.
+// Each write returns the store's result; a refused write changes nothing, so nothing of it is taken
+// back. The lists are long, so an append or a removal logs its positional inverse (an append is
+// undone by removing the last value, a removal by inserting the value back) rather than a copy of
+// the list; only a write of a whole list keeps the list it replaces.
 class Edit {
 public:
     explicit Edit(const Frame& frame) : frame_(frame) {}
     Edit(const Edit&) = delete;
     Edit& operator=(const Edit&) = delete;
-    ~Edit();
 
     HRESULT Append(KVRISpecAttrKey* key, const KVRISpecObject_var& value);
     HRESULT AppendInt(KVRISpecAttrKey* key, int value);
@@ -85,14 +89,14 @@ public:
     HRESULT RemoveAll(KVRISpecAttrKey* key);
     HRESULT SetInts(KVRISpecAttrKey* key, const KVRRawCollint* values);
     // The writes stand; nothing is taken back.
-    void Keep() { undo_.clear(); }
+    void Keep() { undo_.Keep(); }
 
 private:
     HRESULT RemoveFeatureAt(KVRISpecAttrKey* key, int position);
     HRESULT RemoveIntAt(KVRISpecAttrKey* key, int position);
 
     const Frame& frame_;
-    std::vector<std::function<void()>> undo_;
+    KVRPylAttr::Undo undo_;
 };
 
 // Every value of a feature list, null entries kept, read through `access`.

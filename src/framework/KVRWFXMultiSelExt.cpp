@@ -7,7 +7,6 @@
 #include "KVRPylMultiSel.h"
 #include "KVRPylUtilitiesServices.h"
 
-#include <optional>
 #include <unordered_set>
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXMultiSelExt, KVRIWFXMultiSel, TypeOfClass_CodeExtension,
@@ -16,9 +15,8 @@ KVRPYL_BOA_CREATOR(KVRIWFXMultiSel, KVRWFXMultiSelExt)
 
 namespace KVRPylMultiSel {
 
-Frame::Frame(const KVRBaseUnknown* extension)
+Frame::Frame(const KVRBaseUnknown* extension) : feature(KVRPylAttr::Feature(extension))
 {
-    KVRBaseUnknown* feature = KVRPylAttr::Feature(extension);
     access = KVRISpecAttrAccess_var(feature);
     if (access) set = KVRISpecAttrSet_var(feature);
 }
@@ -29,17 +27,11 @@ KVRSpecObjectListIterator Frame::Children() const
                                      KVRKeySetMechMod::GetKeyMechanicalFeature_FtrList(access.get()));
 }
 
-Edit::~Edit()
-{
-    for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo)
-        (*undo)();
-}
-
 HRESULT Edit::Append(KVRISpecAttrKey* key, const KVRISpecObject_var& value)
 {
     if (const HRESULT hr = frame_.Append(key, value); FAILED(hr)) return hr;
     const int position = frame_.Count(key);
-    undo_.emplace_back([&set = frame_.set, key, position] { set->RemoveValueAt(key, position); });
+    undo_.Then([&set = frame_.set, key, position] { set->RemoveValueAt(key, position); });
     return S_OK;
 }
 
@@ -47,7 +39,7 @@ HRESULT Edit::AppendInt(KVRISpecAttrKey* key, int value)
 {
     if (const HRESULT hr = frame_.AppendInt(key, value); FAILED(hr)) return hr;
     const int position = frame_.Count(key);
-    undo_.emplace_back([&set = frame_.set, key, position] { set->RemoveValueAt(key, position); });
+    undo_.Then([&set = frame_.set, key, position] { set->RemoveValueAt(key, position); });
     return S_OK;
 }
 
@@ -68,7 +60,7 @@ HRESULT Edit::Replace(KVRISpecAttrKey* key, const KVRISpecObject_var& value, int
 {
     KVRISpecObject_var old = frame_.At(key, position);
     if (const HRESULT hr = frame_.set->ReplaceValueAt(key, value, position); FAILED(hr)) return hr;
-    undo_.emplace_back([&set = frame_.set, key, position, old] {
+    undo_.Then([&set = frame_.set, key, position, old] {
         if (SUCCEEDED(set->RemoveValueAt(key, position))) set->InsertValueBefore(key, old, position);
     });
     return S_OK;
@@ -78,8 +70,7 @@ HRESULT Edit::RemoveFeatureAt(KVRISpecAttrKey* key, int position)
 {
     KVRISpecObject_var old = frame_.At(key, position);
     if (const HRESULT hr = frame_.set->RemoveValueAt(key, position); FAILED(hr)) return hr;
-    undo_.emplace_back(
-        [&set = frame_.set, key, position, old] { set->InsertValueBefore(key, old, position); });
+    undo_.Then([&set = frame_.set, key, position, old] { set->InsertValueBefore(key, old, position); });
     return S_OK;
 }
 
@@ -88,7 +79,7 @@ HRESULT Edit::RemoveIntAt(KVRISpecAttrKey* key, int position)
     const int old = frame_.access->GetInteger(key, position);
     if (const HRESULT hr = frame_.set->RemoveValueAt(key, position); FAILED(hr)) return hr;
     // Integer lists have no insertion: the list goes back whole, on this failure path only.
-    undo_.emplace_back([&frame = frame_, key, position, old] {
+    undo_.Then([&frame = frame_, key, position, old] {
         std::unique_ptr<KVRRawCollint> list = frame.Ints(key);
         if (!list) list = std::make_unique<KVRRawCollint>();
         if (position > list->Size() + 1) return;
@@ -110,36 +101,17 @@ HRESULT Edit::RemoveEntry(int position, std::initializer_list<KVRISpecAttrKey*> 
     return S_OK;
 }
 
+// A whole list rewritten goes back whole.
 HRESULT Edit::RemoveAll(KVRISpecAttrKey* key)
 {
-    const bool valued = key && frame_.access->IsValuated(key);
-    std::vector<KVRISpecObject_var> old = Values(frame_.access.get(), key);
-    if (const HRESULT hr = frame_.set->RemoveAllValues(key); FAILED(hr)) return hr;
-    undo_.emplace_back([&set = frame_.set, key, valued, old = std::move(old)] {
-        if (!valued) {
-            set->ClearValue(key);
-            return;
-        }
-        KVRListValKVRISpecObject_var list;
-        for (const KVRISpecObject_var& value : old)
-            list.Append(value);
-        set->SetSpecObjectList(key, list);
-    });
-    return S_OK;
+    undo_.Save(frame_.feature, key, KVRPylAttr::Held::Features);
+    return frame_.set->RemoveAllValues(key);
 }
 
 HRESULT Edit::SetInts(KVRISpecAttrKey* key, const KVRRawCollint* values)
 {
-    std::optional<KVRRawCollint> old;
-    if (const std::unique_ptr<KVRRawCollint> read = frame_.Ints(key)) old = *read;
-    if (const HRESULT hr = frame_.access->SetIntegerList(key, values); FAILED(hr)) return hr;
-    undo_.emplace_back([&access = frame_.access, key, old = std::move(old)] {
-        if (old)
-            access->SetIntegerList(key, &*old);
-        else
-            access->UnsetValue(key);
-    });
-    return S_OK;
+    undo_.Save(frame_.feature, key, KVRPylAttr::Held::Integers);
+    return frame_.access->SetIntegerList(key, values);
 }
 
 std::vector<KVRISpecObject_var> Values(KVRISpecAttrAccess* access, KVRISpecAttrKey* key)

@@ -66,11 +66,11 @@ KVRISpecObject_var KVRPylBaseCoupling::PointOrPlaceholder(const KVRISpecObject_v
 HRESULT KVRPylBaseCoupling::SetCouplingPoint(int coupling, int sectionCount, int position,
                                              KVRISpecObject_var point)
 {
-    KVRPylUndo undo;
+    Undo undo;
     KVRISpecObject_var found;
     HRESULT hr = GetCouplingAt(coupling, found);
     if (!found) {
-        undo.Save(this, owner_.list, KVRPylUndo::Holds::Features);
+        undo.Save(this, owner_.list, Held::Features);
         hr = CreateCoupling(coupling);
         if (SUCCEEDED(hr)) {
             // Inserted before the position, or appended for 0.
@@ -82,20 +82,24 @@ HRESULT KVRPylBaseCoupling::SetCouplingPoint(int coupling, int sectionCount, int
             hr = GetCouplingAt(coupling, found);
         }
     }
-    if (!found) return undo.PutBack(E_FAIL);
+    if (!found) return E_FAIL;
     const int entries = EntryCount(found);
-    if (entries < 0 || entries >= sectionCount) return undo.PutBack(E_FAIL);
+    if (entries < 0 || entries >= sectionCount) return E_FAIL;
     // A position below 0 writes nothing, so no placeholder is made for it.
-    if (position < 0) return hr;
+    if (position < 0) {
+        undo.Keep();
+        return hr;
+    }
     bool made = false;
     const KVRISpecObject_var entry = PointOrPlaceholder(found, point, made);
-    if (!entry) return undo.PutBack(E_FAIL);
+    if (!entry) return E_FAIL;
     const HRESULT written = position == 0 ? Append(found.get(), kPoints, entry)
                                           : InsertBefore(found.get(), kPoints, entry, position);
     if (FAILED(written)) {
         if (made) Discard(entry);
-        return undo.PutBack(written);
+        return written;
     }
+    undo.Keep();
     return hr;
 }
 
@@ -223,20 +227,20 @@ HRESULT KVRPylBaseCoupling::GetCouplingMode(int& mode)
 }
 
 HRESULT KVRPylCouplingsInsertSection(const KVRBaseUnknown* owner, const Key& couplings, int position,
-                                     KVRPylUndo& undo)
+                                     Undo& undo)
 {
     const KVRIWFXCoupling_var tie = Query<KVRIWFXCoupling>(owner);
     if (!tie) return S_OK;
     int count = 0;
     tie->GetCouplingCount(count);
-    undo.Save(owner, couplings, KVRPylUndo::Holds::Features);
+    undo.Save(owner, couplings, Held::Features);
     for (int c = 1; c <= count; ++c) {
         const KVRISpecObject_var coupling = EntryAt(owner, couplings, c);
         const int entries = EntryCount(coupling);
         int sections = 0;
         tie->GetSectionCount(c, sections);
         if (coupling && entries >= 0 && (entries >= sections || position > entries + 1)) continue;
-        if (coupling) undo.Save(coupling.get(), kPoints, KVRPylUndo::Holds::Features);
+        if (coupling) undo.Save(coupling.get(), kPoints, Held::Features);
         if (const HRESULT hr = tie->SetCouplingPoint(c, position, KVRISpecObject_var()); FAILED(hr))
             return hr;
         // The placeholder just stored, in the coupling that now stands there (made, where none stood).
@@ -248,7 +252,7 @@ HRESULT KVRPylCouplingsInsertSection(const KVRBaseUnknown* owner, const Key& cou
 }
 
 HRESULT KVRPylCouplingsRemoveSection(const KVRBaseUnknown* owner, const Key& couplings, int position,
-                                     KVRPylUndo& undo)
+                                     Undo& undo)
 {
     const KVRIWFXCoupling_var tie = Query<KVRIWFXCoupling>(owner);
     if (!tie) return S_OK;
@@ -258,7 +262,7 @@ HRESULT KVRPylCouplingsRemoveSection(const KVRBaseUnknown* owner, const Key& cou
         const KVRISpecObject_var coupling = EntryAt(owner, couplings, c);
         const int entries = EntryCount(coupling);
         if (!coupling || (entries >= 0 && position > entries)) continue;
-        undo.Save(coupling.get(), kPoints, KVRPylUndo::Holds::Features);
+        undo.Save(coupling.get(), kPoints, Held::Features);
         if (const HRESULT hr = tie->RemoveCouplingPoint(c, position); FAILED(hr)) return hr;
     }
     return S_OK;

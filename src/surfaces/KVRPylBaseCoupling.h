@@ -10,7 +10,7 @@
 // made on demand for a point that could not be stored.
 
 #include "KVRPylAttr.h"
-#include "KVRPylUndo.h"
+#include "KVRPylAttrUndo.h"
 
 #include <optional>
 
@@ -64,8 +64,8 @@ private:
 // removed. A coupling that, as it stands, cannot take the placeholder (complete, or still being
 // filled and ending before the position) or holds no entry there has nothing to edit. What each
 // edit writes is saved in `undo` first and each placeholder named as made; the first refusal is
-// returned for the caller to put back.
+// returned, `undo` taking the edit back.
 HRESULT KVRPylCouplingsInsertSection(const KVRBaseUnknown* owner, const KVRPylAttr::Key& couplings,
-                                     int position, KVRPylUndo& undo);
+                                     int position, KVRPylAttr::Undo& undo);
 HRESULT KVRPylCouplingsRemoveSection(const KVRBaseUnknown* owner, const KVRPylAttr::Key& couplings,
-                                     int position, KVRPylUndo& undo);
+                                     int position, KVRPylAttr::Undo& undo);

@@ -1,6 +1,6 @@
 #include "KVRPylLimitType.h"
 
-#include "KVRPylUndo.h"
+#include "KVRPylAttrUndo.h"
 
 namespace KVRPylLimitType {
 namespace {
@@ -34,16 +34,15 @@ HRESULT Set(const KVRBaseUnknown* ext, const Limit& limit, int type)
     }
     // A dimension drops the up-to element, which comes back when the type is refused; a limit
     // without one has none to drop.
-    KVRPylUndo undo;
+    Undo undo;
     if (type == kDimension) {
         KVRISpecObject_var upto;
         GetFeature(ext, limit.upto, upto);
-        undo.Save(ext, limit.upto, KVRPylUndo::Holds::Feature);
+        undo.Save(ext, limit.upto, Held::Feature);
         const HRESULT cleared = SetFeature(ext, limit.upto, KVRISpecObject_var());
         if (upto && FAILED(cleared)) return cleared;
     }
-    const HRESULT hr = SetInteger(frame, limit.type, type);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    return undo.Kept(SetInteger(frame, limit.type, type));
 }
 
 } // namespace KVRPylLimitType

@@ -2,8 +2,8 @@
 // limits, and the ruled developable variant's connections at each limit.
 #include "KVRWFXBlendExt.h"
 
+#include "KVRPylAttrUndo.h"
 #include "KVRPylMultiSection.h"
-#include "KVRPylUndo.h"
 #include "KVRWFXBlendLimits.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXBlendExt, KVRIWFXBlend, TypeOfClass_CodeExtension, KVRIWFXBlend::MetaObject(),
@@ -63,9 +63,9 @@ HRESULT Ext::SetCurveWithClosingPoint(int iLimit, KVRISpecObject_var iCurve,
     oClosingPoint = nullptr;
     oIndicator = 0;
     if (!iCurve) return E_FAIL;
-    KVRPylUndo undo;
+    Undo undo;
     const KVRISpecObject_var limit = Limit(this, iLimit);
-    if (limit) undo.Save(limit.get(), kCurve, KVRPylUndo::Holds::Feature);
+    if (limit) undo.Save(limit.get(), kCurve, Held::Feature);
     const HRESULT hr = SetCurve(iLimit, iCurve);
     if (FAILED(hr)) return hr;
     const HRESULT closed = KVRPylMultiSection::FollowClosure(
@@ -76,7 +76,9 @@ HRESULT Ext::SetCurveWithClosingPoint(int iLimit, KVRISpecObject_var iCurve,
             return point ? RemovePoint(iLimit) : S_OK;
         },
         oClosingPoint, oIndicator);
-    return FAILED(closed) ? undo.PutBack(closed) : hr;
+    if (FAILED(closed)) return closed;
+    undo.Keep();
+    return hr;
 }
 
 HRESULT Ext::SetCurve(int iLimit, KVRISpecObject_var iCurve)

@@ -2,8 +2,8 @@
 // operation, and the two smoothing parameters made on the first value set.
 #include "KVRIWFXCoupling.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylMultiSection.h"
-#include "KVRPylUndo.h"
 #include "KVRWFXBlendExt.h"
 
 using namespace KVRPylAttr;
@@ -26,13 +26,13 @@ constexpr const char* kSmoothingLiteralName = "Distance";
 
 // Every coupling, through the blend's own coupling interface, last position first; the list is
 // saved in `undo` first, and the first refusal returned.
-HRESULT RemoveCouplings(const Ext* ext, KVRPylUndo& undo)
+HRESULT RemoveCouplings(const Ext* ext, Undo& undo)
 {
     const KVRIWFXCoupling_var couplings = Query<KVRIWFXCoupling>(ext);
     if (!couplings) return S_OK;
     int count = 0;
     couplings->GetCouplingCount(count);
-    undo.Save(ext, kCouplings, KVRPylUndo::Holds::Features);
+    undo.Save(ext, kCouplings, Held::Features);
     for (int c = count; c >= 1; --c)
         if (const HRESULT hr = couplings->RemoveCoupling(c); FAILED(hr)) return hr;
     return S_OK;
@@ -55,19 +55,18 @@ HRESULT Ext::SetCouplingMode(int iMode)
 {
     const Frame frame(this);
     if (!frame.access || !kCoupling.Resolve(frame.access.get())) return E_FAIL;
-    KVRPylUndo undo;
-    undo.Save(this, kCoupling, KVRPylUndo::Holds::Integer);
+    Undo undo;
+    undo.Save(this, kCoupling, Held::Integer);
     const HRESULT written = SetInteger(frame, kCoupling, iMode, WritesAlways());
     if (FAILED(written)) return written;
     HRESULT hr = S_OK;
     if (iMode != kSpineMode) {
-        undo.Save(this, kSpine, KVRPylUndo::Holds::Feature);
-        if (hr = SetFeature(this, kSpine, KVRISpecObject_var()); FAILED(hr)) return undo.PutBack(hr);
+        undo.Save(this, kSpine, Held::Feature);
+        if (hr = SetFeature(this, kSpine, KVRISpecObject_var()); FAILED(hr)) return hr;
     }
     if (iMode == kSpineMode || iMode == kNoCouplingMode)
-        if (const HRESULT removed = RemoveCouplings(this, undo); FAILED(removed))
-            return undo.PutBack(removed);
-    return hr;
+        if (const HRESULT removed = RemoveCouplings(this, undo); FAILED(removed)) return removed;
+    return undo.Kept(hr);
 }
 HRESULT Ext::GetCouplingMode(int& o)
 {
@@ -77,13 +76,12 @@ HRESULT Ext::GetCouplingMode(int& o)
 HRESULT Ext::SetSpine(const KVRISpecObject_var& iSpine)
 {
     if (!iSpine) return E_FAIL;
-    KVRPylUndo undo;
-    undo.Save(this, kSpine, KVRPylUndo::Holds::Feature);
+    Undo undo;
+    undo.Save(this, kSpine, Held::Feature);
     const HRESULT hr = SetFeature(this, kSpine, iSpine);
     if (FAILED(hr)) return hr;
     // A spine whose mode cannot follow is not kept.
-    const HRESULT mode = SetCouplingMode(kSpineMode);
-    return FAILED(mode) ? undo.PutBack(mode) : mode;
+    return undo.Kept(SetCouplingMode(kSpineMode));
 }
 HRESULT Ext::GetSpine(KVRISpecObject_var& o) { return GetFeature(this, kSpine, o); }
 

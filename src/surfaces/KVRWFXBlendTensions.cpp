@@ -1,7 +1,7 @@
 // The tension at each limit of a blend: a type, and a list of one or two real parameters. The
 // editors measure the caller's list against the type before anything is written, so a list shorter
 // than the type asks is refused whole and never read past its end.
-#include "KVRPylUndo.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRWFXBlendExt.h"
 #include "KVRWFXBlendLimits.h"
 
@@ -32,13 +32,13 @@ template <class Write> HRESULT EditTension(const Ext* ext, int number, int type,
     KVRISpecAttrKey* values = kTensionValues.Resolve(frame.access.get());
     const KVRISpecAttrSet_var set = needed ? AttrSet(limit.get()) : nullptr;
     if (needed && (!values || !set)) return E_FAIL;
-    KVRPylUndo undo;
-    undo.Save(limit.get(), kTensionType, KVRPylUndo::Holds::Integer);
-    undo.Save(limit.get(), kTensionValues, KVRPylUndo::Holds::Features);
+    Undo undo;
+    undo.Save(limit.get(), kTensionType, Held::Integer);
+    undo.Save(limit.get(), kTensionValues, Held::Features);
     const HRESULT typed = SetInteger(frame, kTensionType, type, NullKeyFails());
-    if (FAILED(typed) || !needed) return typed;
-    const HRESULT hr = write(set.get(), values, frame.access->GetValueCount(values), needed, undo);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    if (FAILED(typed)) return typed;
+    if (!needed) return undo.Kept(typed);
+    return undo.Kept(write(set.get(), values, frame.access->GetValueCount(values), needed, undo));
 }
 
 // Reads both limits' tension types into `types` and hands each non-null stored value to
@@ -68,7 +68,7 @@ template <class Visit> HRESULT ReadTensions(const Ext* ext, int types[2], bool& 
 HRESULT Ext::SetTension(int iLimit, int iType, const KVRListValKVRISpecObject_var& iParameters)
 {
     return EditTension(this, iLimit, iType, iParameters.Size(),
-                       [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int stored, int needed, KVRPylUndo&) {
+                       [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int stored, int needed, Undo&) {
                            // Two values replace at most the two stored; a longer list stays as it is.
                            if (needed == 2 && stored > 2) return S_OK;
                            for (int j = 1; j <= needed; ++j)
@@ -83,11 +83,11 @@ HRESULT Ext::SetTension(int iLimit, int iType, const KVRListValKVRISpecObject_va
 HRESULT Ext::SetTensionValues(int iLimit, int iType, const KVRRawColldouble& iValues)
 {
     return EditTension(this, iLimit, iType, iValues.Size(),
-                       [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int, int needed, KVRPylUndo& undo) {
+                       [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int, int needed, Undo& undo) {
                            for (int j = 1; j <= needed; ++j) {
                                // A parameter in place takes the value; elsewhere a new one is made.
                                const KVRIKpvParm_var held(set->GetSpecObject(key, j));
-                               undo.SaveValue(held);
+                               undo.SaveParameter(held);
                                if (const HRESULT hr = set->SetRealValue(key, iValues[j], j,
                                                                         kTensionNames[iLimit - 1][j - 1]);
                                    FAILED(hr))

@@ -1,5 +1,5 @@
 // The loft's start and end conditions, addressed through the first or last section.
-#include "KVRPylUndo.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRWFXLoftEntries.h"
 #include "KVRWFXLoftExt.h"
 
@@ -41,20 +41,21 @@ HRESULT Ext::SetSectionTangent(const KVRISpecObject_var& iSection, const KVRISpe
                                const int& iContinuity)
 {
     const EndKeys* keys = iSection ? KeysOf(IdentityOf(this, iSection)) : nullptr;
-    KVRPylUndo undo;
+    Undo undo;
     if (iSection && iTangent) {
         const KVRISpecAttrAccess_var access = Access(this);
         if (!access || !keys || !keys->tangent.Resolve(access.get())) return E_FAIL;
         AbsorbSketch(this, iTangent);
-        undo.Save(this, keys->tangent, KVRPylUndo::Holds::Feature);
-        undo.Save(this, keys->continuity, KVRPylUndo::Holds::Integer);
+        undo.Save(this, keys->tangent, Held::Feature);
+        undo.Save(this, keys->continuity, Held::Integer);
         if (FAILED(SetFeature(this, keys->tangent, iTangent))) return E_FAIL;
-        if (FAILED(SetInteger(this, keys->continuity, iContinuity))) return undo.PutBack(E_FAIL);
+        if (FAILED(SetInteger(this, keys->continuity, iContinuity))) return E_FAIL;
     }
-    if (!keys) return S_OK;
-    undo.Save(this, keys->computeTang, KVRPylUndo::Holds::Integer);
-    const HRESULT hr = SetSectionComputeTangent(iSection, kNotComputed);
-    return FAILED(hr) ? undo.PutBack(hr) : S_OK;
+    if (!keys) return undo.Kept(S_OK);
+    undo.Save(this, keys->computeTang, Held::Integer);
+    if (const HRESULT hr = SetSectionComputeTangent(iSection, kNotComputed); FAILED(hr)) return hr;
+    undo.Keep();
+    return S_OK;
 }
 
 HRESULT Ext::ClearSectionTangent(const KVRISpecObject_var& iSection)
@@ -68,12 +69,11 @@ HRESULT Ext::ClearSectionTangent(const KVRISpecObject_var& iSection)
     if (!kt || !set) return E_FAIL;
     KVRISpecAttrKey* kc = keys->continuity.Resolve(access.get());
     // A continuity that cannot be cleared keeps its tangent.
-    KVRPylUndo undo;
-    undo.Save(this, keys->tangent, KVRPylUndo::Holds::Feature);
+    Undo undo;
+    undo.Save(this, keys->tangent, Held::Feature);
     if (FAILED(set->ClearValue(kt))) return E_FAIL;
-    if (!kc) return S_OK;
-    const HRESULT hr = set->ClearValue(kc);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    if (!kc) return undo.Kept(S_OK);
+    return undo.Kept(set->ClearValue(kc));
 }
 
 HRESULT Ext::RemoveSectionTangent(KVRISpecObject_var iSection) { return ClearSectionTangent(iSection); }

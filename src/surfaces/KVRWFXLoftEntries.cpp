@@ -80,19 +80,17 @@ bool RemovalKeysResolve(const KVRISpecAttrAccess_var& access)
 }
 
 namespace {
-using Holds = KVRPylUndo::Holds;
-
 // An end attribute and what it holds.
 struct EndData {
     Key key;
-    Holds holds;
+    Held held;
 };
 using EndCleared = EndData[3];
 // What a removal clears at each end; the continuities stay.
 const EndCleared kStartCleared = {
-    {kStartTangent, Holds::Feature}, {kStartFace, Holds::Feature}, {kStartComputeTang, Holds::Integer}};
+    {kStartTangent, Held::Feature}, {kStartFace, Held::Feature}, {kStartComputeTang, Held::Integer}};
 const EndCleared kEndCleared = {
-    {kEndTangent, Holds::Feature}, {kEndFace, Holds::Feature}, {kEndComputeTang, Holds::Integer}};
+    {kEndTangent, Held::Feature}, {kEndFace, Held::Feature}, {kEndComputeTang, Held::Integer}};
 
 // A valued attribute cleared; an unvalued one has nothing to clear.
 HRESULT ClearIfValued(KVRISpecAttrAccess* access, KVRISpecAttrSet* set, const Key& key)
@@ -110,13 +108,13 @@ HRESULT ClearOrMoveStart(KVRISpecAttrAccess* access, KVRISpecAttrSet* set, bool 
         const EndData& start = kStartCleared[i];
         KVRISpecAttrKey* ks = start.key.Resolve(access);
         KVRISpecAttrKey* ke = kEndCleared[i].key.Resolve(access);
-        const bool moves = endMoves && access->IsValuated(ke) &&
-                           (start.holds == Holds::Integer || set->GetSpecObject(ke, 0));
+        const bool moves =
+            endMoves && access->IsValuated(ke) && (start.held == Held::Integer || set->GetSpecObject(ke, 0));
         if (!moves) {
             if (const HRESULT hr = ClearIfValued(access, set, start.key); FAILED(hr)) return hr;
             continue;
         }
-        const HRESULT moved = start.holds == Holds::Integer
+        const HRESULT moved = start.held == Held::Integer
                                   ? access->SetInteger(ks, access->GetInteger(ke, 0), 0)
                                   : set->SetSpecObject(ks, set->GetSpecObject(ke, 0), 0);
         if (FAILED(moved)) return moved;
@@ -127,31 +125,31 @@ HRESULT ClearOrMoveStart(KVRISpecAttrAccess* access, KVRISpecAttrSet* set, bool 
 
 } // namespace
 
-void SaveEnds(KVRPylUndo& undo, const KVRBaseUnknown* loft)
+void SaveEnds(Undo& undo, const KVRBaseUnknown* loft)
 {
     for (const auto* end : {&kStartCleared, &kEndCleared})
         for (const EndData& data : *end)
-            undo.Save(loft, data.key, data.holds);
-    undo.Save(loft, kStartContinuity, Holds::Integer);
-    undo.Save(loft, kEndContinuity, Holds::Integer);
+            undo.Save(loft, data.key, data.held);
+    undo.Save(loft, kStartContinuity, Held::Integer);
+    undo.Save(loft, kEndContinuity, Held::Integer);
 }
 
 HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount,
-                        KVRPylUndo& undo)
+                        Undo& undo)
 {
     const KVRISpecAttrAccess_var access = Access(loft);
     const KVRISpecAttrSet_var set = AttrSet(loft);
     if (!access || !set) return E_FAIL;
     KVRISpecAttrKey* ks = kSections.Resolve(access.get());
     const KVRISpecObject_var value = set->GetSpecObject(ks, position);
-    undo.Save(loft, kSections, Holds::Features);
+    undo.Save(loft, kSections, Held::Features);
     // The removal comes first: a component loses its curve only once it has left the list.
     if (FAILED(set->RemoveValueAt(ks, position))) return E_FAIL;
     if (IsComponent(value, kSectionList)) {
         const KVRISpecAttrSet_var componentSet = AttrSet(value.get());
         const KVRISpecAttrAccess_var componentAccess = Query<KVRISpecAttrAccess>(value.get());
         if (componentSet && componentAccess && kSectionCurve.Resolve(componentAccess.get())) {
-            undo.Save(value.get(), kSectionCurve, Holds::Feature);
+            undo.Save(value.get(), kSectionCurve, Held::Feature);
             if (const HRESULT hr = ClearIfValued(componentAccess.get(), componentSet.get(), kSectionCurve);
                 FAILED(hr))
                 return hr;
@@ -159,7 +157,7 @@ HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedInde
     }
     KVRISpecAttrKey* ko = kOrientations.Resolve(access.get());
     if (access->GetValueCount(ko) >= position) {
-        undo.Save(loft, kOrientations, Holds::Integers);
+        undo.Save(loft, kOrientations, Held::Integers);
         if (const HRESULT hr = set->RemoveValueAt(ko, position); FAILED(hr)) return hr;
     }
     SaveEnds(undo, loft);

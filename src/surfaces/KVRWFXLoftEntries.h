@@ -8,7 +8,7 @@
 // shifts an edit onto another entry.
 
 #include "KVRPylAttr.h"
-#include "KVRPylUndo.h"
+#include "KVRPylAttrUndo.h"
 
 namespace KVRWFXLoft {
 
@@ -69,11 +69,11 @@ End IdentityOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section);
 // Removal of the stored entry at `position` with the parallel data: the component's curve cleared
 // after the removal, the orientation at that position, the start and end data by the listed index
 // and count, and every coupling's entry at the listed index. The keys are checked by the caller.
-// What it writes is saved in `undo` first; the first refusal is returned for the caller to put back.
+// What it writes is saved in `undo` first; the first refusal is returned, `undo` taking the edit back.
 HRESULT RemoveSectionAt(const KVRBaseUnknown* loft, int position, int listedIndex, int listedCount,
-                        KVRPylUndo& undo);
+                        KVRPylAttr::Undo& undo);
 // Saves the start and end data (tangents, continuities, faces, compute-tangent values) in `undo`.
-void SaveEnds(KVRPylUndo& undo, const KVRBaseUnknown* loft);
+void SaveEnds(KVRPylAttr::Undo& undo, const KVRBaseUnknown* loft);
 // The keys that removal needs, resolved on the loft's access.
 bool RemovalKeysResolve(const KVRISpecAttrAccess_var& access);
 

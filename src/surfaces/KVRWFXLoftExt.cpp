@@ -1,8 +1,8 @@
 #include "KVRWFXLoftExt.h"
 
+#include "KVRPylAttrUndo.h"
 #include "KVRPylBaseCoupling.h"
 #include "KVRPylFactoryUtilities.h"
-#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRWFXLoftEntries.h"
 #include "KVRWFXNames.h"
@@ -225,20 +225,21 @@ HRESULT Ext::GetGuideCurves(KVRListValKVRISpecObject_var& oCurves)
 // The section, its orientation and every coupling's placeholder go in together or not at all.
 HRESULT Ext::InsertSection(KVRISpecObject_var iSection, int iMode, KVRISpecObject_var iReference)
 {
-    KVRPylUndo undo;
-    const HRESULT hr = InsertSectionWith(undo, iSection, iMode, iReference);
-    return FAILED(hr) ? undo.PutBack(hr) : S_OK;
+    Undo undo;
+    if (const HRESULT hr = InsertSectionWith(undo, iSection, iMode, iReference); FAILED(hr)) return hr;
+    undo.Keep();
+    return S_OK;
 }
 
-HRESULT Ext::InsertSectionWith(KVRPylUndo& undo, const KVRISpecObject_var& section, int mode,
+HRESULT Ext::InsertSectionWith(Undo& undo, const KVRISpecObject_var& section, int mode,
                                const KVRISpecObject_var& reference)
 {
     const Insertion plan = PlanInsertion(this, kSectionList, mode, reference);
     if (FAILED(plan.hr)) return plan.hr;
-    undo.Save(this, kSections, KVRPylUndo::Holds::Features);
+    undo.Save(this, kSections, Held::Features);
     if (FAILED(Insert(this, kSectionList, section, plan))) return E_FAIL;
     if (plan.orientationAt > 0) {
-        undo.Save(this, kOrientations, KVRPylUndo::Holds::Integers);
+        undo.Save(this, kOrientations, Held::Integers);
         if (const HRESULT hr = InsertSectionOrientation(plan.orientationAt, mode); FAILED(hr)) return hr;
     }
     return KVRPylCouplingsInsertSection(this, kCouplings, plan.couplingAt, undo);
@@ -273,9 +274,8 @@ HRESULT Ext::RemoveSection(KVRISpecObject_var iSection)
     if (!RemovalKeysResolve(Access(this)) || listed.index < 1) return E_FAIL;
     const Entry entry = Locate(this, kSectionList, iSection);
     if (entry.position < 1) return E_FAIL;
-    KVRPylUndo undo;
-    const HRESULT hr = RemoveSectionAt(this, entry.position, listed.index, listed.count, undo);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    Undo undo;
+    return undo.Kept(RemoveSectionAt(this, entry.position, listed.index, listed.count, undo));
 }
 
 HRESULT Ext::ReplaceSectionCurve(KVRISpecObject_var iOld, KVRISpecObject_var iNew)
@@ -300,11 +300,13 @@ HRESULT Ext::SetSectionOrientation(KVRISpecObject_var iSection, int iOrientation
     const int effective = p <= m ? access->GetInteger(k, p) : 1;
     if (effective == iOrientation) return S_OK;
     // The values that fill the list up to the section go again when its own is refused.
-    KVRPylUndo undo;
-    undo.Save(this, kOrientations, KVRPylUndo::Holds::Integers);
+    Undo undo;
+    undo.Save(this, kOrientations, Held::Integers);
     for (int i = m; i < p; ++i)
-        if (FAILED(access->SetInteger(k, 1, 0))) return undo.PutBack(E_FAIL);
-    return SUCCEEDED(access->SetInteger(k, iOrientation, p)) ? S_OK : undo.PutBack(E_FAIL);
+        if (FAILED(access->SetInteger(k, 1, 0))) return E_FAIL;
+    if (FAILED(access->SetInteger(k, iOrientation, p))) return E_FAIL;
+    undo.Keep();
+    return S_OK;
 }
 
 HRESULT Ext::SetSectionPoint(KVRISpecObject_var iSection, KVRISpecObject_var iPoint)
@@ -389,7 +391,7 @@ HRESULT Ext::SetGuideTangent(const KVRISpecObject_var& iGuide, const KVRISpecObj
     // A bare entry becomes a new component, which takes the entry's place only once it holds the
     // curve, the tangent and the continuity; a component in place gets back its tangent and
     // continuity when one of them is refused.
-    KVRPylUndo undo;
+    Undo undo;
     KVRISpecObject_var component = entry.value;
     if (!entry.component) {
         const KVRIWFXPrivateFactory_var factory =
@@ -398,18 +400,18 @@ HRESULT Ext::SetGuideTangent(const KVRISpecObject_var& iGuide, const KVRISpecObj
         if (!component) return E_FAIL;
         undo.Made(component);
         AbsorbSketch(this, iGuide);
-        if (FAILED(SetFeature(component.get(), kGuideCurve, iGuide))) return undo.PutBack(E_FAIL);
+        if (FAILED(SetFeature(component.get(), kGuideCurve, iGuide))) return E_FAIL;
     }
     const KVRISpecAttrAccess_var access = Query<KVRISpecAttrAccess>(component.get());
-    if (!access || !kGuideTangent.Resolve(access.get())) return undo.PutBack(E_FAIL);
+    if (!access || !kGuideTangent.Resolve(access.get())) return E_FAIL;
     AbsorbSketch(this, iTangent);
-    undo.Save(component.get(), kGuideTangent, KVRPylUndo::Holds::Feature);
-    undo.Save(component.get(), kGuideContinuity, KVRPylUndo::Holds::Integer);
+    undo.Save(component.get(), kGuideTangent, Held::Feature);
+    undo.Save(component.get(), kGuideContinuity, Held::Integer);
     if (FAILED(SetFeature(component.get(), kGuideTangent, iTangent)) ||
         FAILED(SetInteger(component.get(), kGuideContinuity, iContinuity)))
-        return undo.PutBack(E_FAIL);
-    if (!entry.component && FAILED(ReplaceEntry(this, kGuides, entry.position, component)))
-        return undo.PutBack(E_FAIL);
+        return E_FAIL;
+    if (!entry.component && FAILED(ReplaceEntry(this, kGuides, entry.position, component))) return E_FAIL;
+    undo.Keep();
     return S_OK;
 }
 

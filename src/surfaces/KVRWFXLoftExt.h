@@ -6,7 +6,9 @@
 #include "KVRIWFXLoft.h"
 #include "KVRPylExtension.h"
 
-class KVRPylUndo;
+namespace KVRPylAttr {
+class Undo;
+}
 
 class KVRWFXLoftExt : public KVRIWFXLoft {
     KVRPYL_DECLARE_EXTENSION(KVRWFXLoftExt)
@@ -16,10 +18,11 @@ public:
 private:
     // InsertSection with what it writes saved in `undo`; the first refusal is returned for the caller
     // to put back.
-    HRESULT InsertSectionWith(KVRPylUndo& undo, const KVRISpecObject_var& section, int mode,
+    HRESULT InsertSectionWith(KVRPylAttr::Undo& undo, const KVRISpecObject_var& section, int mode,
                               const KVRISpecObject_var& reference);
     // BoundaryFromFace, naming the extract and the boundary it keeps as made in `undo`.
-    HRESULT MakeBoundary(const KVRISpecObject_var& input, KVRISpecObject_var& oBoundary, KVRPylUndo& undo);
+    HRESULT MakeBoundary(const KVRISpecObject_var& input, KVRISpecObject_var& oBoundary,
+                         KVRPylAttr::Undo& undo);
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXLoft, KVRWFXLoftExt)

@@ -4,10 +4,10 @@
 #include "KVRITqaContextualManager.h"
 #include "KVRITqaPartInfrastructurePreferencesAtt.h"
 #include "KVRIWFXDatum.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylMecModServices.h"
 #include "KVRPylMultiSection.h"
-#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRWFXLoftEntries.h"
@@ -90,11 +90,13 @@ void AddToProceduralView(const KVRISpecObject_var& feature)
 HRESULT Ext::BoundaryFromFace(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary)
 {
     // What it makes stays in the model: the caller holds the boundary.
-    KVRPylUndo kept;
-    return MakeBoundary(iInput, oBoundary, kept);
+    Undo made;
+    const HRESULT hr = MakeBoundary(iInput, oBoundary, made);
+    made.Keep();
+    return hr;
 }
 
-HRESULT Ext::MakeBoundary(const KVRISpecObject_var& iInput, KVRISpecObject_var& oBoundary, KVRPylUndo& undo)
+HRESULT Ext::MakeBoundary(const KVRISpecObject_var& iInput, KVRISpecObject_var& oBoundary, Undo& undo)
 {
     oBoundary = nullptr;
     if (KVRPylUtilitiesBody::GetHigherDimFromSpec(iInput) != kFaceDimension) return S_OK;
@@ -144,13 +146,14 @@ HRESULT Ext::SetCurveWithClosingPoint(KVRISpecObject_var iCurve, KVRISpecObject_
 namespace {
 // A face section that could not be completed: what the call wrote is put back and what it made
 // removed, so nothing is handed out.
-HRESULT Abandon(KVRPylUndo& undo, HRESULT hr, KVRISpecObject_var& oBoundary,
-                KVRISpecObject_var& oClosingPoint, int& oClosure)
+HRESULT Abandon(Undo& undo, HRESULT hr, KVRISpecObject_var& oBoundary, KVRISpecObject_var& oClosingPoint,
+                int& oClosure)
 {
     oBoundary = nullptr;
     oClosingPoint = nullptr;
     oClosure = 0;
-    return undo.PutBack(hr);
+    undo.Revert();
+    return hr;
 }
 } // namespace
 
@@ -164,7 +167,7 @@ HRESULT Ext::AddSection(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary
     oBoundary = nullptr;
     oClosingPoint = nullptr;
     oClosure = 0;
-    KVRPylUndo undo;
+    Undo undo;
     HRESULT hr = MakeBoundary(iInput, oBoundary, undo);
     if (FAILED(hr)) return hr;
     const KVRISpecObject_var section = oBoundary ? oBoundary : iInput;
@@ -180,6 +183,8 @@ HRESULT Ext::AddSection(KVRISpecObject_var iInput, KVRISpecObject_var& oBoundary
     }
     if (hr = SetCurveWithClosingPoint(section, oClosingPoint, oClosure); FAILED(hr))
         return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+    // The section stands with its closing point; a face between two sections is refused on its own.
+    undo.Keep();
     return oBoundary && !atEnd ? SetSectionComputeTangent(oBoundary, kFromFace) : S_OK;
 }
 
@@ -191,13 +196,13 @@ HRESULT Ext::ReplaceSection(KVRISpecObject_var iOld, KVRISpecObject_var iInput, 
     oBoundary = nullptr;
     oClosingPoint = nullptr;
     oClosure = 0;
-    KVRPylUndo undo;
+    Undo undo;
     HRESULT hr = MakeBoundary(iInput, oBoundary, undo);
     if (FAILED(hr)) return hr;
     const KVRISpecObject_var section = oBoundary ? oBoundary : iInput;
-    undo.Save(this, kSections, KVRPylUndo::Holds::Features);
+    undo.Save(this, kSections, Held::Features);
     if (const Entry old = Locate(this, kSectionList, iOld); old.component)
-        undo.Save(old.value.get(), kSectionCurve, KVRPylUndo::Holds::Feature);
+        undo.Save(old.value.get(), kSectionCurve, Held::Feature);
     if (hr = ReplaceSectionCurve(iOld, section); FAILED(hr))
         return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
     SaveEnds(undo, this);
@@ -222,5 +227,7 @@ HRESULT Ext::ReplaceSection(KVRISpecObject_var iOld, KVRISpecObject_var iInput, 
     }
     if (hr = SetCurveWithClosingPoint(section, oClosingPoint, oClosure); FAILED(hr))
         return Abandon(undo, hr, oBoundary, oClosingPoint, oClosure);
+    // A face refused between two sections leaves the replaced section standing.
+    undo.Keep();
     return result;
 }

@@ -2,9 +2,9 @@
 // context, area law, and the two smoothing parameters made on first read from the model's
 // resolution.
 #include "KVRMathConstants.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylMultiSection.h"
-#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesOperators.h"
 #include "KVRWFXGeoServices.h"
 #include "KVRWFXLoftEntries.h"
@@ -144,15 +144,15 @@ HRESULT GetSmoothingActivity(Ext* ext, const Smoothing& s, KVRBoolean& out)
 // An activity whose parameter cannot be had is not kept.
 HRESULT SetSmoothingActivity(Ext* ext, const Smoothing& s, KVRBoolean flag)
 {
-    KVRPylUndo undo;
-    undo.Save(ext, s.activity, KVRPylUndo::Holds::Integer);
+    Undo undo;
+    undo.Save(ext, s.activity, Held::Integer);
     const HRESULT written = SetBoolean(ext, s.activity, flag);
     if (FAILED(written)) return written;
     KVRIKpvParm_var parameter;
     const HRESULT hr = GetSmoothing(ext, s, parameter);
-    if (FAILED(hr)) return undo.PutBack(hr);
+    if (FAILED(hr)) return hr;
     if (parameter) parameter->SetInapplicable(flag ? FALSE : TRUE);
-    return hr;
+    return undo.Kept(hr);
 }
 } // namespace
 
@@ -193,14 +193,13 @@ HRESULT Ext::GetAreaLaw(KVRIKpvLaw_var& o) { return GetFeature(this, kAreaLaw, o
 // A law comes with a tolerance: the default written for it goes again when the law is refused.
 HRESULT Ext::SetAreaLaw(KVRIKpvLaw_var i)
 {
-    KVRPylUndo undo;
+    Undo undo;
     double tolerance = 0;
     if (i && FAILED(GetAreaLawToleranceValue(tolerance))) {
-        undo.Save(this, kAreaLawTolerance, KVRPylUndo::Holds::Real);
+        undo.Save(this, kAreaLawTolerance, Held::Real);
         if (const HRESULT hr = SetAreaLawToleranceValue(kDefaultAreaLawTolerance); FAILED(hr)) return hr;
     }
-    const HRESULT hr = SetFeature(this, kAreaLaw, i);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    return undo.Kept(SetFeature(this, kAreaLaw, i));
 }
 HRESULT Ext::SetAreaLawToleranceValue(double i) { return SetReal(this, kAreaLawTolerance, i); }
 HRESULT Ext::GetAreaLawToleranceValue(double& o)
@@ -244,8 +243,8 @@ HRESULT Ext::SetSpine(int iKind, KVRISpecObject_var iSpine)
     const KVRISpecAttrAccess_var access = Access(this);
     if (!access || !kSpine.Resolve(access.get()) || !kCalculatedSpine.Resolve(access.get())) return E_FAIL;
     // The spine and its kind change together: a refused kind puts the former spine back.
-    KVRPylUndo undo;
-    undo.Save(this, kSpine, KVRPylUndo::Holds::Feature);
+    Undo undo;
+    undo.Save(this, kSpine, Held::Feature);
     if (iKind == kUserSpine) {
         if (!iSpine) return E_FAIL;
         AbsorbSketch(this, iSpine);
@@ -259,6 +258,5 @@ HRESULT Ext::SetSpine(int iKind, KVRISpecObject_var iSpine)
             if (!set || FAILED(set->ClearValue(kSpine.Resolve(access.get())))) return E_FAIL;
         }
     }
-    const HRESULT hr = SetInteger(this, kCalculatedSpine, iKind, WritesAlways());
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    return undo.Kept(SetInteger(this, kCalculatedSpine, iKind, WritesAlways()));
 }

@@ -19,7 +19,7 @@ constexpr Marks kReadOrFail = DefaultsTo(2) | EFailWithoutAccess() | NullKeyFail
 constexpr Marks kWriteAlways = WritesAlways() | NullKeyFails();
 
 // Every stored value counts here, null entries included, unlike a removal by curve.
-HRESULT RemoveAtPosition(const Ext* ext, int position, KVRPylUndo& undo)
+HRESULT RemoveAtPosition(const Ext* ext, int position, Undo& undo)
 {
     const KVRISpecAttrAccess_var access = Access(ext);
     if (!access) return E_FAIL;
@@ -45,9 +45,10 @@ HRESULT Ext::RemoveEmptySections()
         if (kc && !component->IsValuated(kc)) empty.push_back(i);
     }
     // From the highest position down, so that no removal shifts one still to come.
-    KVRPylUndo undo;
+    Undo undo;
     for (auto it = empty.rbegin(); it != empty.rend(); ++it)
-        if (const HRESULT hr = RemoveAtPosition(this, *it, undo); FAILED(hr)) return undo.PutBack(hr);
+        if (const HRESULT hr = RemoveAtPosition(this, *it, undo); FAILED(hr)) return hr;
+    undo.Keep();
     return S_OK;
 }
 

@@ -24,85 +24,6 @@ Reach ReachOn(const KVRISpecObject_var& sub, const Key& key, bool withSet)
     return reach;
 }
 
-Kept::Kept(const KVRISpecObject_var& sub, const Key& key, Held held)
-    : reach_(ReachOn(sub, key, true)), held_(held)
-{
-    KVRISpecAttrAccess* access = reach_.access.get();
-    if (!access || !reach_.key) return;
-    valued_ = access->IsValuated(reach_.key) != FALSE;
-    activity_ = access->GetAttrActivity(reach_.key);
-    if (!valued_) return;
-    switch (held_) {
-    case Held::Integer:
-        scalar_ = access->GetInteger(reach_.key, 0);
-        break;
-    case Held::Boolean:
-        scalar_ = access->GetBoolean(reach_.key, 0);
-        break;
-    case Held::Feature:
-        objects_.push_back(KVRISpecObject_var::Adopt(access->GetSpecObject(reach_.key, 0)));
-        break;
-    case Held::List:
-        for (int i = 1, n = access->GetValueCount(reach_.key); i <= n; ++i)
-            objects_.push_back(KVRISpecObject_var::Adopt(access->GetSpecObject(reach_.key, i)));
-        break;
-    }
-}
-
-// Whether the attribute's value is still the one kept (its activity aside).
-bool Kept::Holds() const
-{
-    KVRISpecAttrAccess* access = reach_.access.get();
-    if ((access->IsValuated(reach_.key) != FALSE) != valued_) return false;
-    if (!valued_) return true;
-    switch (held_) {
-    case Held::Integer:
-        return access->GetInteger(reach_.key, 0) == scalar_;
-    case Held::Boolean:
-        return access->GetBoolean(reach_.key, 0) == scalar_;
-    case Held::Feature:
-    case Held::List:
-        break;
-    }
-    const int first = held_ == Held::Feature ? 0 : 1;
-    const int count = held_ == Held::Feature ? 1 : access->GetValueCount(reach_.key);
-    if (count != static_cast<int>(objects_.size())) return false;
-    for (int i = 0; i < count; ++i)
-        if (KVRISpecObject_var::Adopt(access->GetSpecObject(reach_.key, first + i)) !=
-            objects_[static_cast<std::size_t>(i)])
-            return false;
-    return true;
-}
-
-void Kept::PutBack() const
-{
-    KVRISpecAttrAccess* access = reach_.access.get();
-    if (!access || !reach_.key) return;
-    if (!Holds()) {
-        if (!valued_) {
-            access->UnsetValue(reach_.key);
-        } else if (held_ == Held::Integer) {
-            access->SetInteger(reach_.key, scalar_, 0);
-        } else if (held_ == Held::Boolean) {
-            access->SetBoolean(reach_.key, static_cast<unsigned char>(scalar_), 0);
-        } else if (reach_.set && held_ == Held::Feature) {
-            reach_.set->SetSpecObject(reach_.key, objects_.front(), 0);
-        } else if (reach_.set) {
-            KVRListValKVRISpecObject_var list;
-            for (const KVRISpecObject_var& object : objects_)
-                list.Append(object);
-            reach_.set->SetSpecObjectList(reach_.key, list);
-        }
-    }
-    if (access->GetAttrActivity(reach_.key) != activity_) access->SetAttrActivity(reach_.key, activity_);
-}
-
-void KeptAll::PutBack() const
-{
-    for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept)
-        kept->PutBack();
-}
-
 namespace {
 
 template <class T, class ReadFn>
@@ -265,12 +186,14 @@ HRESULT SetFirstOn(const KVRISpecObject_var& sub, const Key& key, const KVRISpec
 {
     const Reach reach = ReachOn(sub, key, true);
     if (!reach.set || !reach.key) return E_FAIL;
-    const Kept before(sub, key, Held::List);
+    Undo undo;
+    undo.SaveWithActivity(sub.get(), key, Held::Features);
     if (const HRESULT emptied = reach.set->RemoveAllValues(reach.key); FAILED(emptied)) return emptied;
-    if (!element && refusesNull) return E_FAIL;
-    const HRESULT appended = reach.set->SetSpecObject(reach.key, element, 0);
-    if (FAILED(appended)) before.PutBack();
-    return appended;
+    if (!element && refusesNull) {
+        undo.Keep();
+        return E_FAIL;
+    }
+    return undo.Kept(reach.set->SetSpecObject(reach.key, element, 0));
 }
 
 HRESULT GetRelimitersOn(const KVRISpecObject_var& sub, const RelimiterKeys& keys,
@@ -294,19 +217,18 @@ HRESULT SetRelimitersOn(const KVRISpecObject_var& sub, const RelimiterKeys& keys
                         const KVRISpecObject_var& element2, unsigned char inversion2)
 {
     if (!sub) return E_FAIL;
-    const KeptAll before{{sub, keys.element1, Held::Feature},
-                         {sub, keys.inversion1, Held::Boolean},
-                         {sub, keys.element2, Held::Feature},
-                         {sub, keys.inversion2, Held::Boolean}};
     const KVRBaseUnknown* on = sub.get();
+    Undo undo;
+    undo.SaveWithActivity(on, keys.element1, Held::Feature);
+    undo.SaveWithActivity(on, keys.inversion1, Held::Boolean);
+    undo.SaveWithActivity(on, keys.element2, Held::Feature);
+    undo.SaveWithActivity(on, keys.inversion2, Held::Boolean);
     HRESULT hr = KVRPylAttr::SetFeature(on, keys.element1, element1);
     if (SUCCEEDED(hr)) hr = KVRPylAttr::SetBoolean(on, keys.inversion1, inversion1);
     if (SUCCEEDED(hr)) hr = KVRPylAttr::SetFeature(on, keys.element2, element2);
     if (SUCCEEDED(hr)) hr = KVRPylAttr::SetBoolean(on, keys.inversion2, inversion2);
-    if (FAILED(hr)) {
-        before.PutBack();
-        return hr;
-    }
+    if (FAILED(hr)) return hr;
+    undo.Keep();
     return S_OK;
 }
 

@@ -10,11 +10,10 @@
 
 #include "KVRIKpvParm.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylTypeObject.h"
 
-#include <initializer_list>
 #include <type_traits>
-#include <vector>
 
 namespace KVRPylSweepKind {
 
@@ -39,35 +38,10 @@ struct Reach {
 Reach ReachOn(const KVRISpecObject_var& sub, const Key& key, bool withSet);
 
 // --- putting a refused edit back ---
-// How an attribute holds its value.
-enum class Held { Integer, Boolean, Feature, List };
-// What one attribute of a sub-feature holds before an edit: valued or not, its value (a list whole)
-// and its activity flag. An edit of several writes keeps what it may write before its first write
-// and, when a later write is refused, puts it back; the writes that does are of attributes the edit
-// could write, and an attribute found as it was is not written again.
-class Kept {
-public:
-    Kept(const KVRISpecObject_var& sub, const Key& key, Held held);
-    void PutBack() const;
-
-private:
-    bool Holds() const;
-    Reach reach_;
-    Held held_;
-    bool valued_ = false;
-    int activity_ = 0;
-    int scalar_ = 0;
-    std::vector<KVRISpecObject_var> objects_;
-};
-// Every attribute an edit may write, put back last first.
-class KeptAll {
-public:
-    KeptAll(std::initializer_list<Kept> kept) : kept_(kept) {}
-    void PutBack() const;
-
-private:
-    std::vector<Kept> kept_;
-};
+// A kind edit of several writes saves each attribute it may write on the sub-feature, value and
+// activity flag (Undo::SaveWithActivity), before its first write.
+using KVRPylAttr::Held;
+using KVRPylAttr::Undo;
 
 // --- getters (the output preset first) ---
 // Integers and booleans: 0 / FALSE, then the value when valued. E_FAIL without type object; S_OK

@@ -7,9 +7,8 @@ namespace KVRPylSweepLawInput {
 namespace {
 
 using KVRPylSweepKind::Held;
-using KVRPylSweepKind::Kept;
-using KVRPylSweepKind::KeptAll;
 using KVRPylSweepKind::Read;
+using KVRPylSweepKind::Undo;
 using KVRPylSweepKind::WriteClass;
 
 constexpr int kLaw = 4;
@@ -128,12 +127,11 @@ HRESULT SetLaw(KVRBaseUnknown* ext, const Input& input, const KVRIKpvLaw_var& la
     const KVRISpecObject_var sub = Sub(ext, input);
     const KVRPylSweepKind::Reach reach = KVRPylSweepKind::ReachOn(sub, input.descriptor.law[0], true);
     if (!reach.set) return E_FAIL;
-    const Kept type(sub, input.descriptor.lawType[0], Held::Integer);
+    Undo undo;
+    undo.SaveWithActivity(sub.get(), input.descriptor.lawType[0], Held::Integer);
     if (law)
         if (const HRESULT typed = SetLawType(ext, input, kLaw); FAILED(typed)) return typed;
-    const HRESULT hr = reach.set->SetSpecObject(reach.key, KVRISpecObject_var(law), 0);
-    if (FAILED(hr)) type.PutBack();
-    return hr;
+    return undo.Kept(reach.set->SetSpecObject(reach.key, KVRISpecObject_var(law), 0));
 }
 
 HRESULT GetLawType(KVRBaseUnknown* ext, const Input& input, int& out, int which)
@@ -188,13 +186,13 @@ HRESULT SetLawValues(KVRBaseUnknown* ext, const Input& input, const KVRIKpvParm_
 {
     if (type == 0 || !first || (!second && type != 1)) return E_FAIL;
     const KVRISpecObject_var sub = Sub(ext, input);
-    const KeptAll before{{sub, input.descriptor.values, Held::List},
-                         {sub, input.descriptor.lawType[0], Held::Integer}};
+    Undo undo;
+    undo.SaveWithActivity(sub.get(), input.descriptor.values, Held::Features);
+    undo.SaveWithActivity(sub.get(), input.descriptor.lawType[0], Held::Integer);
     HRESULT hr = SetElement(ext, input, KVRISpecObject_var(first), 1);
     if (SUCCEEDED(hr)) hr = SetLawType(ext, input, type);
     if (SUCCEEDED(hr) && type != 1) hr = SetElement(ext, input, KVRISpecObject_var(second), 2);
-    if (FAILED(hr)) before.PutBack();
-    return hr;
+    return undo.Kept(hr);
 }
 
 HRESULT GetTypePair(KVRBaseUnknown* ext, const Input& input, int& first, int& second)
@@ -231,11 +229,12 @@ HRESULT SetBoth(KVRBaseUnknown* ext, const Input& input, const Key (&keys)[2], T
     const KVRPylSweepKind::Reach one = KVRPylSweepKind::ReachOn(sub, keys[0], false);
     const KVRPylSweepKind::Reach two = KVRPylSweepKind::ReachOn(sub, keys[1], false);
     if (!one.access || (mustResolve && (!one.key || !two.key))) return E_FAIL;
-    const Kept kept(sub, keys[0], std::is_same_v<T, unsigned char> ? Held::Boolean : Held::Integer);
+    Undo undo;
+    undo.SaveWithActivity(sub.get(), keys[0],
+                          std::is_same_v<T, unsigned char> ? Held::Boolean : Held::Integer);
     HRESULT hr = write(one.access.get(), one.key, first);
     if (SUCCEEDED(hr)) hr = write(one.access.get(), two.key, second);
-    if (FAILED(hr)) kept.PutBack();
-    return hr;
+    return undo.Kept(hr);
 }
 } // namespace
 
@@ -318,13 +317,14 @@ HRESULT SetPair(KVRBaseUnknown* ext, const Input& input, const PairObjects& in)
     if (!a && !c) return E_FAIL;
     const Descriptor& desc = input.descriptor;
     const KVRISpecObject_var sub = Sub(ext, input);
-    const KeptAll before{{sub, desc.lawType[0], Held::Integer},
-                         {sub, desc.lawType[1], Held::Integer},
-                         {sub, desc.law[0], Held::Feature},
-                         {sub, desc.law[1], Held::Feature},
-                         {sub, desc.values, Held::List}};
+    Undo undo;
+    for (const Key& type : desc.lawType)
+        undo.SaveWithActivity(sub.get(), type, Held::Integer);
+    for (const Key& law : desc.law)
+        undo.SaveWithActivity(sub.get(), law, Held::Feature);
+    undo.SaveWithActivity(sub.get(), desc.values, Held::Features);
     const HRESULT typed = SetTypePair(ext, input, t1, t2);
-    if (typed != S_OK) return typed;
+    if (typed != S_OK) return undo.Kept(typed);
 
     // The first write that is refused, or cannot reach the sub-feature, ends the call and puts back
     // what it wrote; the null rule's refusal of a middle position only means there was nothing to
@@ -358,8 +358,7 @@ HRESULT SetPair(KVRBaseUnknown* ext, const Input& input, const PairObjects& in)
             write(c, 3, 0);
     }
     if (HasEnd(t2)) write(d, 4, 0);
-    if (refused != S_OK) before.PutBack();
-    return refused;
+    return undo.Kept(refused);
 }
 
 HRESULT SetPairParameters(KVRBaseUnknown* ext, const Input& input, const KVRIKpvParm_var& firstStart,

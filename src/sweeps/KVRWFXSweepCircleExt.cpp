@@ -234,22 +234,22 @@ HRESULT Ext::SetContext(int iContext)
     if (iContext != 0 && iContext != 1) return S_OK;
     const Reach reach = Kind::ContextReach(this, kContext);
     if (!reach.access || !reach.key) return E_FAIL;
-    const Kind::KeptAll types{{reach.sub, kAngleInput.lawType[0], Kind::Held::Integer},
-                              {reach.sub, kAngleInput.lawType[1], Kind::Held::Integer}};
     struct KeptAngle {
         KVRIKpvParm_var angle;
         KVRIParmAsStored_var stored;
         KVRBoolean enabled = FALSE;
         double value = 0.0;
     } kept[2];
-    const auto putBack = [&](HRESULT refused) {
-        types.PutBack();
+    // The angles go back after their law types.
+    Kind::Undo undo;
+    undo.Then([&kept] {
         for (const KeptAngle& k : kept) {
             if (k.stored) k.stored->SetStoredValue(k.value);
             if (k.angle) k.angle->SetEnabled(k.enabled);
         }
-        return refused;
-    };
+    });
+    for (const Key& type : kAngleInput.lawType)
+        undo.SaveWithActivity(reach.sub.get(), type, Kind::Held::Integer);
     if (iContext == kVolume) {
         int mode = 0;
         GetMode(mode);
@@ -270,11 +270,10 @@ HRESULT Ext::SetContext(int iContext)
             // Written before the context, so a sweep already locked keeps its law types; only an
             // unlocked one can have them refused.
             const HRESULT typed = SetAngleLawType(0, 0);
-            if (FAILED(typed) && !locked) return putBack(typed);
+            if (FAILED(typed) && !locked) return typed;
         }
     }
     KVRISpecAttrAccess* access = reach.access.get();
-    if (access->IsValuated(reach.key) && access->GetInteger(reach.key, 0) == iContext) return S_OK;
-    const HRESULT hr = access->SetInteger(reach.key, iContext, 0);
-    return FAILED(hr) ? putBack(hr) : hr;
+    if (access->IsValuated(reach.key) && access->GetInteger(reach.key, 0) == iContext) return undo.Kept(S_OK);
+    return undo.Kept(access->SetInteger(reach.key, iContext, 0));
 }

@@ -3,9 +3,6 @@
 #include "KVRPylSweepKind.h"
 #include "KVRPylSweepLawInput.h"
 
-#include <utility>
-#include <vector>
-
 KVRPYL_DEFINE_EXTENSION(KVRWFXSweepConicExt, KVRIWFXSweepConic, TypeOfClass_CodeExtension,
                         KVRIWFXSweepConic::MetaObject(), "WFXSweep")
 KVRPYL_BOA_CREATOR(KVRIWFXSweepConic, KVRWFXSweepConicExt)
@@ -70,59 +67,51 @@ HRESULT GetBoth(Ext* ext, HRESULT (*read)(KVRBaseUnknown*, const Law::Input&, in
     return FAILED(first) || FAILED(second) || FAILED(typed) ? E_FAIL : S_OK;
 }
 
-// The conic parameter as it stood before a write of both positions: its list, the values of the
-// parameters listed at both positions and its type, all put back when a later write is refused. A
-// literal the value store made for the call goes again.
-class KeptParameter {
-public:
-    explicit KeptParameter(const Ext* ext)
-        : sub_(Kind::TypeObject(ext)), kept_{{sub_, kParameterInput.values, Kind::Held::List},
-                                             {sub_, kParameterInput.lawType[0], Kind::Held::Integer}}
-    {
-        for (int position = 1; position <= 2; ++position) {
-            const KVRIKpvParm_var parameter = At(position);
-            const KVRIParmValue_var value = parameter ? parameter->GetValueObject() : KVRIParmValue_var();
-            if (value) values_.push_back({parameter, value->ToReal()});
-        }
-    }
-    void PutBack(bool literalsMade) const
-    {
-        const KVRIKpvParm_var listed[] = {At(1), At(2)};
-        kept_.PutBack();
-        for (const auto& [parameter, value] : values_)
-            if (const KVRIParmValue_var now = parameter->GetValueObject(); !now || now->ToReal() != value)
-                parameter->SetValue(value);
-        if (!literalsMade) return;
-        for (const KVRIKpvParm_var& parameter : listed)
-            if (parameter && parameter != At(1) && parameter != At(2)) KVRPylAttr::DeleteIfUnused(parameter);
-    }
+// The parameter listed at a position of the conic parameter's list.
+KVRIKpvParm_var ParameterAt(const KVRISpecObject_var& sub, int position)
+{
+    KVRISpecObject_var element;
+    Kind::GetAtOn(sub, kParameterInput.values, position, element);
+    return KVRPylAttr::Query<KVRIKpvParm>(element.get());
+}
 
-private:
-    KVRIKpvParm_var At(int position) const
-    {
-        KVRISpecObject_var element;
-        Kind::GetAtOn(sub_, kParameterInput.values, position, element);
-        return KVRPylAttr::Query<KVRIKpvParm>(element.get());
-    }
-
-    KVRISpecObject_var sub_;
-    Kind::KeptAll kept_;
-    std::vector<std::pair<KVRIKpvParm_var, double>> values_;
-};
+// The conic parameter as it stands before a write of both positions, saved in `undo`: its list, the
+// values of the parameters listed at both positions and its type. With `listed` (two entries that
+// outlive `undo`), a literal the value store made for the call goes again: listed when the call is
+// taken back, and no longer once the list is back.
+void SaveConicParameter(Kind::Undo& undo, const KVRISpecObject_var& sub, KVRIKpvParm_var* listed)
+{
+    if (listed)
+        undo.Then([sub, listed] {
+            for (int i = 0; i < 2; ++i)
+                if (listed[i] && listed[i] != ParameterAt(sub, 1) && listed[i] != ParameterAt(sub, 2))
+                    KVRPylAttr::DeleteIfUnused(listed[i]);
+        });
+    for (int position = 1; position <= 2; ++position)
+        undo.SaveParameter(ParameterAt(sub, position));
+    undo.SaveWithActivity(sub.get(), kParameterInput.values, Kind::Held::Features);
+    undo.SaveWithActivity(sub.get(), kParameterInput.lawType[0], Kind::Held::Integer);
+    if (listed)
+        undo.Then([sub, listed] {
+            for (int i = 0; i < 2; ++i)
+                listed[i] = ParameterAt(sub, i + 1);
+        });
+}
 
 // Position 2 only once position 1 is written, the type only once both are. The first write that
 // fails is the answer, with the parameter as it was before the call; a null parameter the null rule
 // keeps from removing a middle value had nothing to do and is no failure.
 template <class Write> HRESULT SetBoth(Ext* ext, Write write, int type, bool literalsMade)
 {
-    const KeptParameter before(ext);
+    KVRIKpvParm_var listed[2];
+    Kind::Undo undo;
+    SaveConicParameter(undo, Kind::TypeObject(ext), literalsMade ? listed : nullptr);
     bool nothingToDo = false;
     HRESULT hr = write(1, nothingToDo);
     if (SUCCEEDED(hr)) hr = write(2, nothingToDo);
     if (nothingToDo) hr = S_OK;
     if (SUCCEEDED(hr)) hr = Law::SetLawType(ext, kParameter, type);
-    if (FAILED(hr)) before.PutBack(literalsMade);
-    return hr;
+    return undo.Kept(hr);
 }
 } // namespace
 
@@ -186,12 +175,10 @@ HRESULT Ext::RemoveParameter()
 {
     const Reach reach = Kind::ReachOn(Kind::TypeObject(this), kParameterInput.values, false);
     if (!reach.access) return E_FAIL;
-    const Kind::Kept values(reach.sub, kParameterInput.values, Kind::Held::List);
-    HRESULT hr = reach.access->UnsetValue(reach.key);
-    if (FAILED(hr)) return hr;
-    hr = reach.access->UnsetValue(kParameterInput.lawType[0].Resolve(reach.access.get()));
-    if (FAILED(hr)) values.PutBack();
-    return hr;
+    Kind::Undo undo;
+    undo.SaveWithActivity(reach.sub.get(), kParameterInput.values, Kind::Held::Features);
+    if (const HRESULT hr = reach.access->UnsetValue(reach.key); FAILED(hr)) return hr;
+    return undo.Kept(reach.access->UnsetValue(kParameterInput.lawType[0].Resolve(reach.access.get())));
 }
 
 // --- smoothing and guide deviation ---

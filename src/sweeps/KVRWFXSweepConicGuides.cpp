@@ -153,13 +153,12 @@ HRESULT WriteGuideData(const Ext* ext, int position, AngleForm form, const Guide
         return Convert(guides, entry, position, form, in);
     }
     const bool law = form == AngleForm::Law;
-    const Kind::KeptAll before{
-        {entry, kReference, Kind::Held::Feature},
-        {entry, law ? kAngleLaw : kAngle, law ? Kind::Held::Feature : Kind::Held::List},
-        {entry, kAngleLawType, Kind::Held::Integer}};
-    const HRESULT hr = WriteInto(entry, form, in);
-    if (FAILED(hr)) before.PutBack();
-    return hr;
+    Kind::Undo undo;
+    undo.SaveWithActivity(entry.get(), kReference, Kind::Held::Feature);
+    undo.SaveWithActivity(entry.get(), law ? kAngleLaw : kAngle,
+                          law ? Kind::Held::Feature : Kind::Held::Features);
+    undo.SaveWithActivity(entry.get(), kAngleLawType, Kind::Held::Integer);
+    return undo.Kept(WriteInto(entry, form, in));
 }
 } // namespace
 

@@ -100,8 +100,8 @@ void Ext::SetSweepType(int iType)
         return;
     }
     KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access.get());
-    const KVRPylSweepKind::Kept before(KVRISpecObject_var(feature), kTypeObject,
-                                       KVRPylSweepKind::Held::Feature);
+    KVRPylAttr::Undo undo;
+    undo.SaveWithActivity(feature.get(), kTypeObject, KVRPylAttr::Held::Feature);
     if (access->IsValuated(typeObjectKey))
         if (const KVRISpecObject_var old = KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)))
             if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
@@ -112,10 +112,8 @@ void Ext::SetSweepType(int iType)
     }
     // A code the store refuses would leave "Type" naming the old kind over the new type object: the
     // old one goes back and the new one is removed.
-    if (FAILED(access->SetInteger(kType.Resolve(access.get()), iType, 0))) {
-        before.PutBack();
-        KVRPylUtilitiesServices::Remove(made);
-    }
+    undo.Made(made);
+    if (SUCCEEDED(access->SetInteger(kType.Resolve(access.get()), iType, 0))) undo.Keep();
 }
 
 HRESULT Ext::GetFillPoints(KVRListValKVRISpecObject_var& o) { return GetPoints(this, kFillPoints, o); }

@@ -124,40 +124,44 @@ HRESULT SetLengthDef(Ext* ext, const LengthDefKeys& keys, int code, const KVRISp
         return S_OK;
     const KVRISpecObject_var sub = Kind::TypeObject(ext);
     if (!sub) return E_FAIL;
-    const Kind::Kept stored(sub, keys.code, Kind::Held::Integer);
+    Kind::Undo undo;
+    undo.SaveWithActivity(sub.get(), keys.code, Kind::Held::Integer);
     const HRESULT coded = Kind::SetIntegerOn(sub, keys.code, code, WriteClass::CompareBeforeWrite);
     if (FAILED(coded)) return coded;
     // A code without its element is no definition: a refused element takes the code back.
-    const HRESULT hr = Kind::SetFeature(ext, keys.element, element);
-    if (FAILED(hr)) stored.PutBack();
-    return hr;
+    return undo.Kept(Kind::SetFeature(ext, keys.element, element));
 }
 
 // --- the draft pair lists: every edit goes to the locations first, then to the angles ---
 const Key* const kDraftLists[] = {&kDraftAngleLoc, &kDraftAngleVal};
 
-// Both lists as they were before an edit.
-Kind::KeptAll KeptDraft(const KVRISpecObject_var& sub)
+// Both lists as they are before an edit, saved in `undo`.
+void SaveDraft(Kind::Undo& undo, const KVRISpecObject_var& sub)
 {
-    return {{sub, kDraftAngleLoc, Kind::Held::List}, {sub, kDraftAngleVal, Kind::Held::List}};
+    for (const Key* list : kDraftLists)
+        undo.SaveWithActivity(sub.get(), *list, Kind::Held::Features);
 }
 
-// One edit on both lists, each with a fresh reach; a failed location edit leaves the angles as they
-// were, and a failed angle edit puts the locations back, so a pair is edited whole or not at all.
-template <class Edit> HRESULT EditDraftPair(const Ext* ext, Edit edit)
+// One edit on both lists, each with a fresh reach, saved in `undo` first; a failed location edit
+// leaves the angles as they were, and a failed angle edit has `undo` put the locations back, so a
+// pair is edited whole or not at all.
+template <class Edit> HRESULT EditDraftPair(const Ext* ext, Kind::Undo& undo, Edit edit)
 {
     const KVRISpecObject_var sub = Kind::TypeObject(ext);
-    const Kind::KeptAll before = KeptDraft(sub);
+    SaveDraft(undo, sub);
     HRESULT hr = E_FAIL;
     for (int list = 0; list < 2; ++list) {
         const Reach reach = Kind::ReachOn(sub, *kDraftLists[list], true);
         hr = reach.set && reach.key ? edit(reach.set.get(), reach.key, list) : E_FAIL;
-        if (FAILED(hr)) {
-            before.PutBack();
-            return hr;
-        }
+        if (FAILED(hr)) return hr;
     }
     return hr;
+}
+// The same as an edit of its own.
+template <class Edit> HRESULT EditDraftPair(const Ext* ext, Edit edit)
+{
+    Kind::Undo undo;
+    return undo.Kept(EditDraftPair(ext, undo, edit));
 }
 
 int StoredCount(const KVRISpecObject_var& sub, const Key& key)
@@ -339,15 +343,14 @@ HRESULT Ext::SetDraftMode(int i)
     int current = 0;
     if (SUCCEEDED(GetDraftMode(current)) && current == i) return S_OK;
     const KVRISpecObject_var sub = Kind::TypeObject(this);
-    const Kind::Kept stored(sub, kDraftMode, Kind::Held::Integer);
+    Kind::Undo undo;
+    undo.SaveWithActivity(sub.get(), kDraftMode, Kind::Held::Integer);
     const HRESULT written = Kind::SetIntegerOn(sub, kDraftMode, i, WriteClass::CompareBeforeWrite);
     if (FAILED(written)) return written;
     // The mode does not stay where smoothing cannot be switched off.
     if (i == kDraftModeWithoutSmoothing)
-        if (const HRESULT off = SetSmoothActivity(FALSE); FAILED(off)) {
-            stored.PutBack();
-            return off;
-        }
+        if (const HRESULT off = SetSmoothActivity(FALSE); FAILED(off)) return off;
+    undo.Keep();
     return S_OK;
 }
 HRESULT Ext::GetDraftDirection(KVRIWFXDirection_var& o)
@@ -390,7 +393,8 @@ HRESULT Ext::AddDraftAngleLoc(KVRISpecObject_var iLocation, const KVRISpecObject
 {
     const KVRISpecObject_var sub = Kind::TypeObject(this);
     if (!sub) return E_FAIL;
-    const Kind::KeptAll before = KeptDraft(sub);
+    Kind::Undo undo;
+    SaveDraft(undo, sub);
     const int counts[] = {StoredCount(sub, kDraftAngleLoc), StoredCount(sub, kDraftAngleVal)};
     const int longer = counts[0] > counts[1] ? 0 : 1;
     const int shorter = 1 - longer;
@@ -398,19 +402,14 @@ HRESULT Ext::AddDraftAngleLoc(KVRISpecObject_var iLocation, const KVRISpecObject
         const Reach reach = Kind::ReachOn(sub, *kDraftLists[longer], true);
         if (!reach.set) return E_FAIL;
         for (int position = counts[longer]; position > counts[shorter]; --position) {
-            const HRESULT removed = reach.set->RemoveValueAt(reach.key, position);
-            if (FAILED(removed)) {
-                before.PutBack();
+            if (const HRESULT removed = reach.set->RemoveValueAt(reach.key, position); FAILED(removed))
                 return removed;
-            }
         }
     }
     const KVRISpecObject_var* const pair[] = {&iLocation, &iAngle};
-    const HRESULT hr = EditDraftPair(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int list) {
+    return undo.Kept(EditDraftPair(this, undo, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int list) {
         return set->SetSpecObject(key, *pair[list], 0);
-    });
-    if (FAILED(hr)) before.PutBack();
-    return hr;
+    }));
 }
 HRESULT Ext::InsertDraftAngleLocBefore(KVRISpecObject_var iLocation, const KVRISpecObject_var& iAngle,
                                        int iPosition)

@@ -145,12 +145,11 @@ HRESULT Ext::SetGuideProj(unsigned char i)
 {
     const KVRISpecObject_var inputs = Inputs();
     if (!inputs) return E_FAIL;
-    const Kind::Kept spine(inputs, kSpine, Kind::Held::Feature);
+    Kind::Undo undo;
+    undo.SaveWithActivity(inputs.get(), kSpine, Kind::Held::Feature);
     if (i == TRUE)
         if (const HRESULT cleared = SetSpine(nullptr); FAILED(cleared)) return cleared;
-    const HRESULT hr = Kind::SetBooleanOn(inputs, kGuideProj, i, WriteClass::CompareBeforeWrite, true);
-    if (FAILED(hr)) spine.PutBack();
-    return hr;
+    return undo.Kept(Kind::SetBooleanOn(inputs, kGuideProj, i, WriteClass::CompareBeforeWrite, true));
 }
 
 // An unvalued mode is what the guides give: one or two guides, that many; else 0.
@@ -177,15 +176,14 @@ HRESULT Ext::SetMode(int i)
     if (!inputs) return E_FAIL;
     // Removes the second of exactly two guides; with any other count nothing changes. A mode that
     // cannot be written gives the guide back.
-    const Kind::Kept guides(inputs, kGuide, Kind::Held::List);
+    Kind::Undo undo;
+    undo.SaveWithActivity(inputs.get(), kGuide, Kind::Held::Features);
     if (DropsSecondGuide(i)) {
         bool nothingToDo = false;
         const HRESULT dropped = Kind::SetAtOn(inputs, kGuide, nullptr, 2, &nothingToDo);
         if (FAILED(dropped) && !nothingToDo) return dropped;
     }
-    const HRESULT hr = Kind::SetIntegerOn(inputs, kMode, i, WriteClass::CompareBeforeWrite, true);
-    if (FAILED(hr)) guides.PutBack();
-    return hr;
+    return undo.Kept(Kind::SetIntegerOn(inputs, kMode, i, WriteClass::CompareBeforeWrite, true));
 }
 
 HRESULT Ext::GetPullingDir(KVRIWFXDirection_var& o)
@@ -201,12 +199,11 @@ HRESULT Ext::SetPullingDir(KVRIWFXDirection_var i)
 {
     const KVRISpecObject_var inputs = Inputs();
     if (!inputs) return E_FAIL;
-    const Kind::Kept reference(inputs, kReference, Kind::Held::Feature);
+    Kind::Undo undo;
+    undo.SaveWithActivity(inputs.get(), kReference, Kind::Held::Feature);
     if (i)
         if (const HRESULT cleared = SetReference(nullptr); FAILED(cleared)) return cleared;
-    const HRESULT hr = KVRPylAttr::SetFeature(inputs.get(), kPullingDir, KVRISpecObject_var(i));
-    if (FAILED(hr)) reference.PutBack();
-    return hr;
+    return undo.Kept(KVRPylAttr::SetFeature(inputs.get(), kPullingDir, KVRISpecObject_var(i)));
 }
 
 // --- fitting points: positions 1 and 2 ---
@@ -226,12 +223,12 @@ HRESULT Ext::SetFittingPoints(KVRISpecObject_var iFirst, KVRISpecObject_var iSec
     if (!iFirst) return E_FAIL;
     const Kind::Reach reach = Kind::ReachOn(Inputs(), kFittingPoints, true);
     if (!reach.set) return E_FAIL;
-    const Kind::Kept before(reach.sub, kFittingPoints, Kind::Held::List);
+    Kind::Undo undo;
+    undo.SaveWithActivity(reach.sub.get(), kFittingPoints, Kind::Held::Features);
     const HRESULT first = reach.set->SetSpecObject(reach.key, iFirst, 1);
-    if (FAILED(first) || !iSecond) return first;
-    const HRESULT second = reach.set->SetSpecObject(reach.key, iSecond, 2);
-    if (FAILED(second)) before.PutBack();
-    return second;
+    if (FAILED(first)) return first;
+    if (!iSecond) return undo.Kept(first);
+    return undo.Kept(reach.set->SetSpecObject(reach.key, iSecond, 2));
 }
 HRESULT Ext::RemoveAllFittingPoints() { return Kind::RemoveAllOn(Inputs(), kFittingPoints); }
 HRESULT Ext::RemoveSecondFittingPoint()

@@ -79,15 +79,14 @@ HRESULT Ext::SetPositionedProfile(KVRISpecObject_var i)
     if (!typeObject || !i) return E_FAIL;
     const Kind::Reach reach = Kind::ReachOn(typeObject, kPositionedProfile, true);
     if (!reach.access || !reach.set) return E_FAIL;
-    const Kind::Kept before(typeObject, kPositionedProfile, Kind::Held::Feature);
+    Kind::Undo undo;
+    undo.SaveWithActivity(typeObject.get(), kPositionedProfile, Kind::Held::Feature);
     const HRESULT stored = reach.set->SetSpecObject(reach.key, i, 0);
     if (stored != S_OK) return stored;
     const KVRISpecObject_var inputs = StoredPositioningInputs();
-    if (!inputs) return S_OK;
+    if (!inputs) return undo.Kept(S_OK);
     // A profile that cannot be linked is not kept: it would place the profile without the inputs.
-    const HRESULT linked = LinkToInputs(i, inputs);
-    if (FAILED(linked)) before.PutBack();
-    return linked;
+    return undo.Kept(LinkToInputs(i, inputs));
 }
 
 HRESULT Ext::SetPositioningInputs(const KVRISpecObject_var& iInputs)
@@ -96,15 +95,18 @@ HRESULT Ext::SetPositioningInputs(const KVRISpecObject_var& iInputs)
     if (!typeObject || !iInputs) return E_FAIL;
     const Kind::Reach reach = Kind::ReachOn(typeObject, kPositioningInputs, true);
     if (!reach.access || !reach.set) return E_FAIL;
-    const Kind::Kept before(typeObject, kPositioningInputs, Kind::Held::Feature);
+    Kind::Undo undo;
+    undo.SaveWithActivity(typeObject.get(), kPositioningInputs, Kind::Held::Feature);
     if (reach.set->SetSpecObject(reach.key, iInputs, 0) != S_OK) return E_FAIL;
     KVRISpecObject_var positioned;
     GetPositionedProfile(positioned);
-    if (!positioned) return E_FAIL;
+    // Without a positioned profile the inputs stay, for the profile to be linked to when it comes.
+    if (!positioned) {
+        undo.Keep();
+        return E_FAIL;
+    }
     // Inputs the positioned profile cannot be linked to are not kept: both refer to the same ones.
-    const HRESULT linked = LinkToInputs(positioned, iInputs);
-    if (FAILED(linked)) before.PutBack();
-    return linked;
+    return undo.Kept(LinkToInputs(positioned, iInputs));
 }
 
 HRESULT Ext::GetPositionMode(int& o)

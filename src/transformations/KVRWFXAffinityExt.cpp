@@ -4,9 +4,9 @@
 #include "KVRPlane.h"
 #include "KVRPoint.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylTransfoBodies.h"
 #include "KVRPylTransfoMath.h"
-#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRWFXGeoServices.h"
 
@@ -79,11 +79,12 @@ template <class Write> HRESULT WriteRatios(const Ext* ext, Write write)
     KVRISpecAttrKey* key = kRatio.Resolve(access.get());
     const KVRISpecAttrSet_var set = AttrSet(ext);
     if (!key || !set) return E_FAIL;
-    KVRPylUndo undo;
-    undo.Save(ext, kRatio, KVRPylUndo::Holds::Features);
+    Undo undo;
+    undo.Save(ext, kRatio, Held::Features);
     if (const HRESULT hr = set->ClearValue(key); FAILED(hr)) return hr;
     for (int i = 1; i <= 3; ++i)
-        if (const HRESULT hr = write(set.get(), key, i, undo); FAILED(hr)) return undo.PutBack(hr);
+        if (const HRESULT hr = write(set.get(), key, i, undo); FAILED(hr)) return hr;
+    undo.Keep();
     return S_OK;
 }
 } // namespace
@@ -91,7 +92,7 @@ template <class Write> HRESULT WriteRatios(const Ext* ext, Write write)
 HRESULT Ext::SetRatioValues(double iX, double iY, double iZ)
 {
     const double values[] = {iX, iY, iZ};
-    return WriteRatios(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int i, KVRPylUndo& undo) {
+    return WriteRatios(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int i, Undo& undo) {
         const HRESULT hr = set->SetRealValue(key, values[i - 1], i, "");
         // Each ratio is a new parameter, the list having been emptied.
         if (SUCCEEDED(hr)) undo.Made(set->GetSpecObject(key, i));
@@ -102,7 +103,7 @@ HRESULT Ext::SetRatioValues(double iX, double iY, double iZ)
 HRESULT Ext::SetRatios(KVRIKpvParm_var iX, KVRIKpvParm_var iY, KVRIKpvParm_var iZ)
 {
     const KVRIKpvParm_var* ratios[] = {&iX, &iY, &iZ};
-    return WriteRatios(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int i, KVRPylUndo&) {
+    return WriteRatios(this, [&](KVRISpecAttrSet* set, KVRISpecAttrKey* key, int i, Undo&) {
         return set->SetSpecObject(key, KVRISpecObject_var(*ratios[i - 1]), 0);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "KVRBody.h"
 #include "KVRPylAttr.h"
-#include "KVRPylUndo.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylUtilitiesBody.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXOrientExt, KVRIWFXOrient, TypeOfClass_CodeExtension,
@@ -16,17 +16,17 @@ using Ext = KVRWFXOrientExt;
 // cleared, the former element comes back.
 HRESULT Ext::SetToOrient(const KVRISpecObject_var& iElement)
 {
-    KVRPylUndo undo;
-    undo.SaveByName(this, "ToOrient", KVRPylUndo::Holds::Feature);
+    Undo undo;
+    undo.SaveByName(this, "ToOrient", Held::Feature);
     const HRESULT written = SetFeatureByName(this, "ToOrient", iElement);
     if (FAILED(written)) return written;
     KVRISpecObject_var refPoint;
     if (SUCCEEDED(GetFeatureByName(this, "RefPoint", refPoint)) && refPoint) {
         const KVRBody_var body = KVRPylUtilitiesBody::GetBodyFromSpec(iElement);
         if (body && body->CountDomains() > 1)
-            if (const HRESULT hr = SetRefPoint(KVRISpecObject_var()); FAILED(hr)) return undo.PutBack(hr);
+            if (const HRESULT hr = SetRefPoint(KVRISpecObject_var()); FAILED(hr)) return hr;
     }
-    return written;
+    return undo.Kept(written);
 }
 
 HRESULT Ext::GetToOrient(KVRISpecObject_var& o) { return GetFeatureByName(this, "ToOrient", o); }

@@ -9,8 +9,8 @@
 #include "KVRMathTransformation.h"
 #include "KVRPoint.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylTransfoMath.h"
-#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRWFXGeoServices.h"
 
@@ -308,7 +308,7 @@ HRESULT Ext::GetPosiElement(Element kind, int index, KVRISpecObject_var& oElemen
     return oElement ? S_OK : E_FAIL;
 }
 
-HRESULT Ext::SetPosiElement(Element kind, const KVRISpecObject_var& element, int index, KVRPylUndo& undo)
+HRESULT Ext::SetPosiElement(Element kind, const KVRISpecObject_var& element, int index, Undo& undo)
 {
     const ElementRow& row = RowOf(kind);
     KVRISpecAttrKey* k = nullptr;
@@ -330,8 +330,8 @@ HRESULT Ext::SetPosiElement(Element kind, const KVRISpecObject_var& element, int
         });
 
     // The list first: a refused edit sets no bits, and refused bits take the edit back.
-    undo.Save(this, row.list, KVRPylUndo::Holds::Features);
-    undo.Save(this, kMode, KVRPylUndo::Holds::Integer);
+    undo.Save(this, row.list, Held::Features);
+    undo.Save(this, kMode, Held::Integer);
     const HRESULT edited = Apply(set.get(), k, step, element);
     if (FAILED(edited)) return edited;
     const HRESULT written = WriteMode((mode & ~(row.swapBit | row.sharedBit)) | BitsOf(step.next, row));
@@ -508,12 +508,11 @@ HRESULT Ext::SetSwapAxesPosi(int iSwap, int iIndex)
     const int count = access->GetValueCount(k);
     if (count == 0 && iIndex == 2) {
         // Index 1 gets its default first, so the entry lands at position 2; alone it goes again.
-        KVRPylUndo undo;
-        undo.Save(this, kSwaps, KVRPylUndo::Holds::Integers);
+        Undo undo;
+        undo.Save(this, kSwaps, Held::Integers);
         const HRESULT first = access->SetInteger(k, 0, 0);
         if (FAILED(first)) return first;
-        const HRESULT second = access->SetInteger(k, iSwap, 0);
-        return FAILED(second) ? undo.PutBack(second) : second;
+        return undo.Kept(access->SetInteger(k, iSwap, 0));
     }
     return access->SetInteger(k, iSwap, iIndex == count + 1 ? 0 : iIndex);
 }
@@ -536,9 +535,8 @@ HRESULT Ext::SetPointPosi(KVRISpecObject_var i, int iIndex)
         KVRISpecObject_var inputs;
         if (!(current == i) && SUCCEEDED(GetPositioningInputs(inputs))) inputs->SetUpdateFlag(0);
     }
-    KVRPylUndo undo;
-    const HRESULT hr = SetPosiElement(Element::Point, i, iIndex, undo);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    Undo undo;
+    return undo.Kept(SetPosiElement(Element::Point, i, iIndex, undo));
 }
 
 HRESULT Ext::GetDirectionPosi(KVRIWFXDirection_var& o) { return GetDirectionPosi(o, 1); }
@@ -558,14 +556,14 @@ HRESULT Ext::SetDirectionPosi(KVRIWFXDirection_var i) { return SetDirectionPosi(
 HRESULT Ext::SetDirectionPosi(KVRIWFXDirection_var i, int iIndex)
 {
     if (!IsElementIndex(iIndex)) return E_FAIL;
-    KVRPylUndo undo;
-    undo.Save(this, kInitialDirCompMode, KVRPylUndo::Holds::Integer);
+    Undo undo;
+    undo.Save(this, kInitialDirCompMode, Held::Integer);
     const HRESULT set = SetPosiElement(Element::Direction, KVRISpecObject_var(i), iIndex, undo);
-    if (FAILED(set)) return undo.PutBack(set);
-    if (iIndex != 1 || !i) return set;
+    if (FAILED(set)) return set;
+    if (iIndex != 1 || !i) return undo.Kept(set);
     HRESULT result = E_FAIL;
     KVRRunInFrame([&] { result = i->IsDefined() ? SetInitialDirCompMode(2) : set; });
-    return FAILED(result) ? undo.PutBack(result) : result;
+    return undo.Kept(result);
 }
 
 HRESULT Ext::GetFirstPositionedAxis(KVRMathAxis& o) { return ComputePositionedAxis(o, 1); }

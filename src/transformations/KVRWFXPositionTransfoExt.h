@@ -7,7 +7,9 @@
 #include "KVRIWFXPositionTransfo.h"
 #include "KVRPylExtension.h"
 
-class KVRPylUndo;
+namespace KVRPylAttr {
+class Undo;
+}
 
 class KVRWFXPositionTransfoExt : public KVRIWFXPositionTransfo {
     KVRPYL_DECLARE_EXTENSION(KVRWFXPositionTransfoExt)
@@ -26,8 +28,9 @@ private:
     // The element an index (1 or 2) reads through the kind's bits; E_FAIL when there is none.
     HRESULT GetPosiElement(Element kind, int index, KVRISpecObject_var& oElement);
     // One transition of the kind's state machine: the list edit first, then the bits, both saved in
-    // `undo` before they are written; the first refusal is returned for the caller to put back.
-    HRESULT SetPosiElement(Element kind, const KVRISpecObject_var& element, int index, KVRPylUndo& undo);
+    // `undo` before they are written; the first refusal is returned, `undo` taking the edit back.
+    HRESULT SetPosiElement(Element kind, const KVRISpecObject_var& element, int index,
+                           KVRPylAttr::Undo& undo);
     // The list position an index reaches under the current owner; 0 when refused.
     int MapLengthIndex(int index);
     int MapAngleIndex(int index);

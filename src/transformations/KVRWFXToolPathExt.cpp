@@ -2,8 +2,8 @@
 
 #include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
-#include "KVRPylUndo.h"
 #include "KVRPylUtilitiesServices.h"
 
 #include <array>
@@ -106,14 +106,13 @@ int StoredPointCount(KVRISpecAttrSet* set, KVRISpecAttrKey* firstList)
 
 // Everything a point or corner edit may write, saved before its first write: the five point lists,
 // the flags and the six corner lists (a named list the edit adds goes again when it is put back).
-void SaveMotion(KVRPylUndo& undo, const KVRISpecObject_var& bodyMotion)
+void SaveMotion(Undo& undo, const KVRISpecObject_var& bodyMotion)
 {
-    using Holds = KVRPylUndo::Holds;
     for (const Key& list : kPointLists)
-        undo.Save(bodyMotion.get(), list, Holds::Features);
-    undo.SaveByName(bodyMotion.get(), kCornerDef, Holds::Integers);
+        undo.Save(bodyMotion.get(), list, Held::Features);
+    undo.SaveByName(bodyMotion.get(), kCornerDef, Held::Integers);
     for (const char* name : kCornerLists)
-        undo.SaveByName(bodyMotion.get(), name, Holds::Features);
+        undo.SaveByName(bodyMotion.get(), name, Held::Features);
 }
 
 } // namespace
@@ -204,21 +203,22 @@ HRESULT Ext::SetMotionType(const int& iType)
     const KVRISpecAttrSet_var set = AttrSet(this);
     KVRISpecAttrKey* bodyKey = access ? kBodyMotion.Resolve(access.get()) : nullptr;
     // A body motion the tool path cannot hold would belong to no one.
-    KVRPylUndo undo;
-    undo.Save(this, kBodyMotion, KVRPylUndo::Holds::Feature);
+    Undo undo;
+    undo.Save(this, kBodyMotion, Held::Feature);
     undo.Made(made);
-    if (!bodyKey || !set) return undo.PutBack(E_FAIL);
-    if (const HRESULT hr = set->SetSpecObject(bodyKey, made, 0); FAILED(hr)) return undo.PutBack(hr);
+    if (!bodyKey || !set) return E_FAIL;
+    if (const HRESULT hr = set->SetSpecObject(bodyKey, made, 0); FAILED(hr)) return hr;
     // The body motion in place comes back when the type cannot follow it.
-    if (const HRESULT hr = SetInteger(this, kMotionType, iType); FAILED(hr)) return undo.PutBack(hr);
+    if (const HRESULT hr = SetInteger(this, kMotionType, iType); FAILED(hr)) return hr;
+    undo.Keep();
     return S_OK;
 }
 
-KVRISpecObject_var Ext::EnterMotion(int type, KVRPylUndo& undo)
+KVRISpecObject_var Ext::EnterMotion(int type, Undo& undo)
 {
     const KVRISpecObject_var before = BodyMotion();
-    undo.Save(this, kMotionType, KVRPylUndo::Holds::Integer);
-    undo.Save(this, kBodyMotion, KVRPylUndo::Holds::Feature);
+    undo.Save(this, kMotionType, Held::Integer);
+    undo.Save(this, kBodyMotion, Held::Feature);
     if (FAILED(SetMotionType(type))) return {};
     KVRISpecObject_var bodyMotion = BodyMotion();
     if (bodyMotion != before) undo.Made(bodyMotion);
@@ -238,15 +238,14 @@ HRESULT Ext::GetAxisSystems(KVRListValKVRISpecObject_var& oAxes)
 HRESULT Ext::SetAxisSystem(const KVRISpecObject_var& iAxis, const int& iPosition)
 {
     if (!iAxis) return E_FAIL;
-    KVRPylUndo undo;
+    Undo undo;
     const KVRISpecObject_var bodyMotion = EnterMotion(4, undo);
-    if (!bodyMotion) return undo.PutBack(E_FAIL);
+    if (!bodyMotion) return E_FAIL;
     const KVRISpecAttrAccess_var access = Access(bodyMotion.get());
     KVRISpecAttrKey* key = access ? kAxes.Resolve(access.get()) : nullptr;
     const KVRISpecAttrSet_var set = AttrSet(bodyMotion.get());
-    if (!key || !set) return undo.PutBack(E_FAIL);
-    const HRESULT hr = set->SetSpecObject(key, iAxis, iPosition);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    if (!key || !set) return E_FAIL;
+    return undo.Kept(set->SetSpecObject(key, iAxis, iPosition));
 }
 
 // Position 0 removes them all; the motion type is neither tested nor switched.
@@ -271,11 +270,10 @@ HRESULT Ext::GetMotionCurve(KVRISpecObject_var& oCurve)
 // Enters the curve motion first; a null curve is written as it comes.
 HRESULT Ext::SetMotionCurve(const KVRISpecObject_var& iCurve)
 {
-    KVRPylUndo undo;
+    Undo undo;
     const KVRISpecObject_var bodyMotion = EnterMotion(5, undo);
-    if (!bodyMotion) return undo.PutBack(E_FAIL);
-    const HRESULT hr = SetFeature(bodyMotion.get(), kCurve, iCurve);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    if (!bodyMotion) return E_FAIL;
+    return undo.Kept(SetFeature(bodyMotion.get(), kCurve, iCurve));
 }
 
 // --- parameter motion: base axis and points ---
@@ -340,19 +338,18 @@ HRESULT Ext::InsertMotionParameters(const int& iPosition, const KVRIKpvParm_var&
     const int points = StoredPointCount(set.get(), firstKey);
     if (points < 0 || iPosition > points + 1) return E_FAIL;
 
-    KVRPylUndo undo;
+    Undo undo;
     SaveMotion(undo, bodyMotion);
-    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 0, true); FAILED(flagged))
-        return undo.PutBack(flagged);
+    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 0, true); FAILED(flagged)) return flagged;
     HRESULT hr = set->InsertValueAfter(firstKey, KVRISpecObject_var(iA), iPosition);
-    if (FAILED(hr)) return undo.PutBack(hr);
+    if (FAILED(hr)) return hr;
     for (std::size_t l = 1; l < kPointLists.size(); ++l) {
         KVRISpecAttrKey* key = kPointLists[l].Resolve(access.get());
         if (!key) continue;
         hr = set->InsertValueAfter(key, KVRISpecObject_var(*values[l]), iPosition);
-        if (FAILED(hr)) return undo.PutBack(hr);
+        if (FAILED(hr)) return hr;
     }
-    return hr;
+    return undo.Kept(hr);
 }
 
 // A point that becomes the first or the last one loses its corner with the removed point. The point
@@ -362,35 +359,35 @@ HRESULT Ext::RemoveMotionParameters(const int& iPosition)
     if (iPosition < 1) return E_FAIL;
     const KVRISpecObject_var bodyMotion = BodyMotion();
     if (!bodyMotion) return E_FAIL;
-    KVRPylUndo undo;
+    Undo undo;
     SaveMotion(undo, bodyMotion);
     // A point without corner has none to lose.
     const auto dropCorner = [&](int position) {
         const int rank = RemovableCornerRank(position);
         return rank > 0 ? EraseCorner(bodyMotion, position, rank) : S_OK;
     };
-    if (const HRESULT hr = dropCorner(iPosition); FAILED(hr)) return undo.PutBack(hr);
+    if (const HRESULT hr = dropCorner(iPosition); FAILED(hr)) return hr;
     KVRISpecObject_var axis;
     int n = 0;
     KVRListValKVRBaseUnknown_var values;
     GetMotionParameters(axis, n, values);
     const HRESULT neighbour = iPosition == 1 ? dropCorner(2) : iPosition == n ? dropCorner(n - 1) : S_OK;
-    if (FAILED(neighbour)) return undo.PutBack(neighbour);
+    if (FAILED(neighbour)) return neighbour;
 
     if (const KVRISpecAttrAccess_var access{bodyMotion})
         if (const KVRISpecAttrKey_var flags = FindKey(access.get(), kCornerDef))
             if (iPosition <= access->GetValueCount(flags.get())) {
                 const KVRISpecAttrSet_var set{bodyMotion};
                 const HRESULT hr = set ? set->RemoveValueAt(flags.get(), iPosition) : E_FAIL;
-                if (FAILED(hr)) return undo.PutBack(hr);
+                if (FAILED(hr)) return hr;
             }
 
     HRESULT hr = E_FAIL;
     for (const Key& list : kPointLists) {
         hr = RemoveAt(bodyMotion.get(), list, iPosition, NullKeyFails());
-        if (FAILED(hr)) return undo.PutBack(hr);
+        if (FAILED(hr)) return hr;
     }
-    return hr;
+    return undo.Kept(hr);
 }
 
 // --- corners ---
@@ -497,16 +494,15 @@ HRESULT Ext::SetCorner(const int& iPosition, const KVRIKpvParm_var& iDP1, const 
     if (FAILED(GetCornerRank(iPosition, rank, flags, corners))) return E_FAIL;
     if (flags[iPosition] == 1 || rank > corners + 1) return E_FAIL;
 
-    KVRPylUndo undo;
+    Undo undo;
     SaveMotion(undo, bodyMotion);
-    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 1, false); FAILED(flagged))
-        return undo.PutBack(flagged);
+    if (const HRESULT flagged = SetCornerDefEntry(iPosition, 1, false); FAILED(flagged)) return flagged;
     HRESULT hr = E_FAIL;
     for (std::size_t l = 0; l < kCornerLists.size(); ++l) {
         hr = InsertCornerPair(bodyMotion, kCornerLists[l], *values[2 * l], *values[2 * l + 1], 2 * rank - 1);
-        if (FAILED(hr)) return undo.PutBack(hr);
+        if (FAILED(hr)) return hr;
     }
-    return hr;
+    return undo.Kept(hr);
 }
 
 HRESULT Ext::RemoveCorner(const int& iPosition)
@@ -515,10 +511,9 @@ HRESULT Ext::RemoveCorner(const int& iPosition)
     if (!bodyMotion) return E_FAIL;
     const int rank = RemovableCornerRank(iPosition);
     if (rank < 1) return E_FAIL;
-    KVRPylUndo undo;
+    Undo undo;
     SaveMotion(undo, bodyMotion);
-    const HRESULT hr = EraseCorner(bodyMotion, iPosition, rank);
-    return FAILED(hr) ? undo.PutBack(hr) : hr;
+    return undo.Kept(EraseCorner(bodyMotion, iPosition, rank));
 }
 
 int Ext::RemovableCornerRank(int position)

@@ -8,7 +8,9 @@
 #include "KVRIWFXToolPath.h"
 #include "KVRPylExtension.h"
 
-class KVRPylUndo;
+namespace KVRPylAttr {
+class Undo;
+}
 
 class KVRWFXToolPathExt : public KVRIWFXToolPath {
     KVRPYL_DECLARE_EXTENSION(KVRWFXToolPathExt)
@@ -32,7 +34,7 @@ private:
     HRESULT EraseCorner(const KVRISpecObject_var& bodyMotion, int position, int rank);
     // The motion type `type` entered (SetMotionType), with what it replaces saved in `undo`; the body
     // motion it then has, null when it could not be entered.
-    KVRISpecObject_var EnterMotion(int type, KVRPylUndo& undo);
+    KVRISpecObject_var EnterMotion(int type, KVRPylAttr::Undo& undo);
 };
 
 KVRPYL_DECLARE_BOA_CREATOR(KVRIWFXToolPath, KVRWFXToolPathExt)

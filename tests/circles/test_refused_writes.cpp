@@ -9,7 +9,7 @@
 #include "KVRIWFXCircleCenterTangent.h"
 #include "KVRIWFXCircleCtrRad.h"
 #include "KVRPlatformTestCircles.h"
-#include "KVRRefusedWrites.h"
+#include "KVRRefusedEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,6 @@ constexpr int k3Points = 3;
 constexpr int kBitangentRad = 4;
 constexpr int kCenterTangent = 7;
 constexpr int kExplicit = 30;
-
-using Scene = KVRRefusedScene;
 
 class CircleRefusedWritesTest : public KVRCircleKindFixture {
 protected:
@@ -56,7 +54,18 @@ protected:
     // A circle of the centre-and-radius kind about to become a three-point one: its old type object
     // aggregates the input the switch moves, before another child, and primes the flag the switch
     // writes.
-    Scene KindSwitch(int kind, const char* refused)
+    KVRRefusedEdit NormalPlane(const char* planted, double value, const char* refused);
+    // The second direction of a centre-and-radius circle set to (0, 1, 0).
+    static KVRRefusedEdit SecondDirection(const KVRKindCircle& made)
+    {
+        return KVRRefusedEdit{
+            .call =
+                [circle = made.circle] {
+                    return KVRIWFXCircleCtrRad_var(circle)->SetSecondDirection({0.0, 1.0, 0.0});
+                },
+            .watched = {{made.typeObject, {"SecondDirection"}}}};
+    }
+    KVRRefusedEdit KindSwitch(int kind, const char* refused)
     {
         const KVRISpecObject_var circle = Make("WFXCircle", "Switched");
         const KVRISpecObject_var old = Make("WFXCircleCtrRad", "Old");
@@ -85,10 +94,13 @@ protected:
             return names;
         };
         auto before = std::make_shared<std::string>(children());
-        return {{{circle, {"Type", "TypeObject", "AxisComputation"}}},
+        return KVRRefusedEdit{
+            .call =
                 [circle, kind, inputs, positions] {
                     return KVRIWFXCircle_var(circle)->SetType(kind, inputs.get(), positions.get());
                 },
+            .watched = {{circle, {"Type", "TypeObject", "AxisComputation"}}},
+            .after =
                 [old, point, positions, children, before] {
                     EXPECT_TRUE(KVRPlatformTest::Owner(point) == old) << "the input is moved back";
                     EXPECT_EQ(children(), *before) << "to its place";
@@ -98,22 +110,34 @@ protected:
     }
 };
 
+// The normal plane of a bitangent-radius circle set to (0, 0, 1), one component planted and a later
+// one refused.
+KVRRefusedEdit CircleRefusedWritesTest::NormalPlane(const char* planted, double value, const char* refused)
+{
+    const KVRKindCircle made = Circle(kBitangentRad);
+    KVRPlatformTest::PlantReal(made.typeObject, planted, value);
+    KVRPlatformTest::SetRefuseWrites(made.typeObject, refused, true);
+    return KVRRefusedEdit{.call =
+                              [circle = made.circle] {
+                                  return KVRIWFXCircleBitangentRadius_var(circle)->SetNormalPlane(0.0, 0.0,
+                                                                                                  1.0);
+                              },
+                          .watched = {{made.typeObject, {"NormalPlaneX", "NormalPlaneY", "NormalPlaneZ"}}}};
+}
+
 TEST_F(CircleRefusedWritesTest, EachCallFailsAndLeavesTheStoredStateAsItWas)
 {
-    const struct {
-        const char* what;
-        HRESULT hr;
-        std::function<Scene()> arrange;
-    } rows[] = {
-        {"SetAngles: the end angle refused on a circle without angles", E_FAIL,
+    const std::vector<KVRRefusedEditRow> rows = {
+        {"SetAngles: the end angle refused on a circle without angles",
          [this] {
              const KVRISpecObject_var circle = Make("WFXCircle");
              KVRPlatformTest::SetRefuseWritesFrom(circle, "Angle", 2);
              const KVRIKpvParm_var start = Angle(10.0, "Start"), end = Angle(80.0, "End");
-             return Scene{{{circle, {"Angle"}}},
-                          [circle, start, end] { return KVRIWFXCircle_var(circle)->SetAngles(start, end); }};
+             return KVRRefusedEdit{
+                 .call = [circle, start, end] { return KVRIWFXCircle_var(circle)->SetAngles(start, end); },
+                 .watched = {{circle, {"Angle"}}}};
          }},
-        {"SetAngles: the end angle refused over a stored pair", E_FAIL,
+        {"SetAngles: the end angle refused over a stored pair",
          [this] {
              const KVRISpecObject_var circle = Make("WFXCircle");
              KVRPlatformTest::PlantEmptyList(circle, "Angle");
@@ -121,83 +145,71 @@ TEST_F(CircleRefusedWritesTest, EachCallFailsAndLeavesTheStoredStateAsItWas)
              KVRPlatformTest::PlantObject(circle, "Angle", Angle(90.0, "OldEnd"));
              KVRPlatformTest::SetRefuseWritesFrom(circle, "Angle", 2);
              const KVRIKpvParm_var start = Angle(10.0, "Start"), end = Angle(80.0, "End");
-             return Scene{{{circle, {"Angle"}}},
-                          [circle, start, end] { return KVRIWFXCircle_var(circle)->SetAngles(start, end); }};
+             return KVRRefusedEdit{
+                 .call = [circle, start, end] { return KVRIWFXCircle_var(circle)->SetAngles(start, end); },
+                 .watched = {{circle, {"Angle"}}}};
          }},
-        {"SetAngles: the angles refused", E_FAIL,
+        {"SetAngles: the angles refused",
          [this] {
              const KVRISpecObject_var circle = Make("WFXCircle");
              KVRPlatformTest::SetRefuseWrites(circle, "Angle", true);
-             return Scene{{{circle, {"Angle"}}},
-                          [circle] { return KVRIWFXCircle_var(circle)->SetAngles(nullptr, nullptr); }};
+             return KVRRefusedEdit{
+                 .call = [circle] { return KVRIWFXCircle_var(circle)->SetAngles(nullptr, nullptr); },
+                 .watched = {{circle, {"Angle"}}}};
          }},
-        {"SetAngles: no attribute access", E_FAIL,
+        {"SetAngles: no attribute access",
          [this] {
              const KVRISpecObject_var circle = Make("WFXCircle");
              KVRPlatformTest::SetNoAttrAccess(circle, true);
-             return Scene{{{circle, {"Angle"}}},
-                          [circle] { return KVRIWFXCircle_var(circle)->SetAngles(nullptr, nullptr); }};
+             return KVRRefusedEdit{
+                 .call = [circle] { return KVRIWFXCircle_var(circle)->SetAngles(nullptr, nullptr); },
+                 .watched = {{circle, {"Angle"}}}};
          }},
-        {"SetType: the new type object refused", E_FAIL,
-         [this] { return KindSwitch(k3Points, "TypeObject"); }},
-        {"SetType: the new kind refused", E_FAIL, [this] { return KindSwitch(k3Points, "Type"); }},
-        {"SetType to the explicit kind: the type object refused, nothing reset", E_FAIL,
+        {"SetType: the new type object refused", [this] { return KindSwitch(k3Points, "TypeObject"); }},
+        {"SetType: the new kind refused", [this] { return KindSwitch(k3Points, "Type"); }},
+        {"SetType to the explicit kind: the type object refused, nothing reset",
          [this] { return KindSwitch(kExplicit, "TypeObject"); }},
-        {"SetType: no attribute access", E_FAIL, [this] { return KindSwitch(k3Points, nullptr); }},
-        {"SetNormalPlane: Y refused after X", E_FAIL,
-         [this] {
-             const KVRKindCircle made = Circle(kBitangentRad);
-             KVRPlatformTest::PlantReal(made.typeObject, "NormalPlaneX", 0.5);
-             KVRPlatformTest::SetRefuseWrites(made.typeObject, "NormalPlaneY", true);
-             return Scene{{{made.typeObject, {"NormalPlaneX", "NormalPlaneY", "NormalPlaneZ"}}},
-                          [circle = made.circle] {
-                              return KVRIWFXCircleBitangentRadius_var(circle)->SetNormalPlane(0.0, 0.0, 1.0);
-                          }};
-         }},
-        {"SetNormalPlane: Z refused after X and Y", E_FAIL,
-         [this] {
-             const KVRKindCircle made = Circle(kBitangentRad);
-             KVRPlatformTest::PlantReal(made.typeObject, "NormalPlaneY", -1.0);
-             KVRPlatformTest::SetRefuseWrites(made.typeObject, "NormalPlaneZ", true);
-             return Scene{{{made.typeObject, {"NormalPlaneX", "NormalPlaneY", "NormalPlaneZ"}}},
-                          [circle = made.circle] {
-                              return KVRIWFXCircleBitangentRadius_var(circle)->SetNormalPlane(0.0, 0.0, 1.0);
-                          }};
-         }},
-        {"SetNormalPlane: no type object", E_FAIL,
+        {"SetType: no attribute access", [this] { return KindSwitch(k3Points, nullptr); }},
+        {"SetNormalPlane: Y refused after X",
+         [this] { return NormalPlane("NormalPlaneX", 0.5, "NormalPlaneY"); }},
+        {"SetNormalPlane: Z refused after X and Y",
+         [this] { return NormalPlane("NormalPlaneY", -1.0, "NormalPlaneZ"); }},
+        {"SetNormalPlane: no type object",
          [this] {
              const KVRISpecObject_var circle = Bare();
-             return Scene{{{circle, {"TypeObject"}}}, [circle] {
-                              return KVRIWFXCircleBitangentRadius_var(circle)->SetNormalPlane(0.0, 0.0, 1.0);
-                          }};
+             return KVRRefusedEdit{.call =
+                                       [circle] {
+                                           return KVRIWFXCircleBitangentRadius_var(circle)->SetNormalPlane(
+                                               0.0, 0.0, 1.0);
+                                       },
+                                   .watched = {{circle, {"TypeObject"}}}};
          }},
-        {"SetSecondDirection: the second component refused, none stored before", E_FAIL,
+        {"SetSecondDirection: the second component refused, none stored before",
          [this] {
              const KVRKindCircle made = Circle(kCtrRad);
              KVRPlatformTest::SetRefuseWritesFrom(made.typeObject, "SecondDirection", 2);
-             return Scene{{{made.typeObject, {"SecondDirection"}}}, [circle = made.circle] {
-                              return KVRIWFXCircleCtrRad_var(circle)->SetSecondDirection({0.0, 1.0, 0.0});
-                          }};
+             return SecondDirection(made);
          }},
-        {"SetSecondDirection: the direction refused over a stored one", E_FAIL,
+        {"SetSecondDirection: the direction refused over a stored one",
          [this] {
              const KVRKindCircle made = Circle(kCtrRad);
              KVRPlatformTest::PlantEmptyList(made.typeObject, "SecondDirection");
              for (const double c : {0.0, 0.0, 1.0})
                  KVRPlatformTest::PlantReal(made.typeObject, "SecondDirection", c, 0);
              KVRPlatformTest::SetRefuseWrites(made.typeObject, "SecondDirection", true);
-             return Scene{{{made.typeObject, {"SecondDirection"}}}, [circle = made.circle] {
-                              return KVRIWFXCircleCtrRad_var(circle)->SetSecondDirection({0.0, 1.0, 0.0});
-                          }};
+             return SecondDirection(made);
          }},
-        {"SetSecondDirection: no type object", E_FAIL,
+        {"SetSecondDirection: no type object",
          [this] {
              const KVRISpecObject_var circle = Bare();
-             return Scene{{{circle, {"TypeObject"}}}, [circle] {
-                              return KVRIWFXCircleCtrRad_var(circle)->SetSecondDirection({0.0, 1.0, 0.0});
-                          }};
+             return KVRRefusedEdit{
+                 .call =
+                     [circle] {
+                         return KVRIWFXCircleCtrRad_var(circle)->SetSecondDirection({0.0, 1.0, 0.0});
+                     },
+                 .watched = {{circle, {"TypeObject"}}}};
          }},
-        {"SetRadius: the radius mode refused after the literal", E_FAIL,
+        {"SetRadius: the radius mode refused after the literal",
          [this] {
              const KVRKindCircle made = Circle(kCtrRad);
              KVRPlatformTest::PlantObject(made.typeObject, "Radius",
@@ -205,63 +217,68 @@ TEST_F(CircleRefusedWritesTest, EachCallFailsAndLeavesTheStoredStateAsItWas)
              KVRPlatformTest::PlantBoolean(made.typeObject, "DiameterMode", true);
              KVRPlatformTest::SetRefuseWrites(made.typeObject, "DiameterMode", true);
              const KVRIKpvParm_var radius = factory_->CreateLengthLiteral(2.0, "Radius");
-             return Scene{{{made.typeObject, {"Radius", "DiameterMode"}}}, [circle = made.circle, radius] {
-                              return KVRIWFXCircleCtrRad_var(circle)->SetRadius(radius);
-                          }};
+             return KVRRefusedEdit{
+                 .call = [circle = made.circle,
+                          radius] { return KVRIWFXCircleCtrRad_var(circle)->SetRadius(radius); },
+                 .watched = {{made.typeObject, {"Radius", "DiameterMode"}}}};
          }},
-        {"SetAxisComputation on: the flag refused after the lines were made", E_FAIL,
+        {"SetAxisComputation on: the flag refused after the lines were made",
          [this] {
              const KVRISpecObject_var circle = Circled(true);
              KVRPlatformTest::SetRefuseWrites(circle, "AxisComputation", true);
-             return Scene{{{circle, {"Axes", "AxisComputation"}}},
-                          [circle] { return KVRIWFXCircle_var(circle)->SetAxisComputation(TRUE); }};
+             return KVRRefusedEdit{
+                 .call = [circle] { return KVRIWFXCircle_var(circle)->SetAxisComputation(TRUE); },
+                 .watched = {{circle, {"Axes", "AxisComputation"}}}};
          }},
-        {"SetAxisComputation off: the flag refused after the lines were taken out", E_FAIL,
+        {"SetAxisComputation off: the flag refused after the lines were taken out",
          [this] {
              const KVRISpecObject_var circle = Circled(true);
              KVRIWFXCircle_var(circle)->SetAxisComputation(TRUE);
              KVRPlatformTest::SetRefuseWrites(circle, "AxisComputation", true);
-             return Scene{{{circle, {"Axes", "AxisComputation"}}},
-                          [circle] { return KVRIWFXCircle_var(circle)->SetAxisComputation(FALSE); }};
+             return KVRRefusedEdit{
+                 .call = [circle] { return KVRIWFXCircle_var(circle)->SetAxisComputation(FALSE); },
+                 .watched = {{circle, {"Axes", "AxisComputation"}}}};
          }},
-        {"SetDirection: the direction refused after the lines were made", E_FAIL,
+        {"SetDirection: the direction refused after the lines were made",
          [this] {
              const KVRISpecObject_var circle = Circled(false);
              KVRIWFXCircle_var(circle)->SetAxisComputation(TRUE);
              KVRPlatformTest::SetRefuseWrites(circle, "Direction", true);
              const KVRIWFXDirection_var direction = Direction();
-             return Scene{{{circle, {"Axes", "Direction"}}},
-                          [circle, direction] { return KVRIWFXCircle_var(circle)->SetDirection(direction); }};
+             return KVRRefusedEdit{
+                 .call = [circle, direction] { return KVRIWFXCircle_var(circle)->SetDirection(direction); },
+                 .watched = {{circle, {"Axes", "Direction"}}}};
          }},
-        {"SetCenterComputation on: the flag refused after the point was made", E_FAIL,
+        {"SetCenterComputation on: the flag refused after the point was made",
          [this] {
              const KVRISpecObject_var circle = Circled(false);
              KVRPlatformTest::SetRefuseWrites(circle, "CenterComputation", true);
-             return Scene{{{circle, {"ComputedCenter", "CenterComputation"}}},
-                          [circle] { return KVRIWFXCircle_var(circle)->SetCenterComputation(TRUE); }};
+             return KVRRefusedEdit{
+                 .call = [circle] { return KVRIWFXCircle_var(circle)->SetCenterComputation(TRUE); },
+                 .watched = {{circle, {"ComputedCenter", "CenterComputation"}}}};
          }},
-        {"SetCenterComputation off: the flag refused after the point was taken out", E_FAIL,
+        {"SetCenterComputation off: the flag refused after the point was taken out",
          [this] {
              const KVRISpecObject_var circle = Circled(false);
              KVRIWFXCircle_var(circle)->SetCenterComputation(TRUE);
              KVRPlatformTest::SetRefuseWrites(circle, "CenterComputation", true);
-             return Scene{{{circle, {"ComputedCenter", "CenterComputation"}}},
-                          [circle] { return KVRIWFXCircle_var(circle)->SetCenterComputation(FALSE); }};
+             return KVRRefusedEdit{
+                 .call = [circle] { return KVRIWFXCircle_var(circle)->SetCenterComputation(FALSE); },
+                 .watched = {{circle, {"ComputedCenter", "CenterComputation"}}}};
          }},
-        {"InvertOrientation of the centre and tangent: the tangent orientation refused", E_FAIL,
+        {"InvertOrientation of the centre and tangent: the tangent orientation refused",
          [this] {
              const KVRKindCircle made = Circle(kCenterTangent);
              KVRPlatformTest::PlantInteger(made.typeObject, "IndexSol", 2);
              KVRPlatformTest::SetRefuseWrites(made.typeObject, "TangentOrientation", true);
-             return Scene{{{made.typeObject, {"Orientation", "TangentOrientation"}}}, [circle = made.circle] {
-                              return KVRIWFXCircleCenterTangent_var(circle)->InvertOrientation();
-                          }};
+             return KVRRefusedEdit{.call =
+                                       [circle = made.circle] {
+                                           return KVRIWFXCircleCenterTangent_var(circle)->InvertOrientation();
+                                       },
+                                   .watched = {{made.typeObject, {"Orientation", "TangentOrientation"}}}};
          }},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        KVRExpectLeftAsFound(container_, row.arrange(), row.hr);
-    }
+    KVRExpectRefused(container_, rows);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // containers whose entry lists hold a null value left by a removed feature.
 
 #include "KVRMultiSelFixture.h"
+#include "KVRRefusedEdit.h"
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -59,31 +59,11 @@ protected:
         plant_();
     }
 
-    // Every list of the container with its length, as stored.
-    std::string StateLine() const
+    // Every list of the container, as stored.
+    std::vector<KVRWatched> Lists() const
     {
-        std::ostringstream line;
-        for (const char* attr : {"MSList1", "MSList2", "Id_Part1", "Id_Part2"}) {
-            const Features ids = Ids(attr);
-            line << attr << "(" << ids.size() << "):";
-            for (const auto& id : ids)
-                line << " " << (id ? id->GetFeatureName().str() : std::string("null"));
-            line << "; ";
-        }
-        for (const char* attr : {"Status", "BodyIndex", "InfoInit"}) {
-            const std::vector<int> ints = Ints(attr);
-            line << attr << "(" << ints.size() << "):";
-            for (int v : ints)
-                line << " " << v;
-            line << "; ";
-        }
-        return line.str();
-    }
-
-    void Accept(const char* attr)
-    {
-        KVRPlatformTest::SetRefuseWrites(containerFeature_, attr, false);
-        KVRPlatformTest::SetRefuseWritesFrom(containerFeature_, attr, 0);
+        return {{containerFeature_,
+                 {"MSList1", "MSList2", "Id_Part1", "Id_Part2", "Status", "BodyIndex", "InfoInit"}}};
     }
 
     int SetCalls()
@@ -101,29 +81,32 @@ protected:
         std::function<HRESULT()> call;
     };
 
-    // Each row: refused, the call fails with the store's refusal, the state line and the invariant
-    // are as before and no operation was told anything; without the fault the same call succeeds and
-    // changes the container, so the row did reach the refused write's neighbourhood.
+    // Each row: refused, the call fails with the store's refusal, the container's lists and the
+    // invariant are as before, no feature is made or deleted and no operation was told anything;
+    // without the fault the same call succeeds and changes the container, so the row did reach the
+    // refused write's neighbourhood.
     void Check(const std::vector<Row>& rows)
     {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.method) + " with " + row.refused + " refused from " +
                          std::to_string(row.from));
             plant_();
-            const std::string before = StateLine();
             if (row.from == 0)
                 KVRPlatformTest::SetRefuseWrites(containerFeature_, row.refused, true);
             else
                 KVRPlatformTest::SetRefuseWritesFrom(containerFeature_, row.refused, row.from);
-            EXPECT_EQ(row.call(), E_FAIL);
-            Accept(row.refused);
-            EXPECT_EQ(StateLine(), before);
-            EXPECT_TRUE(InvariantHolds());
-            EXPECT_EQ(SetCalls(), 0) << "an operation was told a new input";
+            const auto accept = [this, &row] {
+                KVRPlatformTest::SetRefuseWrites(containerFeature_, row.refused, false);
+                KVRPlatformTest::SetRefuseWritesFrom(containerFeature_, row.refused, 0);
+                EXPECT_TRUE(InvariantHolds());
+                EXPECT_EQ(SetCalls(), 0) << "an operation was told a new input";
+            };
+            KVRExpectRefused(container_, {.call = row.call, .watched = Lists(), .after = accept});
 
             plant_();
+            const std::string before = KVRStateLine(Lists());
             EXPECT_EQ(row.call(), S_OK) << "without the fault";
-            EXPECT_NE(StateLine(), before);
+            EXPECT_NE(KVRStateLine(Lists()), before);
             for (auto& [feature, access] : operations_)
                 access->setCalls.clear();
         }
@@ -197,7 +180,8 @@ TEST_F(MultiSelRefusalTest, SingleInputEditsTakeBackWhatTheyWrote)
 TEST_F(MultiSelRefusalTest, PairEditsTakeBackWhatTheyWrote)
 {
     Pairs();
-    const auto addFirst = [&] { return ms_->AddPairedMultiSelElement(Element("a3"), 1); };
+    const KVRISpecObject_var a3 = Element("a3");
+    const auto addFirst = [&] { return ms_->AddPairedMultiSelElement(a3, 1); };
     const auto addSecond = [&] { return ms_->AddPairedMultiSelElement(b3_, 2); };
     const auto replace = [&] { return ms_->ReplaceMultiSelElement(b2_, b3_, 2); };
     const auto remove = [&] { return ms_->RemoveMultiSelElement(b1_, 2); };

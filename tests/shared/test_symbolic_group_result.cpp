@@ -5,7 +5,7 @@
 #include "KVRModuleFixture.h"
 #include "KVRPlatformTestGroupResult.h"
 #include "KVRPlatformTestMultiSel.h"
-#include "KVRStoredState.h"
+#include "KVRRefusedEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +266,7 @@ TEST_F(SymbolicGroupResultTest, ModeAndDimensionRevalidateTheDefault)
 TEST_F(SymbolicGroupResultTest, FailingEditsPutTheGroupBack)
 {
     const auto state = [this] {
-        return KVRStoredState(feature_, {"BuildMode", "ResultDimension", "DefaultSpec", "Refs"});
+        return KVRStateLine(feature_, {"BuildMode", "ResultDimension", "DefaultSpec", "Refs"});
     };
     const KVRISpecObject_var point = Make("WFXPoint", "pt");
     const struct {

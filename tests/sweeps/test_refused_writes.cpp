@@ -8,11 +8,11 @@
 #include "KVRIWFXSweepSegment.h"
 #include "KVRPlatformTestPositioning.h"
 #include "KVRPlatformTestSolutions.h"
+#include "KVRRefusedEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +22,6 @@ using namespace KVRPlatformTest;
 
 // A call that gives no result code.
 constexpr HRESULT kNoResult = S_FALSE;
-
-struct Watch {
-    KVRISpecObject_var feature;
-    std::vector<std::string> attributes;
-};
 
 class SweepRefusedWritesTest : public KVRExplicitSweepFixture {
 protected:
@@ -52,35 +47,6 @@ protected:
             p_[i] = nullptr;
         }
         KVRExplicitSweepFixture::TearDown();
-    }
-
-    // Each watched attribute: its state, its activity flag and every value, a parameter with its
-    // value and activity.
-    static std::string Line(const std::vector<Watch>& watched)
-    {
-        std::ostringstream out;
-        for (const Watch& w : watched)
-            for (const std::string& a : w.attributes) {
-                out << a << '=' << static_cast<int>(StateOf(w.feature, a)) << '/' << Activity(w.feature, a);
-                for (int i = 1; i <= Count(w.feature, a); ++i) {
-                    const KVRISpecObject_var o = Object(w.feature, a, i);
-                    out << ' ' << Integer(w.feature, a, i) << ':' << o.get();
-                    if (const KVRIKpvParm_var p{o}) {
-                        const KVRIParmValue_var v = p->GetValueObject();
-                        out << '(' << (v ? v->ToReal() : -1.0) << ',' << p->IsEnabled() << ','
-                            << p->IsInapplicable() << ')';
-                    }
-                }
-                out << "; ";
-            }
-        return out.str();
-    }
-    int LiveFeatures() const
-    {
-        int live = 0;
-        for (const auto& f : container_->Features())
-            if (!f->IsDeleted()) ++live;
-        return live;
     }
 
     KVRIWFXSweepCircle_var Circle() const { return KVRIWFXSweepCircle_var(circle_.sweep); }
@@ -144,7 +110,7 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
     // The attributes a row compares, on one feature.
     const auto on = [](const std::function<KVRISpecObject_var()>& feature,
                        std::vector<std::string> attributes) {
-        return [feature, attributes] { return std::vector<Watch>{{feature(), attributes}}; };
+        return [feature, attributes] { return std::vector<KVRWatched>{{feature(), attributes}}; };
     };
 
     const struct {
@@ -152,7 +118,7 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
         std::function<void()> plant;
         std::function<void(bool)> fault;
         std::function<HRESULT()> call;
-        std::function<std::vector<Watch>()> watched;
+        std::function<std::vector<KVRWatched>()> watched;
         HRESULT expected = E_FAIL;
         int made = 0; // features the call makes to stay
     } rows[] = {
@@ -163,7 +129,7 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
              return kNoResult;
          },
          [this] {
-             return std::vector<Watch>{{circle_.sweep, {"Type", "TypeObject"}}};
+             return std::vector<KVRWatched>{{circle_.sweep, {"Type", "TypeObject"}}};
          },
          kNoResult},
         {"relimiters, the second element refused",
@@ -237,7 +203,7 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
          refuse([this] { return Object(conic_.typeObject, "Guide", 1); }, "AngleLawType"),
          [this] { return Conic()->SetGuideAngles(e_[2], p_[0], p_[1], 2, 1); },
          [this] {
-             return std::vector<Watch>{
+             return std::vector<KVRWatched>{
                  {Object(conic_.typeObject, "Guide", 1), {"Guide", "Reference", "Angle", "AngleLawType"}}};
          }},
         // --- the line sweep ---
@@ -287,18 +253,19 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
          refuse([this] { return positioned_; }, "PositioningInputs"),
          [this] { return unspec_->SetPositionedProfile(positioned_); },
          [this] {
-             return std::vector<Watch>{{to_, {"PositionedProfile"}}, {positioned_, {"PositioningInputs"}}};
+             return std::vector<KVRWatched>{{to_, {"PositionedProfile"}},
+                                            {positioned_, {"PositioningInputs"}}};
          }},
         {"migration, the positioned profile's link refused", [this] { PlantLegacy(); },
          refuse([this] { return positioned_; }, "PositioningInputs"), [this] { return ReadProfile(); },
          [this] {
-             return std::vector<Watch>{{to_, {"PositioningInputs"}},
-                                       {positioned_, {"PositioningInputs", "Profile"}}};
+             return std::vector<KVRWatched>{{to_, {"PositioningInputs"}},
+                                            {positioned_, {"PositioningInputs", "Profile"}}};
          }},
         {"migration, the profile's move unreachable", [this] { PlantLegacy(); },
          unresolvable("WFXSweepUnspecPosInputs", "Profile"), [this] { return ReadProfile(); },
          [this] {
-             return std::vector<Watch>{{positioned_, {"Profile"}}};
+             return std::vector<KVRWatched>{{positioned_, {"Profile"}}};
          },
          E_FAIL, 1},
         // --- a multiple-solution manager ---
@@ -316,9 +283,9 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
          refuse([this] { return positioned_; }, "TangentOrientation1"),
          [this] { return manager_->SetCurrentSolution(1); },
          [this] {
-             return std::vector<Watch>{{positioned_,
-                                        {"Orientation1", "Orientation2", "TangentOrientation1",
-                                         "TangentOrientation2", "IndexSol", "BeginOfCorner"}}};
+             return std::vector<KVRWatched>{{positioned_,
+                                             {"Orientation1", "Orientation2", "TangentOrientation1",
+                                              "TangentOrientation2", "IndexSol", "BeginOfCorner"}}};
          }},
     };
     for (const auto& row : rows) {
@@ -326,13 +293,13 @@ TEST_F(SweepRefusedWritesTest, ARefusedWriteLeavesTheStateBeforeTheCall)
         TearDown();
         SetUp();
         row.plant();
-        const std::string before = Line(row.watched());
-        const int live = LiveFeatures();
+        // The watched features are found again after the call too: a call that put others in their
+        // place would show there.
+        const std::string before = KVRStateLine(row.watched());
+        const auto foundAgain = [&row, &before] { EXPECT_EQ(KVRStateLine(row.watched()), before); };
+        KVRRefusedEdit edit{row.call, row.expected, row.watched(), {}, foundAgain, row.made};
         row.fault(true);
-        EXPECT_EQ(row.call(), row.expected);
-        row.fault(false);
-        EXPECT_EQ(Line(row.watched()), before);
-        EXPECT_EQ(LiveFeatures(), live + row.made) << "no feature made for the call is left";
+        KVRExpectRefused(container_, edit);
     }
 }
 
