@@ -47,6 +47,8 @@
 #include "KVRWFXCurveSmoothMS.h"
 #include "KVRWFXCylinderExt.h"
 #include "KVRWFXExtrudeExt.h"
+#include "KVRWFXFillExt.h"
+#include "KVRWFXFillProtectedExt.h"
 #include "KVRWFXHelixExt.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
@@ -156,6 +158,8 @@ WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
 WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
+WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
+WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)
 WFX_BOA_ROW(67, KVRIWFXHelix, KVRWFXHelixExt)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)

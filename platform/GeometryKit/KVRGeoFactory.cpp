@@ -1,11 +1,17 @@
 #include "KVRGeoFactory.h"
 
+#include "KVRError.h"
 #include "KVRMetaClass.h"
 #include "KVRStoreObjects.h"
 
 #include <string>
 
 KVR_DEFINE_INTERFACE(KVRGeoFactory, KVRBaseUnknown)
+
+void KVRTolerance::CheckValidity() const
+{
+    if (!valid) KVRError::Throw(new KVRToleranceError("KVRTolerance", "Invalid"), __FILE__, __LINE__);
+}
 
 KVRGeoFactory::KVRGeoFactory() { SetLiveCategory(KVRLiveCategory::Geometry); }
 

@@ -5,13 +5,18 @@
 #include "KVR_var.h"
 
 KVR_INTERFACE_IID(KVRGeoFactory)
-// The tolerances a geometric factory works to.
-struct KVRTolerance {
+// The tolerances a geometric factory works to. The length tolerance is its own value, apart from
+// the resolution; a tolerance object can be invalid, which only its validity test tells.
+struct KVR_PLATFORM_API KVRTolerance {
     bool valid = true;
     double resolution = 0.001; // the length resolution of the model
     double lengthTolerance = 0.001;
     double directionTolerance = 1e-6;
     double GetResolution() const { return resolution; }
+    double GetLengthTolerance() const { return lengthTolerance; }
+    // Raises KVRToleranceError when the object is invalid; callers run it before reading a
+    // tolerance.
+    void CheckValidity() const;
 };
 
 class KVR_PLATFORM_API KVRGeoFactory : public KVRBaseUnknown {
@@ -24,11 +29,14 @@ public:
     // so is any other kind, unless a test set another.
     double GetModelResolution(int kind = 0) const;
     void SetModelResolution(int kind, double resolution) { resolutions_[kind == 1 ? 1 : 0] = resolution; }
-    // Its resolution is the model resolution.
+    // Its resolution is the model resolution; its length tolerance 0.001 unless a test set another.
     KVRTolerance GetToleranceSet() const
     {
-        return {true, GetModelResolution(0), GetModelResolution(0), 1e-6};
+        return {toleranceValid_, GetModelResolution(0), lengthTolerance_, 1e-6};
     }
+    void SetLengthTolerance(double tolerance) { lengthTolerance_ = tolerance; }
+    // Fault switch: the tolerance object the factory hands out is invalid.
+    void SetToleranceValid(bool valid) { toleranceValid_ = valid; }
     // Journaled as "KVRGeoFactory::DiscardObject" with the object for subject and the mode; a null
     // object is ignored.
     void DiscardObject(KVRBaseUnknown* object, int mode = 0);
@@ -48,6 +56,8 @@ private:
     unsigned long lastTag_ = 0;
     double layDownTolerance_ = 0.001;
     double resolutions_[2] = {0.001, 0.001};
+    double lengthTolerance_ = 0.001;
+    bool toleranceValid_ = true;
 };
 KVR_DECLARE_HANDLE(KVRGeoFactory)
 

@@ -9,6 +9,7 @@
 #include "KVRLive.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSchema.h"
+#include "KVRStRelimitWiresOperator.h"
 #include "KVRStoreInterfaces.h"
 #include "KVRStoreObjects.h"
 
@@ -162,6 +163,24 @@ void SetNoGeoFactory(bool on);
 void SetCanonicMakesNothing(bool on);
 // Journals the read-only body and geometry queries too.
 void TraceQueries(bool on);
+
+// --- tolerances and topological operators ---
+// The tolerance object of the container's factory is invalid (its validity test raises
+// KVRToleranceError); it goes with the container.
+void SetToleranceInvalid(const Container_var& container, bool on = true);
+// The length tolerance of the container's factory, apart from its resolution (0.001 by default).
+void SetLengthTolerance(const Container_var& container, double tolerance);
+// Topological data made and deleted since the last ResetFaults.
+long TopDataMade();
+long TopDataDeleted();
+// What the topological intersection of the two bodies gives, in either order; it goes with the
+// bodies.
+void ScriptIntersection(const KVRBody_var& first, const KVRBody_var& second, kvr::IntersectionScript script);
+// GetWireExtremities fails.
+void SetWireExtremitiesFail(bool on);
+// What the relimitations answer until ResetFaults, and the constructions recorded since.
+void ScriptRelimitation(const kvr::RelimitationScript& script);
+const std::vector<kvr::RelimitationCall>& RelimitationCalls();
 // The parameter dictionary's reference type (a GetParmType token); null again after ResetFaults.
 void SetReferenceParmType(const char* token);
 

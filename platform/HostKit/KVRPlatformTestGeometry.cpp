@@ -8,6 +8,8 @@
 #include "KVRIWFXApplicativeConfiguration.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRIZRMCurveToCanonic.h"
+#include "KVRPylUtilitiesBody.h"
+#include "KVRTopData.h"
 #include "KVRWFXGeoServices.h"
 #include "KVRYwAlgoConfigServices.h"
 
@@ -166,6 +168,9 @@ void ResetGeometryFaults()
     kvr::SetTraceQueries(false);
     kvr::ResetBodyPrivateScripts();
     kvr::ResetConfigurationCounts();
+    kvr::ResetTopDataCounts();
+    kvr::SetWireExtremitiesFail(false);
+    kvr::ResetRelimitation();
 }
 
 // --- geometry ---
@@ -366,5 +371,23 @@ void SetNoConfiguration(bool on) { kvr::SetNoConfiguration(on); }
 void SetNoGeoFactory(bool on) { kvr::SetNoGeoFactory(on); }
 void SetCanonicMakesNothing(bool on) { kvr::SetCanonicMakesNothing(on); }
 void TraceQueries(bool on) { kvr::SetTraceQueries(on); }
+
+void SetToleranceInvalid(const Container_var& container, bool on)
+{
+    if (const KVRGeoFactory_var factory = GeoFactory(container)) factory->SetToleranceValid(!on);
+}
+void SetLengthTolerance(const Container_var& container, double tolerance)
+{
+    if (const KVRGeoFactory_var factory = GeoFactory(container)) factory->SetLengthTolerance(tolerance);
+}
+long TopDataMade() { return kvr::TopDataMade(); }
+long TopDataDeleted() { return kvr::TopDataDeleted(); }
+void ScriptIntersection(const KVRBody_var& first, const KVRBody_var& second, kvr::IntersectionScript script)
+{
+    BodyScript(first).intersections[second.get()] = script;
+}
+void SetWireExtremitiesFail(bool on) { kvr::SetWireExtremitiesFail(on); }
+void ScriptRelimitation(const kvr::RelimitationScript& script) { kvr::ScriptRelimitation(script); }
+const std::vector<kvr::RelimitationCall>& RelimitationCalls() { return kvr::RelimitationCalls(); }
 
 } // namespace KVRPlatformTest

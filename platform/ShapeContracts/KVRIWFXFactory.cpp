@@ -266,6 +266,14 @@ public:
         return CreateSubFeature("CreateLoftGuide", "WFXLoftGuide");
     }
     KVRISpecObject_var CreateCoupling() override { return CreateSubFeature("CreateCoupling", "WFXCoupling"); }
+    KVRISpecObject_var CreateFillBoundary() override
+    {
+        return CreateSubFeature("CreateFillBoundary", "WFXFillBoundary");
+    }
+    KVRISpecObject_var CreateFillInnerBoundary() override
+    {
+        return CreateSubFeature("CreateFillInnerBoundary", "WFXFillInnerBoundary");
+    }
     KVRISpecObject_var CreateCouplingPoint() override
     {
         return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");

@@ -81,6 +81,10 @@ public:
     virtual KVRISpecObject_var CreateSweepConicExtendedGuide() = 0;
     // The explicit sweep's positioning inputs ("WFXSweepUnspecPosInputs"), new, empty and ownerless.
     virtual KVRISpecObject_var CreateSweepPositioningInputs() = 0;
+    // The fill's sub-features, each new, empty and ownerless: a boundary with a support
+    // ("WFXFillBoundary") and an inner contour ("WFXFillInnerBoundary").
+    virtual KVRISpecObject_var CreateFillBoundary() = 0;
+    virtual KVRISpecObject_var CreateFillInnerBoundary() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

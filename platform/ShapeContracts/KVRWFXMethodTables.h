@@ -35,6 +35,7 @@
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXExtrude.h"
+#include "KVRIWFXFill.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -149,5 +150,6 @@
     X(KVRIWFXSweepSegment)                                                                                   \
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
-    X(KVRIWFXMultipleSolutionsManager)
+    X(KVRIWFXMultipleSolutionsManager)                                                                       \
+    X(KVRIWFXFill)
 // clang-format on

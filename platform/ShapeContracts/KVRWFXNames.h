@@ -13,6 +13,8 @@ inline constexpr const char* charWFXCoupling = "WFXCoupling";
 inline constexpr const char* charWFXCouplingPoint = "WFXCouplingPoint";
 // A conic sweep's guide carrying a reference or angles of its own.
 inline constexpr const char* charWFXSweepConicExtendedGuide = "WFXSweepConicExtendedGuide";
+// A fill's boundary entry once its curve has a support.
+inline constexpr const char* charWFXFillBoundary = "WFXFillBoundary";
 // Names of the loft's smoothing literals.
 inline constexpr const char* strWFXSmoothAngleThreshold = "WFXSmoothAngleThreshold";
 inline constexpr const char* strWFXSmoothDeviation = "WFXSmoothDeviation";

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int kHighestCellDimension = 3;
+bool g_wireExtremitiesFail = false;
 
 std::unique_ptr<KVRCellHashTable> CellsOf(const KVRBody_var& body, int dim)
 {
@@ -89,3 +90,40 @@ int KVRPylUtilitiesBody::IsAClosedWire(const KVRISpecObject_var& feature)
     const kvr::GeometryScript* script = kvr::FindGeometryScript(feature.get());
     return script && script->closedWire ? 1 : 0;
 }
+
+namespace {
+// The point of an edge's curve at its start or end parameter; false without curve or parameters.
+bool EdgeEnd(const KVRCell_var& cell, bool atEnd, KVRMathPoint& point)
+{
+    const KVREdge_var edge(cell);
+    if (!edge) return false;
+    const KVRCurve_var curve = edge->GetCurve();
+    double start = 0.0, end = 0.0;
+    if (!curve || FAILED(edge->GetEndParameters(start, end))) return false;
+    curve->EvalPoint(atEnd ? end : start, point);
+    return true;
+}
+} // namespace
+
+HRESULT KVRPylUtilitiesBody::GetWireExtremities(const KVRGeoFactory_var&, const KVRBody_var& body,
+                                                KVRMathPoint& oStart, KVRMathPoint& oEnd)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::GetWireExtremities", body.get());
+    if (g_wireExtremitiesFail || !body) return E_FAIL;
+    for (int d = 1; d <= body->CountDomains(); ++d) {
+        const KVRWire_var wire(body->GetDomainAt(d, 0));
+        if (!wire) continue;
+        const auto& edges = wire->Cells();
+        KVRMathPoint start, end;
+        if (edges.empty() || !EdgeEnd(edges.front(), false, start) || !EdgeEnd(edges.back(), true, end))
+            return E_FAIL;
+        oStart = start;
+        oEnd = end;
+        return S_OK;
+    }
+    return E_FAIL;
+}
+
+namespace kvr {
+void SetWireExtremitiesFail(bool on) { g_wireExtremitiesFail = on; }
+} // namespace kvr

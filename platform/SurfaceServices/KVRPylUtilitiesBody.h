@@ -27,4 +27,14 @@ public:
     static int IsAClosedWire(const KVRISpecObject_var& feature);
     // The geometric factory the feature's geometry belongs to (its container's); null without one.
     static KVRGeoFactory_var GetGeoFactory(const KVRISpecObject_var& feature);
+    // The two end points of the body's first wire: the point of its first edge at that edge's start
+    // parameter and of its last edge at its end parameter. E_FAIL, both untouched, for a null body,
+    // one without a wire, an edge without curve or end parameters, and under the host kit's switch.
+    static HRESULT GetWireExtremities(const KVRGeoFactory_var& factory, const KVRBody_var& body,
+                                      KVRMathPoint& oStart, KVRMathPoint& oEnd);
 };
+
+namespace kvr {
+// Fault switch: GetWireExtremities fails.
+KVR_PLATFORM_API void SetWireExtremitiesFail(bool on);
+} // namespace kvr

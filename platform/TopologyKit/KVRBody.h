@@ -15,6 +15,14 @@
 #include <optional>
 
 namespace kvr {
+// The intersection of two bodies, as a test scripts it: an output body with that many domains, no
+// output body, no operator at all, or an error raised while the operator is made.
+struct IntersectionScript {
+    enum class Outcome { Domains, NoBody, NoOperator, Throws };
+    Outcome outcome = Outcome::Domains;
+    int domains = 0;
+};
+
 // What the helper services answer about a body (geometry by dimension, its direction, its point,
 // the centre and normal of its first cell); the host kit plants it, a missing entry is a failure.
 struct BodyScript {
@@ -23,6 +31,9 @@ struct BodyScript {
     std::optional<KVRMathPoint> point;
     std::optional<KVRMathPoint> cellCenter;
     std::optional<KVRMathVector> cellNormal;
+    // What the topological intersection of this body with another gives, by the other body (never
+    // dereferenced); a pair without an entry intersects in nothing.
+    std::map<const void*, IntersectionScript> intersections;
 };
 } // namespace kvr
 
@@ -42,6 +53,9 @@ public:
     KVRGeoFactory_var GetFactory() const { return factory_; }
     // E_INVALIDARG for a null domain.
     HRESULT AddDomain(const KVRDomain_var& domain);
+    // The same, as operators call it: journaled as "KVRBody::AddDomain" with the body for subject
+    // and the mode, which changes nothing else.
+    HRESULT AddDomain(const KVRDomain_var& domain, int mode);
     // A cell outside any domain (an axis system's planes, say). E_INVALIDARG for null.
     HRESULT AddCell(const KVRCell_var& cell);
 

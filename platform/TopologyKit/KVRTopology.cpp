@@ -1,9 +1,11 @@
 #include "KVRBody.h"
 
 #include "KVRGeoFactory.h"
+#include "KVRLive.h"
 #include "KVRMetaClass.h"
 
 #include <algorithm>
+#include <string>
 
 KVR_DEFINE_INTERFACE(KVRTopology, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRCell, KVRTopology)
@@ -151,6 +153,12 @@ HRESULT KVRBody::AddDomain(const KVRDomain_var& domain)
     if (!domain) return E_INVALIDARG;
     domains_.push_back(domain);
     return S_OK;
+}
+
+HRESULT KVRBody::AddDomain(const KVRDomain_var& domain, int mode)
+{
+    kvr::JournalRecord({"KVRBody::AddDomain", KVRIdentity(this), false, {std::to_string(mode)}});
+    return AddDomain(domain);
 }
 
 HRESULT KVRBody::AddCell(const KVRCell_var& cell)

@@ -11,42 +11,6 @@ using namespace KVRPylAttr;
 
 namespace KVRWFXLoft {
 
-bool IsComponent(const KVRISpecObject_var& value, const EntryList& entries)
-{
-    return value && value->GetLateTypeName() == entries.componentType;
-}
-
-KVRISpecObject_var CurveOf(const KVRISpecObject_var& value, const EntryList& entries)
-{
-    if (!IsComponent(value, entries)) return value;
-    const KVRISpecAttrAccess_var access = Query<KVRISpecAttrAccess>(value.get());
-    if (!access) return {};
-    KVRISpecAttrKey* k = entries.curve.Resolve(access.get());
-    if (!k) return {};
-    return KVRISpecObject_var::Adopt(access->GetSpecObject(k, 0));
-}
-
-Entry Locate(const KVRBaseUnknown* loft, const EntryList& entries, const KVRISpecObject_var& curve)
-{
-    Entry found;
-    if (!curve) return found;
-    const KVRISpecAttrAccess_var access = Access(loft);
-    if (!access) return found;
-    KVRISpecAttrKey* k = entries.list.Resolve(access.get());
-    const int count = access->GetValueCount(k);
-    for (int i = 1; i <= count; ++i) {
-        KVRISpecObject_var value = KVRISpecObject_var::Adopt(access->GetSpecObject(k, i));
-        if (!value) continue;
-        if (CurveOf(value, entries) == curve) {
-            found.position = i;
-            found.component = IsComponent(value, entries);
-            found.value = std::move(value);
-            return found;
-        }
-    }
-    return found;
-}
-
 Listed ListedIndexOf(const KVRBaseUnknown* loft, const KVRISpecObject_var& section)
 {
     Listed listed;

@@ -2,13 +2,11 @@
 // What the loft's interfaces share: its keys, the entries of its section and guide lists, the
 // section identity of the first and last section, and the removal of a section by position.
 //
-// A section or guide is addressed by its curve and found in the stored list: the first entry
-// whose curve it is, either the bare entry itself or a component holding it. That stored position
-// drives every edit of the stored lists, so a null entry or a curve-less component before it never
-// shifts an edit onto another entry.
+// A section or guide is addressed by its curve and found in the stored list (KVRPylEntries.h).
 
 #include "KVRPylAttr.h"
 #include "KVRPylAttrUndo.h"
+#include "KVRPylEntries.h"
 
 namespace KVRWFXLoft {
 
@@ -32,27 +30,15 @@ inline const Key kGuideCurve = WFX_KEY(LoftGuide, GuideCurve);
 inline const Key kGuideTangent = WFX_KEY(LoftGuide, GuideTangent);
 inline const Key kGuideContinuity = WFX_KEY(LoftGuide, GuideContinuity);
 
-// A list of entries: bare curves, or components of one late type holding their curve.
-struct EntryList {
-    Key list;
-    const char* componentType;
-    Key curve;
-};
+using KVRPylEntries::CurveOf;
+using KVRPylEntries::Entry;
+using KVRPylEntries::EntryList;
+using KVRPylEntries::IsComponent;
+using KVRPylEntries::ListHolding;
+using KVRPylEntries::Locate;
+
 inline const EntryList kSectionList{kSections, "WFXLoftSection", kSectionCurve};
 inline const EntryList kGuideList{kGuides, "WFXLoftGuide", kGuideCurve};
-
-// One stored entry: its position (0 when the curve is not listed) and value.
-struct Entry {
-    int position = 0;
-    KVRISpecObject_var value;
-    bool component = false;
-};
-
-bool IsComponent(const KVRISpecObject_var& value, const EntryList& entries);
-// The curve of a component (null without one), or the bare entry itself.
-KVRISpecObject_var CurveOf(const KVRISpecObject_var& value, const EntryList& entries);
-// The first stored entry whose curve `curve` is.
-Entry Locate(const KVRBaseUnknown* loft, const EntryList& entries, const KVRISpecObject_var& curve);
 
 // A section's place among the section curves the loft lists (0 when absent), and their number.
 // Couplings hold one entry per listed section, so their positions are these.

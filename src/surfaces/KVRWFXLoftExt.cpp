@@ -18,20 +18,6 @@ using Ext = KVRWFXLoftExt;
 namespace {
 constexpr int kAppend = 1, kAfter = 2, kBefore = 3;
 
-// The aggregation list of `owner` ("Component" or "_FtrList", the latter winning) that holds
-// `feature`; empty when neither does.
-std::string ListHolding(const KVRISpecObject_var& owner, const KVRISpecObject_var& feature)
-{
-    const KVRISpecAttrAccess_var access = Query<KVRISpecAttrAccess>(owner.get());
-    if (!access) return {};
-    std::string name;
-    for (const char* list : {strWFXCompo, "_FtrList"}) {
-        const KVRISpecAttrKey_var key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(list));
-        if (key && access->LocateSpecObject(key.get(), feature.get()) > 0) name = list;
-    }
-    return name;
-}
-
 // The name of the aggregation list of `owner` that holds `child`, as the owner says it; empty when
 // the owner does not answer or does not hold it.
 std::string AggregationListName(const KVRISpecObject_var& owner, const KVRISpecObject_var& child)

@@ -132,6 +132,9 @@ const EscapeRule escapeRules[] = {
     {"KVRIWFXSweepUnspec", "SetFirstDirectionPosi", NullHandleError},
     {"KVRIWFXSweepUnspec", "SetDirectionPosi", NullHandleError},
     // The multiple-solution managers run every kind interface they call inside a frame: no row.
+    // The fill discards every platform error inside its methods, but one: an invalid tolerance
+    // object met by the closure check of an automatic inner curve reaches the caller.
+    {"KVRIWFXFill", "AddInnerBoundaryCurve", OtherPlatformError},
 };
 // clang-format on
 

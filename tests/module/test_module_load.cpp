@@ -93,6 +93,8 @@ const std::vector<ExpectedRow> kRows = {
     Plain(40, "KVRWFXCurveSmoothMS", "KVRIWFXMultiSelAccess", "WFXCurveSmooth"),
     Plain(41, "KVRWFXCylinderExt", "KVRIWFXCylinder", "WFXCylinder"),
     Plain(52, "KVRWFXExtrudeExt", "KVRIWFXExtrude", "WFXExtrude"),
+    Plain(53, "KVRWFXFillExt", "KVRIWFXFill", "WFXFill"),
+    Plain(54, "KVRWFXFillProtectedExt", "KVRIWFXFillProtected", "WFXFill"),
     Plain(67, "KVRWFXHelixExt", "KVRIWFXHelix", "WFXHelix"),
     Plain(68, "KVRWFXIntegratedLawExt", "KVRIWFXIntegratedLaw", "WFXIntegratedLaw"),
     {69, "KVRWFXInternalTypeObjectOwnerExt", TypeOfClass_CodeExtension, "KVRIWFXInternalTypeObjectOwner",
