@@ -135,10 +135,8 @@ HRESULT Ext::SetDeviationMode(const int& iMode)
     undo.Save(this, kDeviationMode, Held::Integer);
     if (const HRESULT hr = SetInteger(frame, kDeviationMode, mode); FAILED(hr)) return hr;
     if (KVRISpecAttrKey* tolerant = kTolerantMode.Resolve(frame.access.get());
-        frame.access->IsValuated(tolerant)) {
-        undo.Save(this, kTolerantMode, Held::Boolean);
+        frame.access->IsValuated(tolerant))
         if (const HRESULT hr = frame.access->UnsetValue(tolerant); FAILED(hr)) return hr;
-    }
     undo.Keep();
     KVRIKpvParm_var deviation;
     GetDeviation(deviation);
@@ -210,19 +208,19 @@ HRESULT Ext::RemoveConstraint(int iPosition)
     if (!c.ListReached() || iPosition < 1) return Return(false);
     if (const int n = c.Count(); n > 0)
         return Return(iPosition <= n && SUCCEEDED(c.set->RemoveValueAt(c.list, iPosition)));
-    if (iPosition != 1 || !c.single || !c.Single()) return Return(false);
+    if (iPosition != 1 || !c.Single()) return Return(false);
     return Return(c.ClearSingle());
 }
 
-// On the single constraint the new one joins the list before the old one goes, so a refusal
-// leaves one of them stored, never none.
+// On the single constraint the new one joins the list before the old one goes, so a constraint is
+// stored at every step; a refused clear takes the new one out of the list again.
 HRESULT Ext::ReplaceConstraint(int iPosition, const KVRISpecObject_var& iConstraint)
 {
     const Constraints c(this);
     if (!c.ListReached() || iPosition < 1) return Return(false);
     if (const int n = c.Count(); n > 0)
         return Return(iPosition <= n && SUCCEEDED(c.set->SetSpecObject(c.list, iConstraint, iPosition)));
-    if (iPosition != 1 || !c.single || !c.Single()) return Return(false);
+    if (iPosition != 1 || !c.Single()) return Return(false);
     Undo undo;
     undo.Save(this, kListOfConstraint, Held::Features);
     if (FAILED(c.set->SetSpecObject(c.list, iConstraint, 0)) || FAILED(c.ClearSingle())) return Return(false);
