@@ -2,8 +2,8 @@
 // closure check), the edits by position, the supports and continuities of their entries, and what
 // the closure check makes and gives back on each of its paths.
 
-#include "KVRIWFXFill.h"
 #include "KVRIWFXFactory.h"
+#include "KVRIWFXFill.h"
 #include "KVRModuleFixture.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +94,10 @@ struct ClosureRow {
     const char* name;
     // Builds contour 1 of the fill and scripts what the check meets.
     std::function<void(FillInner&)> arrange;
-    bool closed;     // the automatic curve starts contour 2
-    int discards;    // bodies given back to the factory
-    bool dataMade;   // the check came to its operator data
-    int relimited;   // relimitations made (each one destroyed)
+    bool closed;   // the automatic curve starts contour 2
+    int discards;  // bodies given back to the factory
+    bool dataMade; // the check came to its operator data
+    int relimited; // relimitations made (each one destroyed)
 };
 
 class FillClosure : public FillInner {};
@@ -114,10 +114,7 @@ void Joined(FillInner& t, const KVRMathPoint& b0, const KVRMathPoint& b1)
 {
     t.Into(1, {t.Open("A", O, X1), t.Open("B", b0, b1)});
 }
-void Three(FillInner& t)
-{
-    t.Into(1, {t.Open("A", O, X1), t.Open("B", X1, X2), t.Open("C", X2, O)});
-}
+void Three(FillInner& t) { t.Into(1, {t.Open("A", O, X1), t.Open("B", X1, X2), t.Open("C", X2, O)}); }
 
 const ClosureRow kClosureRows[] = {
     {"one closed wire", [](FillInner& t) { t.Into(1, {t.WithBody("A", t.WireBody(O, X1, true))}); }, true, 0,
@@ -134,23 +131,33 @@ const ClosureRow kClosureRows[] = {
          t.Into(1, {t.Open("A", O, KVRMathPoint(1.000001, 0, 0))});
      },
      false, 1, true, 0},
-    {"ends unreadable", [](FillInner& t) {
+    {"ends unreadable",
+     [](FillInner& t) {
          SetLengthTolerance(t.Store(), 10.0);
          t.Into(1, {t.Open("A", O, O)});
          SetWireExtremitiesFail(true);
      },
      false, 1, true, 0},
-    {"a body without domain", [](FillInner& t) { t.Into(1, {t.WithBody("A", MakeBody(t.Store()))}); }, false, 0,
-     true, 0},
+    {"a body without domain", [](FillInner& t) { t.Into(1, {t.WithBody("A", MakeBody(t.Store()))}); }, false,
+     0, true, 0},
     {"a face domain only",
      [](FillInner& t) {
          t.Into(1, {t.WithBody("A", MakeBody(t.Store(), {MakeDomain(2, {MakeCell(2, nullptr)})}))});
      },
      true, 0, true, 0},
-    {"two curves crossing twice", [](FillInner& t) { Crossing(t, {Outcome::Domains, 2}); }, true, 1, true, 0},
-    {"crossing three times", [](FillInner& t) { Crossing(t, {Outcome::Domains, 3}); }, false, 1, true, 0},
+    {"two curves crossing twice",
+     [](FillInner& t) {
+         Crossing(t, {Outcome::Domains, 2});
+     },
+     true, 1, true, 0},
+    {"crossing three times",
+     [](FillInner& t) {
+         Crossing(t, {Outcome::Domains, 3});
+     },
+     false, 1, true, 0},
     {"joined start to start, end to end",
-     [](FillInner& t) { Joined(t, KVRMathPoint(0, 0, 0.0005), KVRMathPoint(1, 0.0005, 0)); }, true, 1, true, 0},
+     [](FillInner& t) { Joined(t, KVRMathPoint(0, 0, 0.0005), KVRMathPoint(1, 0.0005, 0)); }, true, 1, true,
+     0},
     {"joined start to end, end to start", [](FillInner& t) { Joined(t, X1, O); }, true, 1, true, 0},
     {"joined at one end only", [](FillInner& t) { Joined(t, X1, X2); }, false, 1, true, 0},
     {"joined, ends unreadable",
@@ -159,12 +166,26 @@ const ClosureRow kClosureRows[] = {
          SetWireExtremitiesFail(true);
      },
      false, 1, true, 0},
-    {"no intersection operator", [](FillInner& t) { Crossing(t, {Outcome::NoOperator, 0}); }, false, 0, true, 0},
-    {"the operator raises", [](FillInner& t) { Crossing(t, {Outcome::Throws, 0}); }, false, 0, true, 0},
-    {"no intersection body", [](FillInner& t) { Crossing(t, {Outcome::NoBody, 0}); }, false, 0, true, 0},
+    {"no intersection operator",
+     [](FillInner& t) {
+         Crossing(t, {Outcome::NoOperator, 0});
+     },
+     false, 0, true, 0},
+    {"the operator raises",
+     [](FillInner& t) {
+         Crossing(t, {Outcome::Throws, 0});
+     },
+     false, 0, true, 0},
+    {"no intersection body",
+     [](FillInner& t) {
+         Crossing(t, {Outcome::NoBody, 0});
+     },
+     false, 0, true, 0},
     {"a curve without body",
-     [](FillInner& t) { t.Into(1, {t.WithBody("A", t.WireBody(O, X1, true)), t.Curve("B")}); }, false, 0,
-     false, 0},
+     [](FillInner& t) {
+         t.Into(1, {t.WithBody("A", t.WireBody(O, X1, true)), t.Curve("B")});
+     },
+     false, 0, false, 0},
     // A null entry never reaches the check (the reader skips it); a boundary without its curve is
     // listed as itself, and has no body.
     {"a boundary without its curve",
@@ -227,7 +248,9 @@ TEST_F(FillClosure, AutomaticCurveFollowsTheCheckAndEverythingMadeGoesBack)
         const KVRISpecObject_var e = Curve("E");
         EXPECT_EQ(interface_->AddInnerBoundaryCurve(e, -1), S_OK);
         EXPECT_EQ(Count(feature_, "InnerBoundaries"), row.closed ? 2 : 1);
-        EXPECT_EQ(NameOf(Object(Inner(row.closed ? 2 : 1), "Boundaries", row.closed ? 1 : Count(Inner(1), "Boundaries"))), "E");
+        const std::string contours = Contours();
+        EXPECT_TRUE(contours.ends_with(" E")) << contours;
+        EXPECT_EQ(contours.ends_with("| E"), row.closed) << contours;
         EXPECT_EQ(JournalCount("KVRGeoFactory::DiscardObject"), row.discards);
         EXPECT_EQ(TopDataMade(), row.dataMade ? 1 : 0);
         EXPECT_EQ(TopDataDeleted(), TopDataMade());
@@ -301,7 +324,9 @@ void ATwoB(S& t)
 }
 auto Add(const char* name, int index)
 {
-    return [name, index](const KVRIWFXFill_var& f, S& t) { return f->AddInnerBoundaryCurve(t.Named(name), index); };
+    return [name, index](const KVRIWFXFill_var& f, S& t) {
+        return f->AddInnerBoundaryCurve(t.Named(name), index);
+    };
 }
 
 const Scenario kScenarios[] = {
@@ -312,8 +337,8 @@ const Scenario kScenarios[] = {
     {"n + 2", OneA, Add("C", 3), E_FAIL, "A"},
     {"0", OneA, Add("C", 0), E_FAIL, "A"},
     {"a chosen contour", ATwoB, Add("C", 1), S_OK, "A C | B"},
-    {"open: the automatic curve joins",
-     [](S& t) { t.Into(1, {t.WithBody("A", t.WireBody(P0, P1))}); }, Add("D", -1), S_OK, "A D"},
+    {"open: the automatic curve joins", [](S& t) { t.Into(1, {t.WithBody("A", t.WireBody(P0, P1))}); },
+     Add("D", -1), S_OK, "A D"},
     {"closed: the automatic curve starts a contour",
      [](S& t) {
          const KVRBody_var a = t.WireBody(P0, P1), d = t.WireBody(P1, P2);
@@ -329,37 +354,39 @@ const Scenario kScenarios[] = {
          SetRefuseWrites(t.Fill(), "InnerBoundaries", true);
      },
      [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundaryCurve(2, 1); }, E_FAIL, "A | B"},
-    {"a curve of two removed", AB, [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundaryCurve(1, 1); },
-     S_OK, "B"},
-    {"remove past the end", AB, [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundaryCurve(1, 3); },
-     E_FAIL, "A B"},
-    {"remove a contour", ATwoB, [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundary(1); }, S_OK, "B"},
-    {"remove contour 0", ATwoB, [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundary(0); }, E_FAIL,
-     "A | B"},
+    {"a curve of two removed", AB,
+     [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundaryCurve(1, 1); }, S_OK, "B"},
+    {"remove past the end", AB,
+     [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundaryCurve(1, 3); }, E_FAIL, "A B"},
+    {"remove a contour", ATwoB, [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundary(1); }, S_OK,
+     "B"},
+    {"remove contour 0", ATwoB, [](const KVRIWFXFill_var& f, S&) { return f->RemoveInnerBoundary(0); },
+     E_FAIL, "A | B"},
     {"insert after 1", AB,
-     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 1, 1); }, S_OK,
-     "A C B"},
+     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 1, 1); },
+     S_OK, "A C B"},
     {"insert after 0", AB,
-     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 1, 0); }, E_FAIL,
-     "A B"},
+     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 1, 0); },
+     E_FAIL, "A B"},
     {"insert before 1", AB,
-     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveBefore(t.Named("C"), 1, 1); }, S_OK,
-     "C A B"},
+     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveBefore(t.Named("C"), 1, 1); },
+     S_OK, "C A B"},
     {"insert before n + 1", AB,
-     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveBefore(t.Named("C"), 1, 3); }, E_FAIL,
-     "A B"},
+     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveBefore(t.Named("C"), 1, 3); },
+     E_FAIL, "A B"},
     {"insert into a missing contour", AB,
-     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 2, 1); }, E_FAIL,
-     "A B"},
+     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 2, 1); },
+     E_FAIL, "A B"},
     {"insert refused",
      [](S& t) {
          AB(t);
          SetRefuseWrites(t.Inner(1), "Boundaries", true);
      },
-     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 1, 1); }, E_FAIL,
-     "A B"},
+     [](const KVRIWFXFill_var& f, S& t) { return f->InsertInnerBoundaryCurveAfter(t.Named("C"), 1, 1); },
+     E_FAIL, "A B"},
     {"replace 2", AB,
-     [](const KVRIWFXFill_var& f, S& t) { return f->ReplaceInnerBoundaryCurve(t.Named("C"), 1, 2); }, S_OK, "A C"},
+     [](const KVRIWFXFill_var& f, S& t) { return f->ReplaceInnerBoundaryCurve(t.Named("C"), 1, 2); }, S_OK,
+     "A C"},
     {"replace n + 1", AB,
      [](const KVRIWFXFill_var& f, S& t) { return f->ReplaceInnerBoundaryCurve(t.Named("C"), 1, 3); }, E_FAIL,
      "A B"},
@@ -392,8 +419,8 @@ const Scenario kScenarios[] = {
          SetRefuseWrites(t.Fill(), "InnerBoundaries", true);
      },
      [](const KVRIWFXFill_var& f, S&) { return f->AddInnerBoundary(); }, E_FAIL, "A"},
-    {"no private factory",
-     [](S& t) { SetServiceOff(t.Store(), IID_KVRIWFXPrivateFactory, true); }, Add("C", -1), E_FAIL, ""},
+    {"no private factory", [](S& t) { SetServiceOff(t.Store(), IID_KVRIWFXPrivateFactory, true); },
+     Add("C", -1), E_FAIL, ""},
     {"the factory makes no contour",
      [](S& t) { kvr::SetCreatorMakesNone(t.Store().get(), "CreateFillInnerBoundary", true); }, Add("C", 1),
      E_FAIL, ""},
@@ -517,7 +544,8 @@ TEST_F(FillInnerEntries, AConversionThatCannotCompleteLeavesNothing)
 {
     const std::vector<std::pair<const char*, std::function<void(bool)>>> faults = {
         {"no private factory", [this](bool on) { SetServiceOff(container_, IID_KVRIWFXPrivateFactory, on); }},
-        {"makes none", [this](bool on) { kvr::SetCreatorMakesNone(container_.get(), "CreateFillBoundary", on); }},
+        {"makes none",
+         [this](bool on) { kvr::SetCreatorMakesNone(container_.get(), "CreateFillBoundary", on); }},
         {"entry refused", [this](bool on) { SetRefuseWrites(inner_, "Boundaries", on); }},
         {"wire out of reach", [](bool on) { SetKeyUnresolvable("WFXFillBoundary", "BoundaryWire", on); }},
         {"support out of reach", [](bool on) { SetKeyUnresolvable("WFXFillBoundary", "Support", on); }},
