@@ -81,6 +81,9 @@ private:
     // Entry j of inner contour i, S_OK; the contour's lookup failure, or E_FAIL without attribute
     // set, access or key on the contour, with its list not valued, or for j outside 1..count.
     HRESULT GetInnerBoundaryEntry(KVRISpecObject_var& oEntry, int i, int j) const;
+    // The value count of `owner`'s list, S_OK; E_FAIL, the output untouched, without access or while
+    // the list is not valued.
+    static HRESULT GetValuedCount(const KVRBaseUnknown* owner, const KVRPylAttr::Key& key, int& oCount);
     // Whether the curves of one inner contour (with their parallel supports) form a closed contour:
     // 1 closed, 0 not proved closed.
     unsigned char CheckInnerContourClosure(const KVRListValKVRISpecObject_var& iCurves,
