@@ -193,15 +193,7 @@ HRESULT Ext::ReplaceBoundary(const KVRISpecObject_var& iCurve, int iPosition)
     return Replace(this, kBoundary, iCurve, iPosition, ChecksPosition());
 }
 
-HRESULT Ext::GetBoundaryCount(int& oCount)
-{
-    const KVRISpecAttrAccess_var access = Access(this);
-    if (!access) return E_FAIL;
-    KVRISpecAttrKey* k = kBoundary.Resolve(access.get());
-    if (!access->IsValuated(k)) return E_FAIL;
-    oCount = access->GetValueCount(k);
-    return S_OK;
-}
+HRESULT Ext::GetBoundaryCount(int& oCount) { return GetValuedCount(this, kBoundary, oCount); }
 
 HRESULT Ext::GetBoundaries(KVRListValKVRISpecObject_var& oCurves, KVRListValKVRISpecObject_var& oSupports)
 {
