@@ -66,7 +66,10 @@ int Count(const KVRISpecObject_var& feature, const std::string& attr);
 int Activity(const KVRISpecObject_var& feature, const std::string& attr);
 int ActivityWrites(const KVRISpecObject_var& feature, const std::string& attr);
 
-// --- fault switches (all cleared by ResetFaults; per-feature ones also go with their feature) ---
+// --- fault switches ---
+// ResetFaults clears the global ones. A feature's own switches (attribute access, attribute set,
+// update, queries, refused writes, missed key names) and a container's services switched off stay
+// until switched back or until their feature or container goes.
 void SetNoAttrAccess(const KVRISpecObject_var& feature, bool on);
 void SetAttrAccessThrows(const KVRISpecObject_var& feature, bool on);
 void SetNoAttrSet(const KVRISpecObject_var& feature, bool on);
