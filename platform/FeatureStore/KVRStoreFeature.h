@@ -159,6 +159,8 @@ public:
     HRESULT Place(KVRISpecAttrKey* key, const KVRBaseUnknown* identity, int position);
     HRESULT Unset(KVRISpecAttrKey* key);
     HRESULT Empty(KVRISpecAttrKey* key);
+    // Unset and Empty: the slot's values released through the reference index, traced as `trace`.
+    HRESULT Clear(KVRISpecAttrKey* key, Slot* s, bool listStaysValued, const char* trace);
     // Defined here, as the lookup is, so the facets' count getters keep it inline.
     int Count(KVRISpecAttrKey* key)
     {

@@ -206,23 +206,18 @@ HRESULT SpecFeature::Place(KVRISpecAttrKey* key, const KVRBaseUnknown* identity,
 
 HRESULT SpecFeature::Unset(KVRISpecAttrKey* key)
 {
-    Slot* s = SlotForKey(key, false);
-    if (!key) return E_FAIL;
-    if (!s) return S_OK;
-    if (s->refuseWrites) return E_FAIL;
-    std::vector<Value> old;
-    EditSlot(*s, [&](Slot& e) {
-        old = std::move(e.values);
-        e.values.clear();
-        e.valued = false;
-    });
-    Trace(*this, *s, "unset");
-    return S_OK;
+    return Clear(key, SlotForKey(key, false), false, "unset");
 }
 
+// A list emptied is still valued; a single attribute goes unvalued. An emptied list the feature did
+// not hold yet exists afterwards.
 HRESULT SpecFeature::Empty(KVRISpecAttrKey* key)
 {
-    Slot* s = SlotForKey(key, key && AsKey(key)->list);
+    return Clear(key, SlotForKey(key, key && AsKey(key)->list), true, "clear");
+}
+
+HRESULT SpecFeature::Clear(KVRISpecAttrKey* key, Slot* s, bool listStaysValued, const char* trace)
+{
     if (!key) return E_FAIL;
     if (!s) return S_OK;
     if (s->refuseWrites) return E_FAIL;
@@ -230,9 +225,9 @@ HRESULT SpecFeature::Empty(KVRISpecAttrKey* key)
     EditSlot(*s, [&](Slot& e) {
         old = std::move(e.values);
         e.values.clear();
-        e.valued = e.list; // a list emptied is still valued; a single attribute goes unvalued
+        e.valued = listStaysValued && e.list;
     });
-    Trace(*this, *s, "clear");
+    Trace(*this, *s, trace);
     return S_OK;
 }
 
