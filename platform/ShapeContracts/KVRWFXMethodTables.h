@@ -12,6 +12,7 @@
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
+#include "KVRIWFXBoundary.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
@@ -34,6 +35,8 @@
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
+#include "KVRIWFXExtractSolide.h"
+#include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXHelix.h"
@@ -151,5 +154,8 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXBoundary)                                                                                       \
+    X(KVRIWFXExtractSolide)                                                                                  \
+    X(KVRIWFXExtractSolideUpToElement)
 // clang-format on
