@@ -23,6 +23,7 @@
 #include "KVRWFXBodyMotionAxesExt.h"
 #include "KVRWFXBodyMotionCurveExt.h"
 #include "KVRWFXBodyMotionParameters1Ext.h"
+#include "KVRWFXBoundaryExt.h"
 #include "KVRWFXCircle2PointsRadExt.h"
 #include "KVRWFXCircle3PointsExt.h"
 #include "KVRWFXCircleBitangentPointExt.h"
@@ -47,6 +48,7 @@
 #include "KVRWFXCurveSmoothMS.h"
 #include "KVRWFXCylinderExt.h"
 #include "KVRWFXExtractSolideExt.h"
+#include "KVRWFXExtractSolideUpToElementExt.h"
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
@@ -127,6 +129,7 @@ WFX_BOA_ROW(12, KVRIWFXBlend, KVRWFXBlendExt)
 WFX_BOA_ROW(13, KVRIWFXBodyMotion, KVRWFXBodyMotionAxesExt)
 WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
 WFX_BOA_ROW(15, KVRIWFXBodyMotion, KVRWFXBodyMotionParameters1Ext)
+WFX_BOA_ROW(16, KVRIWFXBoundary, KVRWFXBoundaryExt)
 WFX_BOA_ROW(18, KVRIWFXCircle2PointsRad, KVRWFXCircle2PointsRadExt)
 WFX_BOA_ROW(19, KVRIWFXCircle3Points, KVRWFXCircle3PointsExt)
 WFX_BOA_ROW(20, KVRIWFXCircleBitangentPoint, KVRWFXCircleBitangentPointExt)
@@ -159,6 +162,7 @@ WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
 WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
 WFX_BOA_ROW(45, KVRIWFXExtractSolide, KVRWFXExtractSolideExt)
+WFX_BOA_ROW(46, KVRIWFXExtractSolideUpToElement, KVRWFXExtractSolideUpToElementExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)
