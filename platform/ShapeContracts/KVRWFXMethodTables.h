@@ -7,9 +7,11 @@
 #include "KVRCurve.h"
 #include "KVRGeometry.h"
 #include "KVRISurfacicIndustryContext.h"
+#include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXCircle.h"
@@ -48,6 +50,7 @@
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
+#include "KVRIWFXOffset.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
 #include "KVRIWFXPositionTransfo.h"
@@ -55,6 +58,7 @@
 #include "KVRIWFXProject.h"
 #include "KVRIWFXReflectLine.h"
 #include "KVRIWFXRevol.h"
+#include "KVRIWFXRollingOffset.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSilhouette.h"
@@ -151,5 +155,9 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXOffset)                                                                                         \
+    X(KVRIVXNConceptDirection)                                                                               \
+    X(KVRIWFXRollingOffset)                                                                                  \
+    X(KVRIWFXBead)
 // clang-format on
