@@ -19,6 +19,7 @@
 #include "KVRWFXAffinityMS.h"
 #include "KVRWFXAxisToAxisExt.h"
 #include "KVRWFXAxisToAxisMS.h"
+#include "KVRWFXBeadExt.h"
 #include "KVRWFXBlendExt.h"
 #include "KVRWFXBodyMotionAxesExt.h"
 #include "KVRWFXBodyMotionCurveExt.h"
@@ -68,12 +69,14 @@
 #include "KVRWFXMultipleSolutionsManagerCornerExt.h"
 #include "KVRWFXMultipleSolutionsManagerLineExt.h"
 #include "KVRWFXMultipleSolutionsManagerSweepExt.h"
+#include "KVRWFXOffsetExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
 #include "KVRWFXProjectExt.h"
 #include "KVRWFXProjectMS.h"
 #include "KVRWFXReflectLineExt.h"
 #include "KVRWFXRevolExt.h"
+#include "KVRWFXRollingOffsetExt.h"
 #include "KVRWFXRotateExt.h"
 #include "KVRWFXRotateMS.h"
 #include "KVRWFXScalingExt.h"
@@ -125,6 +128,7 @@ WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
 WFX_BOA_ROW(10, KVRIWFXMultiSelAccess, KVRWFXAxisToAxisMS)
+WFX_BOA_ROW(11, KVRIWFXBead, KVRWFXBeadExt)
 WFX_BOA_ROW(12, KVRIWFXBlend, KVRWFXBlendExt)
 WFX_BOA_ROW(13, KVRIWFXBodyMotion, KVRWFXBodyMotionAxesExt)
 WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
@@ -183,6 +187,8 @@ WFX_BOA_ROW(86, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerC
 WFX_BOA_ROW(87, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerCornerExt)
 WFX_BOA_ROW(88, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerLineExt)
 WFX_BOA_ROW(89, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerSweepExt)
+WFX_TIE_ROW(92, KVRIVXNConceptDirection, KVRWFXOffsetExt)
+WFX_BOA_ROW(93, KVRIWFXOffset, KVRWFXOffsetExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)
 WFX_BOA_ROW(96, KVRIWFXPositionTransfo, KVRWFXPositionTransfoExt)
 WFX_BOA_ROW(97, KVRIWFXPrivateIntersect, KVRWFXPrivateIntersectExt)
@@ -190,6 +196,7 @@ WFX_BOA_ROW(98, KVRIWFXProject, KVRWFXProjectExt)
 WFX_BOA_ROW(99, KVRIWFXMultiSelAccess, KVRWFXProjectMS)
 WFX_BOA_ROW(100, KVRIWFXReflectLine, KVRWFXReflectLineExt)
 WFX_BOA_ROW(102, KVRIWFXRevol, KVRWFXRevolExt)
+WFX_BOA_ROW(103, KVRIWFXRollingOffset, KVRWFXRollingOffsetExt)
 WFX_BOA_ROW(104, KVRIWFXRotate, KVRWFXRotateExt)
 WFX_BOA_ROW(105, KVRIWFXMultiSelAccess, KVRWFXRotateMS)
 WFX_BOA_ROW(106, KVRIWFXScaling, KVRWFXScalingExt)

@@ -7,9 +7,11 @@
 #include "KVRCurve.h"
 #include "KVRGeometry.h"
 #include "KVRISurfacicIndustryContext.h"
+#include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXBoundary.h"
@@ -51,6 +53,7 @@
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
+#include "KVRIWFXOffset.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
 #include "KVRIWFXPositionTransfo.h"
@@ -58,6 +61,7 @@
 #include "KVRIWFXProject.h"
 #include "KVRIWFXReflectLine.h"
 #include "KVRIWFXRevol.h"
+#include "KVRIWFXRollingOffset.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSilhouette.h"
@@ -157,5 +161,9 @@
     X(KVRIWFXFill)                                                                                           \
     X(KVRIWFXBoundary)                                                                                       \
     X(KVRIWFXExtractSolide)                                                                                  \
-    X(KVRIWFXExtractSolideUpToElement)
+    X(KVRIWFXExtractSolideUpToElement)                                                                       \
+    X(KVRIWFXOffset)                                                                                         \
+    X(KVRIVXNConceptDirection)                                                                               \
+    X(KVRIWFXRollingOffset)                                                                                  \
+    X(KVRIWFXBead)
 // clang-format on

@@ -1,11 +1,16 @@
 #pragma once
-// A feature's reference direction (SetRefDir, GetRefDir). A tie interface: its method table
-// and KVR_DECLARE_TIE come with the offsets that implement it; identity only until then.
+// A feature's reference direction. A tie interface: the offset surface implements it with its own
+// extension.
 
+#include "KVRIWFXDirection.h"
+#include "KVRTie.h"
 #include "KVR_var.h"
 
-KVR_INTERFACE_IID(KVRIVXNConceptDirection)
-class KVR_PLATFORM_API KVRIVXNConceptDirection : public KVRBaseUnknown {
-    KVR_DECLARE_INTERFACE(KVRIVXNConceptDirection)
-};
-KVR_DECLARE_HANDLE(KVRIVXNConceptDirection)
+// clang-format off
+#define KVRIVXNConceptDirection_METHODS(M)                                                                   \
+    M(HRESULT, SetRefDir, (const KVRIWFXDirection_var& iDirection), (iDirection))                            \
+    M(HRESULT, GetRefDir, (KVRIWFXDirection_var& oDirection), (oDirection))
+// clang-format on
+
+KVR_DECLARE_INTERFACE_FROM_TABLE(KVRIVXNConceptDirection, KVRBaseUnknown, KVRIVXNConceptDirection_METHODS)
+KVR_DECLARE_TIE(KVRIVXNConceptDirection, KVRIVXNConceptDirection_METHODS)

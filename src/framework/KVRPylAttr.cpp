@@ -255,6 +255,15 @@ HRESULT SetIntegerByName(const KVRBaseUnknown* ext, const char* name, int value)
     return KVRWFXKeyToolKit::SetAttrInteger(FeatureHandle(ext), name, value);
 }
 
+HRESULT GetOrientationByName(const KVRBaseUnknown* ext, const char* name, int& out)
+{
+    out = 1;
+    int stored = 0;
+    const HRESULT hr = GetIntegerByName(ext, name, stored);
+    if (SUCCEEDED(hr) && stored == -1) out = -1;
+    return hr;
+}
+
 HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out)
 {
     out = nullptr;

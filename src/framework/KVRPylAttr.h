@@ -464,6 +464,9 @@ HRESULT SetIntegerByNameOnChange(Ext* ext, HRESULT (Ext::*getter)(int&), const c
     if (current == value) return S_OK;
     return SetIntegerByName(ext, name, value);
 }
+// An orientation held as an integer by name: +1 unless the read succeeds with exactly -1, so a
+// stored 0, 5 or nothing reads +1. The tool kit's result; a failed read leaves +1.
+HRESULT GetOrientationByName(const KVRBaseUnknown* ext, const char* name, int& out);
 HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out);
 template <class H> HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, H& out)
 {

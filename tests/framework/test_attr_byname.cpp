@@ -122,6 +122,36 @@ TEST_F(FrameworkAttrByNameSetterTest, OnChangeWritesOnlyWhatTheGetterDoesNotRead
     }
 }
 
+// Only an exact -1 turns the orientation over; whatever else is stored, or nothing, reads +1.
+TEST_F(FrameworkAttrByNameGetterTest, OrientationByNameReadsMinusOneOnlyWhenStoredSo)
+{
+    struct Row {
+        const char* what;
+        Held held;
+        int stored;
+        HRESULT hr;
+        int orientation;
+    };
+    const std::vector<Row> rows = {
+        {"-1", Held::Valued, -1, S_OK, -1},        {"0", Held::Valued, 0, S_OK, 1},
+        {"1", Held::Valued, 1, S_OK, 1},           {"5", Held::Valued, 5, S_OK, 1},
+        {"never set", Held::Unvalued, 0, S_OK, 1}, {"absent name", Held::Absent, -1, E_FAIL, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        NextRow();
+        const auto orient = Make("WFXOrient");
+        if (row.held != Held::Unvalued) KVRPlatformTest::PlantInteger(orient, "Orientation", row.stored);
+        if (row.held == Held::Absent) KVRPlatformTest::SetToolKitNameAbsent("Orientation", true);
+        const auto ext = Bind(orient);
+
+        int orientation = 7;
+        EXPECT_EQ(GetOrientationByName(ext.get(), "Orientation", orientation), row.hr);
+        EXPECT_EQ(orientation, row.orientation);
+        EXPECT_EQ(StoreWrites(), 0);
+    }
+}
+
 TEST_F(FrameworkAttrBooleanByNameTest, NameGoesThroughTheAccess)
 {
     const auto feature = Make("WFXTranslate");

@@ -9,6 +9,7 @@
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
+#include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXBoundary.h"
@@ -51,6 +52,7 @@
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
+#include "KVRIWFXOffset.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
 #include "KVRIWFXPositionTransfo.h"
@@ -58,6 +60,7 @@
 #include "KVRIWFXProject.h"
 #include "KVRIWFXReflectLine.h"
 #include "KVRIWFXRevol.h"
+#include "KVRIWFXRollingOffset.h"
 #include "KVRIWFXRotate.h"
 #include "KVRIWFXScaling.h"
 #include "KVRIWFXSilhouette.h"
@@ -209,6 +212,9 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXBoundary, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractSolide, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractSolideUpToElement, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXOffset, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXRollingOffset, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXBead, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
