@@ -45,6 +45,7 @@
 #include "KVRIWFXLawDistProj.h"
 #include "KVRIWFXLoft.h"
 #include "KVRIWFXLoftPrivate.h"
+#include "KVRIWFXMidSurface.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
@@ -151,5 +152,6 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXMidSurface)
 // clang-format on
