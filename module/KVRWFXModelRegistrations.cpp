@@ -64,6 +64,7 @@
 #include "KVRWFXLineCornerExt.h"
 #include "KVRWFXLoftExt.h"
 #include "KVRWFXLoftPrivateExt.h"
+#include "KVRWFXMidSurfaceExt.h"
 #include "KVRWFXMultiSelExt.h"
 #include "KVRWFXMultipleSolutionsManagerCircleExt.h"
 #include "KVRWFXMultipleSolutionsManagerCornerExt.h"
@@ -182,6 +183,7 @@ WFX_BOA_ROW(75, KVRIWFXLaw, KVRWFXLawExt)
 WFX_BOA_ROW(76, KVRIWFXPolyline, KVRWFXLineCornerExt)
 WFX_BOA_ROW(78, KVRIWFXLoft, KVRWFXLoftExt)
 WFX_BOA_ROW(79, KVRIWFXLoftPrivate, KVRWFXLoftPrivateExt)
+WFX_BOA_ROW(83, KVRIWFXMidSurface, KVRWFXMidSurfaceExt)
 WFX_BOA_ROW(84, KVRIWFXMultiSel, KVRWFXMultiSelExt)
 WFX_BOA_ROW(86, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerCircleExt)
 WFX_BOA_ROW(87, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerCornerExt)

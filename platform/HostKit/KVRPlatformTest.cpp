@@ -6,6 +6,7 @@
 #include "KVRError.h"
 #include "KVRKeySetKVRMixedForm.h"
 #include "KVRKpvGlobalFunctions.h"
+#include "KVRLiteral.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRPylUtilitiesTolerantModeling.h"
 #include "KVRSymbolicGroupResultServices.h"
@@ -268,6 +269,7 @@ void ResetFaults()
     kvr::SetTolerantLayDownStoreResult(S_OK);
     kvr::ClearComponents();
     kvr::SetUpdateJournalActive(false);
+    kvr::SetLiteralsGiveNoRange(false);
 }
 
 void SetReferenceParmType(const char* token) { kvr::SetReferenceParmType(token); }

@@ -110,6 +110,8 @@ void SetDatumPreference(int mode)
 
 void SetUpdateJournalActive(bool on) { kvr::SetUpdateJournalActive(on); }
 
+void SetGetRangeGivesNull(bool on) { kvr::SetLiteralsGiveNoRange(on); }
+
 const kvr::RangeRecord* AppliedRange(const KVRBaseUnknown_var& parameter)
 {
     const kvr::Literal* literal = kvr::AsLiteral(parameter.get());

@@ -26,7 +26,9 @@ void SetDatumPreference(int mode);
 // Whether the update journal is active (off by default).
 void SetUpdateJournalActive(bool on);
 
-// The range last applied to a literal, null when none was.
+// The range last applied to a literal, or its own once GetRange made it; null when it has neither.
 const kvr::RangeRecord* AppliedRange(const KVRBaseUnknown_var& parameter);
+// Fault switch: KVRIKpvParm::GetRange gives null on every literal (cleared by ResetFaults).
+void SetGetRangeGivesNull(bool on);
 
 } // namespace KVRPlatformTest

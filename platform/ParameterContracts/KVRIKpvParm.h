@@ -55,7 +55,8 @@ public:
     virtual KVRIKpvRelation_var GetDrivingRelation() const = 0;
     // Holds the parameter to the range's bounds and step from now on (a null range: E_FAIL).
     virtual HRESULT ApplyRange(const KVRIParmRange_var& iRange) = 0;
-    // The range applied last, else null.
+    // The range applied last, else the parameter's own range (made on first ask, without bounds or
+    // step until they are set on it); null while the stand-in's no-range switch is on.
     virtual KVRIParmRange_var GetRange() const = 0;
 };
 KVR_DECLARE_HANDLE(KVRIKpvParm)

@@ -35,6 +35,8 @@ private:
 
 KVRBoolean AsBoolean(bool b) { return b ? TRUE : FALSE; }
 
+bool g_literalsGiveNoRange = false;
+
 } // namespace
 
 const char* LiteralLateType(Magnitude magnitude)
@@ -122,7 +124,12 @@ public:
         l_.range = iRange;
         return S_OK;
     }
-    KVRIParmRange_var GetRange() const override { return l_.range; }
+    KVRIParmRange_var GetRange() const override
+    {
+        if (g_literalsGiveNoRange) return {};
+        if (!l_.range) l_.range = MakeParmRange();
+        return l_.range;
+    }
 
 private:
     Literal& l_;
@@ -196,5 +203,7 @@ bool SetLiteralWithoutParmAsStored(KVRBaseUnknown* literal, bool on)
     l->withoutParmAsStored = on;
     return true;
 }
+
+void SetLiteralsGiveNoRange(bool on) { g_literalsGiveNoRange = on; }
 
 } // namespace kvr

@@ -55,7 +55,7 @@ public:
     int accessLevel = 0;
     // Fault switch: the literal does not answer KVRIParmAsStored.
     bool withoutParmAsStored = false;
-    // The range applied last (null before any).
+    // The range applied last, or the literal's own once asked for (null before either).
     KVRIParmRange_var range;
 
 protected:
@@ -78,5 +78,7 @@ KVR_PLATFORM_API Literal* AsLiteral(const KVRBaseUnknown* object);
 // Fault switch for tests: the literal stops (or resumes) answering KVRIParmAsStored. False when
 // `literal` is not a literal.
 KVR_PLATFORM_API bool SetLiteralWithoutParmAsStored(KVRBaseUnknown* literal, bool on);
+// Fault switch for tests: every literal's GetRange gives null (neither its own range nor one applied).
+KVR_PLATFORM_API void SetLiteralsGiveNoRange(bool on);
 
 } // namespace kvr

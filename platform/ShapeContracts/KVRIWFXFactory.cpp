@@ -367,4 +367,13 @@ bool SetCreatorMakesNone(Container* container, const std::string& creator, bool 
     return found;
 }
 
+bool CreatorMakesNone(Container* container, const std::string& creator)
+{
+    if (!container) return false;
+    for (const IID& iid : {IID_KVRIWFXPrivateFactory, IID_KVRIWFXFactory})
+        if (const FactoryService* service = ServiceOf(container, iid); service && service->MakesNone(creator))
+            return true;
+    return false;
+}
+
 } // namespace kvr

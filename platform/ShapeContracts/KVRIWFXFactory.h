@@ -113,6 +113,9 @@ KVR_PLATFORM_API std::string JournalNumber(double value);
 // Fault switch for tests: the creator of that name ("CreateLengthLiteral", ...) on the container's
 // private or public factory makes none (null). False when neither factory is offered.
 KVR_PLATFORM_API bool SetCreatorMakesNone(Container* container, const std::string& creator, bool on);
+// Whether the creator of that name is switched to make none on either of the container's factories
+// (for creations outside the factories that honour the same switch).
+KVR_PLATFORM_API bool CreatorMakesNone(Container* container, const std::string& creator);
 // Fault switch for tests: the container's private factory stops answering KVRIKpvParmFactory (its
 // CreateRange making none is SetCreatorMakesNone's "CreateRange"). False without a private factory.
 KVR_PLATFORM_API bool SetRangeFactoryOff(Container* container, bool on);

@@ -50,6 +50,7 @@
 #include "KVRIWFXLawDistProj.h"
 #include "KVRIWFXLoft.h"
 #include "KVRIWFXLoftPrivate.h"
+#include "KVRIWFXMidSurface.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
@@ -165,5 +166,6 @@
     X(KVRIWFXOffset)                                                                                         \
     X(KVRIVXNConceptDirection)                                                                               \
     X(KVRIWFXRollingOffset)                                                                                  \
-    X(KVRIWFXBead)
+    X(KVRIWFXBead)                                                                                           \
+    X(KVRIWFXMidSurface)
 // clang-format on

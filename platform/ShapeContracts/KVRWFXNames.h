@@ -15,6 +15,8 @@ inline constexpr const char* charWFXCouplingPoint = "WFXCouplingPoint";
 inline constexpr const char* charWFXSweepConicExtendedGuide = "WFXSweepConicExtendedGuide";
 // A fill's boundary entry once its curve has a support.
 inline constexpr const char* charWFXFillBoundary = "WFXFillBoundary";
+// A mid-surface's pair of opposite faces, made as a start-up instance of its own late type.
+inline constexpr const char* charWFXMidSurfaceFacePair = "WFXMidSurfaceFacePair";
 // Names of the loft's smoothing literals.
 inline constexpr const char* strWFXSmoothAngleThreshold = "WFXSmoothAngleThreshold";
 inline constexpr const char* strWFXSmoothDeviation = "WFXSmoothDeviation";

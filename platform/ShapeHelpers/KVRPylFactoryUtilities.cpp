@@ -1,5 +1,6 @@
 #include "KVRPylFactoryUtilities.h"
 
+#include "KVRLive.h"
 #include "KVRSchema.h"
 
 namespace {
@@ -61,4 +62,14 @@ KVRUnicodeString KVRPylFactoryUtilities::GetIemeAttributeName(const KVRBaseUnkno
     const auto attrs = kvr::schema::AllAttrs(spec->GetLateTypeName().str());
     if (j > static_cast<int>(attrs.size())) return {};
     return KVRUnicodeString(attrs[static_cast<std::size_t>(j - 1)]->name);
+}
+
+KVRISpecObject_var KVRPylFactoryUtilities::InstanciateWFXStartUp(const char* lateType,
+                                                                 const KVRBaseUnknown_var& container)
+{
+    const std::string name = lateType ? lateType : "";
+    kvr::JournalRecord({"KVRPylFactoryUtilities::InstanciateWFXStartUp", container.get(), false, {name}});
+    auto* store = dynamic_cast<kvr::Container*>(container.get());
+    if (!store || kvr::CreatorMakesNone(store, "InstanciateWFXStartUp")) return {};
+    return KVRISpecObject_var(store->CreateFeature(name).get());
 }

@@ -17,6 +17,11 @@ public:
     // The name of the j-th attribute the catalog declares for the feature's late type (1-based, in
     // catalog order, an ancestor's attributes first); empty when there is no such attribute.
     static KVRUnicodeString GetIemeAttributeName(const KVRBaseUnknown_var& feature, int j);
+    // A new start-up instance of the late type `lateType` in `container`, ownerless until an
+    // aggregating attribute takes it; null for an undeclared late type, a null or foreign
+    // container, or while its creator "InstanciateWFXStartUp" is switched to make none. Journaled.
+    static KVRISpecObject_var InstanciateWFXStartUp(const char* lateType,
+                                                    const KVRBaseUnknown_var& container);
 };
 
 KVR_PLATFORM_API KVRIWFXFactory_var KVRWFXGetCurrentFactory(const KVRBaseUnknown_var& feature);

@@ -45,6 +45,16 @@ KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension)
     return Query<KVRISpecAttrSet>(Feature(extension));
 }
 
+ListFrame ReachList(const KVRBaseUnknown* extension, const Key& key)
+{
+    ListFrame list;
+    list.access = Access(extension);
+    if (!list.access) return list;
+    list.key = key.Resolve(list.access.get());
+    list.set = AttrSet(extension);
+    return list;
+}
+
 HRESULT GetValue(const KVRBaseUnknown* ext, const Key& key, double& out, Marks marks)
 {
     if (marks.dflt != Default::Plain) detail::WriteDefault(marks, out, 0.0);

@@ -123,6 +123,15 @@ struct Frame {
 };
 // The feature's attribute set, queried inside the exception frame; null without one.
 KVRISpecAttrSet_var AttrSet(const KVRBaseUnknown* extension);
+// The access, the attribute set and the key of one list attribute, reached once for a sequence of
+// list calls: true with both interfaces (the key may still be null), else the list cannot be edited.
+struct ListFrame {
+    KVRISpecAttrAccess_var access;
+    KVRISpecAttrSet_var set;
+    KVRISpecAttrKey* key = nullptr;
+    explicit operator bool() const { return access && set; }
+};
+ListFrame ReachList(const KVRBaseUnknown* extension, const Key& key);
 
 // `object` viewed as `I`, asked inside the exception frame: a platform error raised by the query
 // counts as no answer.

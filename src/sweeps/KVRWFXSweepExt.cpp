@@ -25,31 +25,13 @@ const Key kSetback = WFX_KEY(Sweep, Setback);
 const Key kC0VerticesMode = WFX_KEY(Sweep, C0VerticesMode);
 const Key kFillTwistedAreas = WFX_KEY(Sweep, FillTwistedAreas);
 
-// The access, the attribute set and the key of one list: all three, or the list cannot be edited.
-struct EditableList {
-    KVRISpecAttrAccess_var access;
-    KVRISpecAttrSet_var set;
-    KVRISpecAttrKey* key = nullptr;
-    explicit operator bool() const { return access && set; }
-};
-
-EditableList ListOf(const KVRBaseUnknown* ext, const Key& key)
-{
-    EditableList list;
-    list.access = Access(ext);
-    if (!list.access) return list;
-    list.key = key.Resolve(list.access.get());
-    list.set = AttrSet(ext);
-    return list;
-}
-
 // A pair goes to the end of the list, first before second, or not at all: a second append the store
 // refuses takes the first one back, so that later pairs keep their alignment.
 HRESULT AddPair(const KVRBaseUnknown* ext, const Key& key, const KVRISpecObject_var& first,
                 const KVRISpecObject_var& second)
 {
     if (!first || !second) return E_FAIL;
-    const EditableList list = ListOf(ext, key);
+    const ListFrame list = ReachList(ext, key);
     if (!list) return E_FAIL;
     if (list.access->LocateSpecObject(list.key, first.get()) > 0 ||
         list.access->LocateSpecObject(list.key, second.get()) > 0)
@@ -128,7 +110,7 @@ HRESULT Ext::RemoveAllFillPoints() { return RemoveAll(this, kFillPoints); }
 HRESULT Ext::RemoveFillPoints(const KVRISpecObject_var& iFirst, const KVRISpecObject_var& iSecond)
 {
     if (!iFirst) return E_FAIL;
-    const EditableList list = ListOf(this, kFillPoints);
+    const ListFrame list = ReachList(this, kFillPoints);
     if (!list) return E_FAIL;
     const int first = list.access->LocateSpecObject(list.key, iFirst.get());
     if (first == 0) return E_FAIL;

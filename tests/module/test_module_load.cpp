@@ -113,6 +113,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(76, "KVRWFXLineCornerExt", "KVRIWFXPolyline", "WFXLineCorner"),
     Plain(78, "KVRWFXLoftExt", "KVRIWFXLoft", "WFXLoft"),
     Plain(79, "KVRWFXLoftPrivateExt", "KVRIWFXLoftPrivate", "WFXLoft"),
+    Plain(83, "KVRWFXMidSurfaceExt", "KVRIWFXMidSurface", "WFXMidSurface"),
     Plain(84, "KVRWFXMultiSelExt", "KVRIWFXMultiSel", "WFXMultiSel"),
     Manager(86, "KVRWFXMultipleSolutionsManagerCircleExt", "WFXCircle"),
     Manager(87, "KVRWFXMultipleSolutionsManagerCornerExt", "WFXCorner"),

@@ -49,6 +49,7 @@
 #include "KVRIWFXLawDistProj.h"
 #include "KVRIWFXLoft.h"
 #include "KVRIWFXLoftPrivate.h"
+#include "KVRIWFXMidSurface.h"
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
@@ -215,6 +216,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXOffset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXRollingOffset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBead, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXMidSurface, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
