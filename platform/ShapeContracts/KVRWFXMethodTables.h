@@ -61,6 +61,7 @@
 #include "KVRIWFXSphere.h"
 #include "KVRIWFXSpine.h"
 #include "KVRIWFXSpiral.h"
+#include "KVRIWFXSplit.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepConic.h"
@@ -151,5 +152,6 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXSplit)
 // clang-format on

@@ -8,6 +8,7 @@
 #include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
+#include "KVRIWFXApproxManager.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
@@ -61,6 +62,7 @@
 #include "KVRIWFXSphere.h"
 #include "KVRIWFXSpine.h"
 #include "KVRIWFXSpiral.h"
+#include "KVRIWFXSplit.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepConic.h"
@@ -203,6 +205,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCylinder, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSphere, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFill, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSplit, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
@@ -226,6 +229,7 @@ const std::vector<Declared> kOthers = {
     WFX_DECLARED(KVRPoint, KVRGeometry)
     WFX_DECLARED(KVRLine, KVRCurve)
     WFX_DECLARED(KVRIWFXDirection, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXApproxManager, KVRBaseUnknown)
 };
 
 #undef WFX_INTERFACE
