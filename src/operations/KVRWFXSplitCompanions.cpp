@@ -14,6 +14,9 @@
 #include "KVRPylUtilitiesServices.h"
 #include "KVRPylUtilitiesTolerantModeling.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace KVRPylAttr;
 
 namespace KVRPylSplit {
@@ -43,21 +46,26 @@ Intersections::Intersections(const Ext* split) : split_(split)
         if (!child) continue;
         KVRISpecObject_var second;
         child->GetToIntersect2(second);
-        if (second) bySecond_.try_emplace(KVRIdentity(second.get()), children[j]); // the first in order
+        if (second) bySecond_.emplace_back(KVRIdentity(second.get()), children[j]);
     }
+    std::stable_sort(bySecond_.begin(), bySecond_.end(),
+                     [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
 }
 
 KVRISpecObject_var Intersections::Of(int position, const KVRISpecObject_var& cutting, int* filedAt) const
 {
     if (filedAt) *filedAt = 0;
-    if (cutting)
-        if (const auto it = bySecond_.find(KVRIdentity(cutting.get())); it != bySecond_.end()) {
-            if (filedAt) {
-                const Lists lists(split_);
-                if (lists.set) *filedAt = lists.set->LocateValue(lists[kIntersections], it->second);
-            }
-            return it->second;
+    const KVRBaseUnknown* identity = KVRIdentity(cutting.get());
+    const auto it = std::lower_bound(
+        bySecond_.begin(), bySecond_.end(), identity,
+        [](const auto& entry, const KVRBaseUnknown* id) { return std::less<>()(entry.first, id); });
+    if (cutting && it != bySecond_.end() && it->first == identity) {
+        if (filedAt) {
+            const Lists lists(split_);
+            if (lists.set) *filedAt = lists.set->LocateValue(lists[kIntersections], it->second);
         }
+        return it->second;
+    }
     KVRISpecObject_var entry;
     GetAt(split_, kIntersections, position, entry);
     // An entry that intersects another cutting element is that element's, not this one's.

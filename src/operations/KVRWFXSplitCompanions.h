@@ -5,7 +5,8 @@
 #include "KVRPylAttr.h"
 #include "KVRWFXSplitExt.h"
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace KVRPylSplit {
 
@@ -95,7 +96,8 @@ public:
 
 private:
     const Ext* split_;
-    std::unordered_map<const KVRBaseUnknown*, KVRISpecObject_var> bySecond_;
+    // (second element, intersection), ordered by the element; equal ones keep the children's order.
+    std::vector<std::pair<const KVRBaseUnknown*, KVRISpecObject_var>> bySecond_;
 };
 
 } // namespace KVRPylSplit

@@ -236,6 +236,13 @@ TEST_F(SplitCompanions, ANewIntersectionTakesTheOldOnesPlaceOnlyOnceFiled)
     EXPECT_FALSE(IsDeleted(KVRISpecObject_var(old)));
     EXPECT_EQ(Filed(), "(E c1) (E c2)");
 
+    for (const bool attrSet : {false, true}) {
+        (attrSet ? SetNoAttrSet : SetNoAttrAccess)(feature_, true);
+        EXPECT_EQ(interface_->SetIntersection(fresh, 2), E_FAIL);
+        (attrSet ? SetNoAttrSet : SetNoAttrAccess)(feature_, false);
+        EXPECT_FALSE(IsDeleted(KVRISpecObject_var(old)));
+    }
+
     EXPECT_EQ(interface_->SetIntersection(fresh, 2), S_OK);
     EXPECT_TRUE(IsDeleted(KVRISpecObject_var(old)));
     EXPECT_EQ(Filed(), "(E c1) (s c2)");
@@ -287,6 +294,50 @@ TEST_F(SplitCompanions, AnOtherSideThatLoopsBackIsRepeatedOnAtMostOnce)
     // The two refer to each other; the test breaks the cycle for the leak check.
     PlantUnvalued(twin, "OtherSide");
     PlantUnvalued(feature_, "OtherSide");
+}
+
+} // namespace
+
+namespace {
+
+// A cutting element that is not stored gets no intersection, and one whose orientation cannot
+// follow it leaves with the intersection made for it.
+TEST_F(SplitCompanions, AnElementThatIsNotAddedGetsNoIntersection)
+{
+    WithTwoCutting();
+    ComputeIntersections();
+    const std::vector<KVRWatched> watched = {{feature_, {"Cutting", "Orientation", "Intersections"}}};
+    const std::vector<KVRRefusedEditRow> rows = {
+        {"the element refused",
+         [&] {
+             SetRefuseWrites(feature_, "Cutting", true);
+             return KVRRefusedEdit{[&] { return interface_->AddCuttingElem(c3_, 1); },
+                                   E_FAIL,
+                                   watched,
+                                   {"WFXIntersect"},
+                                   [&] { SetRefuseWrites(feature_, "Cutting", false); }};
+         }},
+        {"its orientation refused",
+         [&] {
+             SetRefuseWrites(feature_, "Orientation", true);
+             return KVRRefusedEdit{[&] { return interface_->AddCuttingElem(c3_, 1); },
+                                   E_FAIL,
+                                   watched,
+                                   {"WFXIntersect"},
+                                   [&] { SetRefuseWrites(feature_, "Orientation", false); }};
+         }},
+        {"a replacement refused",
+         [&] {
+             SetRefuseWrites(feature_, "Cutting", true);
+             return KVRRefusedEdit{[&] { return interface_->SetCuttingElem(c3_, 2); },
+                                   E_FAIL,
+                                   watched,
+                                   {"WFXIntersect"},
+                                   [&] { SetRefuseWrites(feature_, "Cutting", false); }};
+         }},
+    };
+    KVRExpectRefused(container_, rows);
+    EXPECT_EQ(Filed(), "(E c1) (E c2)");
 }
 
 } // namespace
