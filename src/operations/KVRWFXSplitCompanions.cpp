@@ -7,6 +7,7 @@
 
 #include "KVRIWFXFactory.h"
 #include "KVRIWFXIntersect.h"
+#include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylIntersection.h"
 #include "KVRPylNotifier.h"
@@ -136,16 +137,22 @@ HRESULT Ext::SetBothSides(KVRBoolean iOn)
     if (!iOn) {
         if (current) KVRPylUtilitiesServices::Remove(current);
         SetOtherSide(nullptr);
-    } else if (!current) {
+        return SetBoolean(this, kBothSides, iOn);
+    }
+    // An other side made here goes again when the flag cannot say so.
+    Undo undo;
+    if (!current) {
         const KVRIWFXFactory_var factory = Factory(this);
         if (!factory) return E_FAIL;
         if (const KVRISpecObject_var made{MakeOtherSide(this, *factory)}) {
+            undo.Save(this, kOtherSide, Held::Feature);
             const HRESULT filed =
                 KVRPylNotifier::FileCompanion(this, made, [&] { return SetOtherSide(made); });
             if (FAILED(filed)) return filed;
+            undo.Made(made);
         }
     }
-    return SetBoolean(this, kBothSides, iOn);
+    return undo.Kept(SetBoolean(this, kBothSides, iOn));
 }
 
 HRESULT Ext::SetIntersectionsComputation(KVRBoolean iOn)
@@ -156,6 +163,10 @@ HRESULT Ext::SetIntersectionsComputation(KVRBoolean iOn)
     KVRBoolean solid = FALSE;
     GetElemToCut(toCut);
     GetResultType(solid);
+    // Switching on is all or nothing: the intersections made before a failure, filing or flag,
+    // go again with their entries. Those deleted when switching off cannot come back.
+    Undo undo;
+    if (iOn) undo.Save(this, kIntersections, Held::Features);
     HRESULT failed = S_OK;
     Intersections(this).ForEach([&](int i, const KVRISpecObject_var& cutting, KVRISpecObject_var inter) {
         if (FAILED(failed)) return;
@@ -171,6 +182,7 @@ HRESULT Ext::SetIntersectionsComputation(KVRBoolean iOn)
                 failed = KVRPylNotifier::FileCompanion(
                     this, inter, [&] { return inter ? SetIntersection(inter, i) : S_OK; });
                 if (FAILED(failed)) return;
+                undo.Made(inter);
             } else {
                 KVRPylIntersection::Fill(KVRBaseUnknown_var(inter), toCut, cutting);
             }
@@ -178,7 +190,7 @@ HRESULT Ext::SetIntersectionsComputation(KVRBoolean iOn)
         if (inter && solid) MarkSolid(inter);
     });
     if (FAILED(failed)) return failed;
-    return SetBoolean(this, kComputation, iOn);
+    return undo.Kept(SetBoolean(this, kComputation, iOn));
 }
 
 HRESULT Ext::GetIntersection(KVRISpecObject_var& oIntersection, int iPosition)

@@ -166,6 +166,45 @@ TEST_F(SplitCompanions, ACompanionThatCannotBeFiledIsRemovedUnannouncedAndItsSwi
     SetRefuseWrites(feature_, "Intersections", false);
 }
 
+TEST_F(SplitCompanions, ASwitchWhoseFlagIsRefusedTakesBackWhatItMade)
+{
+    WithTwoCutting();
+    const std::vector<KVRWatched> watched = {
+        {feature_, {"BothSides", "OtherSide", "IntersectionsComputation", "Intersections", "Cutting"}}};
+    const std::vector<KVRRefusedEditRow> rows = {
+        {"both sides",
+         [&] {
+             SetRefuseWrites(feature_, "BothSides", true);
+             return KVRRefusedEdit{[&] { return interface_->SetBothSides(TRUE); },
+                                   E_FAIL,
+                                   watched,
+                                   {"WFXSplit"},
+                                   [&] { SetRefuseWrites(feature_, "BothSides", false); }};
+         }},
+        {"intersections",
+         [&] {
+             SetRefuseWrites(feature_, "IntersectionsComputation", true);
+             return KVRRefusedEdit{[&] { return interface_->SetIntersectionsComputation(TRUE); },
+                                   E_FAIL,
+                                   watched,
+                                   {"WFXIntersect"},
+                                   [&] { SetRefuseWrites(feature_, "IntersectionsComputation", false); }};
+         }},
+        {"the second intersection unfiled",
+         [&] {
+             SetRefuseWritesFrom(feature_, "Intersections", 2);
+             return KVRRefusedEdit{[&] { return interface_->SetIntersectionsComputation(TRUE); },
+                                   E_FAIL,
+                                   watched,
+                                   {"WFXIntersect"},
+                                   [&] { SetRefuseWritesFrom(feature_, "Intersections", 0); }};
+         }},
+    };
+    KVRExpectRefused(container_, rows);
+    ComputeIntersections();
+    EXPECT_EQ(Filed(), "(E c1) (E c2)");
+}
+
 TEST_F(SplitCompanions, APointGetsNoIntersectionAndDoesNotReadThePlanesAsItsOwn)
 {
     ASSERT_EQ(interface_->SetElemToCut(e_), S_OK);
