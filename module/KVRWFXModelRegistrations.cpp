@@ -86,6 +86,8 @@
 #include "KVRWFXSphereExt.h"
 #include "KVRWFXSpineExt.h"
 #include "KVRWFXSpiralExt.h"
+#include "KVRWFXSplitExt.h"
+#include "KVRWFXSplitMS.h"
 #include "KVRWFXSweepCircleExt.h"
 #include "KVRWFXSweepConicExt.h"
 #include "KVRWFXSweepExt.h"
@@ -207,6 +209,8 @@ WFX_BOA_ROW(108, KVRIWFXSilhouette, KVRWFXSilhouetteExt)
 WFX_BOA_ROW(109, KVRIWFXSphere, KVRWFXSphereExt)
 WFX_BOA_ROW(110, KVRIWFXSpine, KVRWFXSpineExt)
 WFX_BOA_ROW(111, KVRIWFXSpiral, KVRWFXSpiralExt)
+WFX_BOA_ROW(112, KVRIWFXSplit, KVRWFXSplitExt)
+WFX_BOA_ROW(113, KVRIWFXMultiSelAccess, KVRWFXSplitMS)
 WFX_BOA_ROW(115, KVRIWFXSweepCircle, KVRWFXSweepCircleExt)
 WFX_BOA_ROW(116, KVRIWFXSweepConic, KVRWFXSweepConicExt)
 WFX_BOA_ROW(117, KVRIWFXSweep, KVRWFXSweepExt)

@@ -140,6 +140,33 @@ public:
         if (!container || !surface || MakesNone("CreateBoundary")) return {};
         return Made(container->CreateFeature("WFXBoundary"));
     }
+    KVRIWFXSplit_var CreateSplit(const KVRISpecObject_var& toCut, const KVRISpecObject_var& cutting,
+                                 int orientation) override
+    {
+        if (JournalEdits())
+            Journal("CreateSplit",
+                    {JournalName(toCut.get()), JournalName(cutting.get()), std::to_string(orientation)});
+        SpecFeature_var split = MakeCompanion("CreateSplit", "WFXSplit");
+        if (!split) return {};
+        if (toCut) Store(*split, "ToCut", toCut);
+        if (cutting) {
+            Store(*split, "Cutting", cutting);
+            Store(*split, "Orientation", static_cast<long long>(orientation != -1));
+        }
+        return Answering<KVRIWFXSplit>(split);
+    }
+    KVRIWFXIntersect_var CreateIntersect(const KVRISpecObject_var& first, const KVRISpecObject_var& second,
+                                         KVRBoolean flag, int mode) override
+    {
+        if (JournalEdits())
+            Journal("CreateIntersect", {JournalName(first.get()), JournalName(second.get()),
+                                        std::to_string(flag), std::to_string(mode)});
+        SpecFeature_var intersection = MakeCompanion("CreateIntersect", "WFXIntersect");
+        if (!intersection) return {};
+        if (first) Store(*intersection, "ToIntersect1", first);
+        if (second) Store(*intersection, "ToIntersect2", second);
+        return Answering<KVRIWFXIntersect>(intersection);
+    }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
@@ -148,6 +175,22 @@ protected:
     }
 
 private:
+    // A feature of its own that the owner it is filed under captures.
+    SpecFeature_var MakeCompanion(const char* creator, const char* lateType)
+    {
+        if (!container || MakesNone(creator)) return {};
+        SpecFeature_var feature = container->CreateFeature(lateType);
+        if (feature) feature->factoryCompanion = true;
+        return feature;
+    }
+    // The made feature as the interface its callers drive it through, asked of the dictionary; a
+    // feature nothing answers it for is removed again rather than left behind unseen.
+    template <class I> KVR_var<I> Answering(const SpecFeature_var& feature)
+    {
+        KVR_var<I> answered(Made(feature));
+        if (!answered) container->Remove(feature.get());
+        return answered;
+    }
     KVRISpecObject_var Made(const SpecFeature_var& feature) const
     {
         KVRISpecObject_var made(feature.get());
@@ -165,10 +208,7 @@ private:
     // the circle it is written to, as the circle's sub-features are.
     SpecFeature_var Make(const char* creator, const KVRISpecObject_var& circle, const char* lateType)
     {
-        if (!container || !circle || MakesNone(creator)) return {};
-        SpecFeature_var feature = container->CreateFeature(lateType);
-        if (feature) feature->factoryCompanion = true;
-        return feature;
+        return circle ? MakeCompanion(creator, lateType) : SpecFeature_var();
     }
 };
 

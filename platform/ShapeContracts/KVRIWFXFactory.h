@@ -4,6 +4,8 @@
 
 #include "KVRIKpvParm.h"
 #include "KVRIWFXDirection.h"
+#include "KVRIWFXIntersect.h"
+#include "KVRIWFXSplit.h"
 #include "KVRStoreObjects.h"
 
 #include <functional>
@@ -41,6 +43,17 @@ public:
                                               const KVRISpecObject_var& from, int code,
                                               const KVRISpecObject_var& to, const KVRISpecObject_var& support,
                                               int flag1, int flag2) = 0;
+    // A "WFXSplit" cutting `toCut`; for a non-null `cutting`, its only cutting element, oriented
+    // +1 unless `orientation` is -1. Handed back as the split's interface (null when nothing
+    // answers it, the feature then removed again); owned by whichever aggregating attribute it is
+    // first written to.
+    virtual KVRIWFXSplit_var CreateSplit(const KVRISpecObject_var& toCut, const KVRISpecObject_var& cutting,
+                                         int orientation) = 0;
+    // A "WFXIntersect" of the two elements (each stored when not null), handed back as the
+    // intersection's interface; owned like the split's. The flag and the mode are journaled only.
+    virtual KVRIWFXIntersect_var CreateIntersect(const KVRISpecObject_var& first,
+                                                 const KVRISpecObject_var& second, KVRBoolean flag,
+                                                 int mode) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXFactory)
 

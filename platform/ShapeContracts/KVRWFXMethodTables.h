@@ -69,6 +69,7 @@
 #include "KVRIWFXSphere.h"
 #include "KVRIWFXSpine.h"
 #include "KVRIWFXSpiral.h"
+#include "KVRIWFXSplit.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepConic.h"
@@ -167,5 +168,6 @@
     X(KVRIVXNConceptDirection)                                                                               \
     X(KVRIWFXRollingOffset)                                                                                  \
     X(KVRIWFXBead)                                                                                           \
-    X(KVRIWFXMidSurface)
+    X(KVRIWFXMidSurface)                                                                                     \
+    X(KVRIWFXSplit)
 // clang-format on

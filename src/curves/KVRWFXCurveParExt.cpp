@@ -1,11 +1,11 @@
 #include "KVRWFXCurveParExt.h"
 
-#include "KVRIMMNotifier.h"
 #include "KVRIWFXFactory.h"
 #include "KVRIWFXSecondaryOutput.h"
 #include "KVRPylAttr.h"
 #include "KVRPylAttrUndo.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRPylNotifier.h"
 #include "KVRPylUtilitiesServices.h"
 #include "KVRPylUtilitiesTolerantModeling.h"
 
@@ -288,8 +288,7 @@ HRESULT MakeOtherSide(Ext* self)
         return E_FAIL;
     }
     KVRPylUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(KVRBaseUnknown_var(twin));
-    if (const KVRIMMNotifier_var notifier = Query<KVRIMMNotifier>(self))
-        notifier->NotifyCreate(KVRBaseUnknown_var(twin));
+    KVRPylNotifier::Create(self, KVRBaseUnknown_var(twin));
     Undo copied;
     for (const CopyStep& step : kCopySteps) {
         const HRESULT hr = step.copy(self, twin.get(), copied);

@@ -99,6 +99,16 @@ struct AcceptMultiSelection {
     }
 };
 
+// A kind answers its consistency check before it asks for its interface when it says so with
+// kConsistentWithoutInterface (and a Check that needs no feature).
+template <class Kind> constexpr bool ConsistentWithoutInterface()
+{
+    if constexpr (requires { Kind::kConsistentWithoutInterface; })
+        return Kind::kConsistentWithoutInterface;
+    else
+        return false;
+}
+
 } // namespace KVRPylTransfoMS
 
 // The five methods of KVRIWFXMultiSelAccess over a kind's traits: the transformation kinds
@@ -141,6 +151,8 @@ public:
     HRESULT CheckMultiSelConsistency(KVRISpecObject_var& iContainer, unsigned char& oConsistent) override
     {
         oConsistent = FALSE;
+        if constexpr (KVRPylTransfoMS::ConsistentWithoutInterface<Kind>())
+            return Kind::Check(*this, iContainer, oConsistent);
         const Interface_var feature(this);
         if (!feature) return E_FAIL;
         if constexpr (requires { Kind::Check(*feature, iContainer, oConsistent); })

@@ -138,6 +138,8 @@ const std::vector<ExpectedRow> kRows = {
     Plain(109, "KVRWFXSphereExt", "KVRIWFXSphere", "WFXSphere"),
     Plain(110, "KVRWFXSpineExt", "KVRIWFXSpine", "WFXSpine"),
     Plain(111, "KVRWFXSpiralExt", "KVRIWFXSpiral", "WFXSpiral"),
+    Plain(112, "KVRWFXSplitExt", "KVRIWFXSplit", "WFXSplit"),
+    Plain(113, "KVRWFXSplitMS", "KVRIWFXMultiSelAccess", "WFXSplit"),
     Plain(115, "KVRWFXSweepCircleExt", "KVRIWFXSweepCircle", "WFXSweep"),
     Plain(116, "KVRWFXSweepConicExt", "KVRIWFXSweepConic", "WFXSweep"),
     Plain(117, "KVRWFXSweepExt", "KVRIWFXSweep", "WFXSweep"),

@@ -8,6 +8,7 @@
 #include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
+#include "KVRIWFXApproxManager.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
@@ -68,6 +69,7 @@
 #include "KVRIWFXSphere.h"
 #include "KVRIWFXSpine.h"
 #include "KVRIWFXSpiral.h"
+#include "KVRIWFXSplit.h"
 #include "KVRIWFXSweep.h"
 #include "KVRIWFXSweepCircle.h"
 #include "KVRIWFXSweepConic.h"
@@ -217,6 +219,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXRollingOffset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBead, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXMidSurface, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXSplit, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
@@ -240,6 +243,7 @@ const std::vector<Declared> kOthers = {
     WFX_DECLARED(KVRPoint, KVRGeometry)
     WFX_DECLARED(KVRLine, KVRCurve)
     WFX_DECLARED(KVRIWFXDirection, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXApproxManager, KVRBaseUnknown)
 };
 
 #undef WFX_INTERFACE
