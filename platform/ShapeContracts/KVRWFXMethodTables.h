@@ -36,6 +36,10 @@
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
+#include "KVRIWFXFillet.h"
+#include "KVRIWFXFilletBiTangent.h"
+#include "KVRIWFXFilletTrack.h"
+#include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -151,5 +155,9 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXFillet)                                                                                         \
+    X(KVRIWFXFilletBiTangent)                                                                                \
+    X(KVRIWFXFilletTriTangent)                                                                               \
+    X(KVRIWFXFilletTrack)
 // clang-format on

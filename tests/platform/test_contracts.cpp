@@ -36,6 +36,10 @@
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
+#include "KVRIWFXFillet.h"
+#include "KVRIWFXFilletBiTangent.h"
+#include "KVRIWFXFilletTrack.h"
+#include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -203,6 +207,10 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCylinder, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSphere, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFill, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFillet, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFilletBiTangent, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFilletTriTangent, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFilletTrack, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
