@@ -5,6 +5,7 @@
 #include "KVRIWFXFilletBiTangent.h"
 #include "KVRIWFXFilletTriTangent.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -25,6 +26,8 @@ struct KindUnderTest {
     HRESULT (*getElement1)(const KVRISpecObject_var& fillet, KVRISpecObject_var& out);
     HRESULT (*setElement1)(const KVRISpecObject_var& fillet, const KVRISpecObject_var& value);
 };
+
+void PrintTo(const KindUnderTest& kind, std::ostream* os) { *os << kind.name; }
 
 template <class I> HRESULT GetOrientation(const KVRISpecObject_var& f, int n, int& out)
 {
