@@ -16,6 +16,8 @@
 #include "KVRPylAttr.h"
 #include "KVRPylTypeObject.h"
 
+#include <type_traits>
+
 namespace KVRPylFilletKind {
 
 inline const KVRPylAttr::Key kTypeObject = WFX_KEY(Fillet, TypeObject);
@@ -36,17 +38,26 @@ class Kind {
 public:
     constexpr explicit Kind(int unvaluedOrientation) : orientation_{TRUE, unvaluedOrientation, -1} {}
 
-    // Feature reads clear the handle; S_OK always.
-    template <class H> HRESULT GetFeature(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, H& out) const
+    // Feature reads clear the handle; S_OK always. A stored feature is viewed as the handle's
+    // interface inside the exception frame: one whose query raises reads as null.
+    template <class I>
+    HRESULT GetFeature(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, KVR_var<I>& out) const
     {
-        return KVRPylAttr::GetFeature(TypeObject(ext).get(), key, out);
+        if constexpr (std::is_same_v<I, KVRISpecObject>)
+            return KVRPylAttr::GetFeature(TypeObject(ext).get(), key, out);
+        else
+            return KVRPylAttr::GetFeatureInFrame(TypeObject(ext).get(), key, out);
     }
     // Written every time, a null handle too; E_FAIL without access or attribute set, else the
-    // store's result.
-    template <class H>
-    HRESULT SetFeature(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, const H& value) const
+    // store's result. A parameter or law is taken as a feature inside the exception frame.
+    template <class I>
+    HRESULT SetFeature(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, const KVR_var<I>& value) const
     {
-        return KVRPylAttr::SetFeature(TypeObject(ext).get(), key, KVRISpecObject_var(value));
+        if constexpr (std::is_same_v<I, KVRISpecObject>)
+            return KVRPylAttr::SetFeature(TypeObject(ext).get(), key, value);
+        else
+            return KVRPylAttr::SetFeature(TypeObject(ext).get(), key,
+                                          KVRPylAttr::Query<KVRISpecObject>(value.get()));
     }
     // Always written, the unvalued reading when nothing is read; S_OK always.
     HRESULT GetOrientation(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, int& out) const

@@ -180,6 +180,19 @@ TEST_F(FilletBiTangentTest, TheLawReadIsAnIntegratedLawOrAFailure)
     EXPECT_FALSE(law);
     EXPECT_EQ(Bare()->GetIntegratedLaw(law), E_FAIL);
 
+    // A stored feature whose query raises reads as none, the error kept in.
+    const KVRISpecObject_var raising = Make("WFXIntegratedLaw", "Raising");
+    KVRPlatformTest::SetQueryFault(raising, IID_KVRIWFXIntegratedLaw, kvr::QueryFault::Throw);
+    KVRPlatformTest::SetQueryFault(raising, IID_KVRIKpvParm, kvr::QueryFault::Throw);
+    KVRPlatformTest::PlantObject(typeObject_, "IntegratedLaw", raising);
+    KVRPlatformTest::PlantObject(typeObject_, "ConicParam", raising);
+    KVRIKpvParm_var parameter;
+    EXPECT_NO_THROW(EXPECT_EQ(bi_->GetIntegratedLaw(law), E_FAIL));
+    EXPECT_NO_THROW(EXPECT_EQ(bi_->GetConicParam(parameter), S_OK));
+    EXPECT_FALSE(parameter);
+    KVRPlatformTest::SetQueryFault(raising, IID_KVRIWFXIntegratedLaw, kvr::QueryFault::None);
+    KVRPlatformTest::SetQueryFault(raising, IID_KVRIKpvParm, kvr::QueryFault::None);
+
     const KVRISpecObject_var first = Make("WFXPoint", "R1"), second = Make("WFXPoint", "R2");
     EXPECT_EQ(bi_->SetFirstLawRelimiter(first), S_OK);
     EXPECT_EQ(bi_->SetSecondLawRelimiter(second), S_OK);
