@@ -53,6 +53,9 @@
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
+#include "KVRWFXFilletBiTangentExt.h"
+#include "KVRWFXFilletExt.h"
+#include "KVRWFXFilletTriTangentExt.h"
 #include "KVRWFXHelixExt.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
@@ -173,6 +176,10 @@ WFX_BOA_ROW(46, KVRIWFXExtractSolideUpToElement, KVRWFXExtractSolideUpToElementE
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)
+WFX_TIE_ROW(55, KVRIWFXFilletTrack, KVRWFXFilletBiTangentExt)
+WFX_BOA_ROW(56, KVRIWFXFilletBiTangent, KVRWFXFilletBiTangentExt)
+WFX_BOA_ROW(57, KVRIWFXFillet, KVRWFXFilletExt)
+WFX_BOA_ROW(58, KVRIWFXFilletTriTangent, KVRWFXFilletTriTangentExt)
 WFX_BOA_ROW(67, KVRIWFXHelix, KVRWFXHelixExt)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)

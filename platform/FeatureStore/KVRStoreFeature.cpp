@@ -180,7 +180,7 @@ HRESULT SpecFeature::RemoveComponent(KVRISpecObject* component, int)
     return S_OK;
 }
 
-KVRISpecAttrKey* SpecFeature::AddAttribute(const char* name, int type, int)
+KVRISpecAttrKey* SpecFeature::AddAttribute(const char* name, int type, int facet)
 {
     if (!name || !*name) return nullptr;
     Slot* s = FindSlot(name);
@@ -188,11 +188,12 @@ KVRISpecAttrKey* SpecFeature::AddAttribute(const char* name, int type, int)
         s = Dynamic(name, true);
         s->cls = ClassOfTypeCode(type);
         s->typeCode = type;
+        s->facetCode = facet;
     }
     return MakeKey(lateType_, s->Name(), s->cls, s->list, s->aggregating);
 }
 
-KVRISpecAttrKey* SpecFeature::AddListAttribute(const char* name, int type, int elementType, int)
+KVRISpecAttrKey* SpecFeature::AddListAttribute(const char* name, int type, int elementType, int facet)
 {
     if (!name || !*name) return nullptr;
     Slot* s = FindSlot(name);
@@ -201,6 +202,7 @@ KVRISpecAttrKey* SpecFeature::AddListAttribute(const char* name, int type, int e
         s->cls = ClassOfTypeCode(elementType);
         s->list = true;
         s->typeCode = type;
+        s->facetCode = facet;
     }
     return MakeKey(lateType_, s->Name(), s->cls, s->list, s->aggregating);
 }

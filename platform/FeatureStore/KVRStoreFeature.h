@@ -32,6 +32,7 @@ struct Slot {
     bool aggregating = false;
     bool declared = false; // by the feature's chain; else dynamic or adopted from a foreign key
     int typeCode = 0;
+    int facetCode = 0; // as the dynamic attribute was added
     // unvalued: !valued. valued: values hold the value(s). empty list: valued with no values.
     bool valued = false;
     std::vector<Value> values;

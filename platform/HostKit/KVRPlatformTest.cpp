@@ -210,6 +210,12 @@ int ActivityWrites(const KVRISpecObject_var& f, const std::string& attr)
     const kvr::Slot* s = F(f).FindSlot(attr);
     return s ? s->activityWrites : 0;
 }
+std::optional<AttrCodes> DynamicCodes(const KVRISpecObject_var& f, const std::string& name)
+{
+    const kvr::Slot* s = F(f).FindSlot(name);
+    if (!s || s->declared) return std::nullopt;
+    return AttrCodes{s->typeCode, s->facetCode};
+}
 
 // Every per-feature switch arms the feature's fault path; it stays armed, which costs nothing but speed.
 kvr::SpecFeature& Armed(const KVRISpecObject_var& f)

@@ -14,6 +14,7 @@
 #include "KVRStoreObjects.h"
 
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,14 @@ KVRISpecObject_var Object(const KVRISpecObject_var& feature, const std::string& 
 int Count(const KVRISpecObject_var& feature, const std::string& attr);
 int Activity(const KVRISpecObject_var& feature, const std::string& attr);
 int ActivityWrites(const KVRISpecObject_var& feature, const std::string& attr);
+// The type and facet codes a dynamic attribute was added with; none for a catalog attribute or a
+// name the feature does not have.
+struct AttrCodes {
+    int type = 0;
+    int facet = 0;
+    bool operator==(const AttrCodes&) const = default;
+};
+std::optional<AttrCodes> DynamicCodes(const KVRISpecObject_var& feature, const std::string& name);
 
 // --- fault switches ---
 // ResetFaults clears the global ones. A feature's own switches (attribute access, attribute set,

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 
 KVR_DEFINE_INTERFACE(KVRIWFXFactory, KVRBaseUnknown)
 KVR_DEFINE_INTERFACE(KVRIWFXPrivateFactory, KVRBaseUnknown)
@@ -314,6 +315,18 @@ public:
     {
         return CreateSubFeature("CreateFillInnerBoundary", "WFXFillInnerBoundary");
     }
+    KVRISpecObject_var CreateFilletTypeObject(int code) override
+    {
+        if (JournalEdits())
+            JournalCreation(static_cast<const KVRIWFXPrivateFactory*>(this),
+                            "KVRIWFXPrivateFactory::CreateFilletTypeObject", {std::to_string(code)});
+        const auto lateType = filletTypeObjects.find(code);
+        if (!container || lateType == filletTypeObjects.end() || MakesNone("CreateFilletTypeObject"))
+            return {};
+        return KVRISpecObject_var(container->CreateFeature(lateType->second.c_str()).get());
+    }
+    // The late types CreateFilletTypeObject makes, by code.
+    std::map<int, std::string> filletTypeObjects{{1, "WFXFilletBiTangent"}, {2, "WFXFilletTriTangent"}};
     KVRISpecObject_var CreateCouplingPoint() override
     {
         return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");
@@ -382,6 +395,18 @@ bool SetFactoryCreationHook(Container* container, std::function<void(const KVRIS
     FactoryService* service = container ? ServiceOf(container, IID_KVRIWFXFactory) : nullptr;
     if (!service) return false;
     service->onCreate = std::move(hook);
+    return true;
+}
+
+bool SetFilletTypeObjectLateType(Container* container, int code, const char* lateType)
+{
+    auto* factory =
+        container ? dynamic_cast<PrivateFactory*>(ServiceOf(container, IID_KVRIWFXPrivateFactory)) : nullptr;
+    if (!factory) return false;
+    if (lateType)
+        factory->filletTypeObjects[code] = lateType;
+    else
+        factory->filletTypeObjects.erase(code);
     return true;
 }
 

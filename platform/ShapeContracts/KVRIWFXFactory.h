@@ -98,6 +98,10 @@ public:
     // ("WFXFillBoundary") and an inner contour ("WFXFillInnerBoundary").
     virtual KVRISpecObject_var CreateFillBoundary() = 0;
     virtual KVRISpecObject_var CreateFillInnerBoundary() = 0;
+    // The type object of a fillet kind, new and ownerless, by the factory's table of codes (1
+    // "WFXFilletBiTangent", 2 "WFXFilletTriTangent" until a test changes it); null for a code the
+    // table lacks.
+    virtual KVRISpecObject_var CreateFilletTypeObject(int code) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 
@@ -132,6 +136,9 @@ KVR_PLATFORM_API bool CreatorMakesNone(Container* container, const std::string& 
 // Fault switch for tests: the container's private factory stops answering KVRIKpvParmFactory (its
 // CreateRange making none is SetCreatorMakesNone's "CreateRange"). False without a private factory.
 KVR_PLATFORM_API bool SetRangeFactoryOff(Container* container, bool on);
+// Test hook: the private factory's fillet type object for `code` gets late type `lateType`; null
+// takes the code out of the table. False without a private factory.
+KVR_PLATFORM_API bool SetFilletTypeObjectLateType(Container* container, int code, const char* lateType);
 // The hook the container's public factory calls on each feature it makes (empty: none). False when
 // no public factory is offered.
 KVR_PLATFORM_API bool SetFactoryCreationHook(Container* container,

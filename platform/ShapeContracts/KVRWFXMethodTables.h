@@ -41,6 +41,10 @@
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
+#include "KVRIWFXFillet.h"
+#include "KVRIWFXFilletBiTangent.h"
+#include "KVRIWFXFilletTrack.h"
+#include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -169,5 +173,9 @@
     X(KVRIWFXRollingOffset)                                                                                  \
     X(KVRIWFXBead)                                                                                           \
     X(KVRIWFXMidSurface)                                                                                     \
-    X(KVRIWFXSplit)
+    X(KVRIWFXSplit)                                                                                          \
+    X(KVRIWFXFillet)                                                                                         \
+    X(KVRIWFXFilletBiTangent)                                                                                \
+    X(KVRIWFXFilletTriTangent)                                                                               \
+    X(KVRIWFXFilletTrack)
 // clang-format on

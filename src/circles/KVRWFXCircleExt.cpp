@@ -10,6 +10,7 @@
 #include "KVRPylAttrUndo.h"
 #include "KVRPylDatumServices.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRPylKindSwitch.h"
 #include "KVRPylUtilitiesServices.h"
 
 #include <algorithm>
@@ -161,61 +162,30 @@ void ResetExplicitValues(const KVRBaseUnknown_var& feature)
     circle->SetDirection(nullptr);
 }
 
-// The new type object takes the old one's place; the old one goes to the feature's input manager,
-// not to the bin. A refused store of either the type object or the kind takes back the flags, the
-// moved inputs and the placement, and the new type object goes: the circle keeps its old kind whole
-// (the input manager has no call to take a transfer back; it keeps what it was told).
-HRESULT ReplaceTypeObject(KVRISpecAttrAccess* access, const KVRBaseUnknown_var& feature, int kind,
-                          const KVRISpecObject_var& newObject, const KVRListValKVRISpecObject_var* inputs,
-                          int* positions)
+const KVRPylKindSwitch::Kind kCircleKind{kType, kTypeObject, &KVRIWFXPrivateFactory::CreateCircleTypeObject};
+
+// Every real change makes a new type object, also when switching back to an earlier kind; the old one
+// goes to the feature's input manager, not to the bin. A refused store of either the type object or
+// the kind takes back the flags, the moved inputs and the placement, and the new type object goes:
+// the circle keeps its old kind whole. `stood` is false when the switch did not stand.
+HRESULT ChangeKind(const KVRBaseUnknown* ext, int kind, const KVRListValKVRISpecObject_var* inputs,
+                   int* positions, bool& stood)
 {
-    const KVRBaseUnknown* circle = feature.get();
-    KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access);
-    const bool hadObject = access->IsValuated(typeObjectKey) != FALSE;
-    const KVRISpecObject_var oldObject =
-        hadObject ? KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)) : nullptr;
     const int n = inputs ? inputs->Size() : 0;
-
-    Undo undo;
-    undo.Then([newObject, positions, n] {
-        KVRPylUtilitiesServices::Remove(newObject);
-        if (n > 0) std::fill_n(positions, n, 0);
-    });
-    undo.SaveActivity(circle, kTypeObject);
-    undo.SaveActivity(circle, kType);
-    SetKindActivity(access, kind);
-    if (n > 0) PlaceInputs(*inputs, positions, oldObject, newObject, undo);
-    if (hadObject)
-        if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
-            manager->TransferInputs(oldObject, typeObjectKey);
-    undo.Save(circle, kTypeObject, Held::Feature);
-    if (const HRESULT hr = access->SetSpecObject(typeObjectKey, newObject.get(), 0); FAILED(hr)) return hr;
-    return undo.Kept(access->SetInteger(kType.Resolve(access), kind, 0));
-}
-
-// Every real change makes a new type object, also when switching back to an earlier kind. `stood`
-// is false when the store refused the switch, which then changed nothing.
-HRESULT ChangeKind(const KVRBaseUnknown_var& feature, KVRISpecAttrAccess* access, int kind,
-                   const KVRListValKVRISpecObject_var* inputs, int* positions, bool& stood)
-{
-    stood = true;
-    KVRISpecAttrKey* const typeKey = kType.Resolve(access);
-    // An unvalued kind counts as a change, whatever is asked.
-    if (access->IsValuated(typeKey) && access->GetInteger(typeKey, 0) == kind) return S_OK;
-
-    KVRIWFXPrivateFactory_var factory;
-    HRESULT hr = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature, factory);
-    if (factory) {
-        // A factory that makes no type object leaves the circle in its old kind, inputs and all.
-        if (const KVRISpecObject_var made = factory->CreateCircleTypeObject(kind)) {
-            hr = ReplaceTypeObject(access, feature, kind, made, inputs, positions);
-            stood = SUCCEEDED(hr);
-            if (!stood) return hr;
-        } else {
-            hr = E_FAIL;
-        }
-    }
-    if (kind == kExplicit) ResetExplicitValues(feature);
+    KVRPylKindSwitch::Outcome outcome;
+    const HRESULT hr =
+        KVRPylKindSwitch::Switch(ext, kCircleKind, kind, outcome,
+                                 [&](KVRISpecAttrAccess* access, const KVRISpecObject_var& oldObject,
+                                     const KVRISpecObject_var& newObject, Undo& undo) {
+                                     undo.Then([positions, n] {
+                                         if (n > 0) std::fill_n(positions, n, 0);
+                                     });
+                                     SetKindActivity(access, kind);
+                                     if (n > 0) PlaceInputs(*inputs, positions, oldObject, newObject, undo);
+                                 });
+    stood = outcome != KVRPylKindSwitch::Outcome::Refused;
+    if (!stood) return hr;
+    if (kind == kExplicit) ResetExplicitValues(KVRBaseUnknown_var(Feature(ext)));
     return hr;
 }
 
@@ -231,14 +201,11 @@ HRESULT Ext::SetType(int iType, KVRListValKVRISpecObject_var* iInputs, int* ioPo
     if (n > 0) std::fill_n(ioPositions, n, 0);
 
     // Without access nothing can be switched, the datum state included.
-    const KVRISpecAttrAccess_var access = Access(this);
-    if (!access) return E_FAIL;
-    const KVRBaseUnknown_var feature(Feature(this));
     bool stood = true;
-    const HRESULT hr = ChangeKind(feature, access.get(), iType, iInputs, ioPositions, stood);
+    const HRESULT hr = ChangeKind(this, iType, iInputs, ioPositions, stood);
     if (!stood) return hr;
     // The datum state is set on every call, also when nothing else changed.
-    KVRPylDatumServices::SetDatum(feature, iType == kExplicit ? TRUE : FALSE);
+    KVRPylDatumServices::SetDatum(KVRBaseUnknown_var(Feature(this)), iType == kExplicit ? TRUE : FALSE);
     return hr;
 }
 

@@ -6,9 +6,10 @@
 #include "KVRIModelEvents.h"
 #include "KVRIPathAccess.h"
 #include "KVRIRedrawEvent.h"
-#include "KVRISpecAttribute.h"
 #include "KVRIVisProperties.h"
 #include "KVRMath3x3Matrix.h"
+#include "KVRPylAttrUndo.h"
+#include "KVRPylDynamicAttr.h"
 #include "KVRSysServices.h"
 
 namespace KVRPylAxisSystem {
@@ -119,23 +120,15 @@ HRESULT SetCurrentAxisSystem(KVRBaseUnknown* subject, KVRIYw3DAxisSystem& view, 
     const KVRIMechanicalFeature_var mechanical(subject);
     const KVRIModelEvents_var part(mechanical ? mechanical->GetPart() : nullptr);
     if (!part) return E_FAIL;
-    auto key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(kCurrentFlag));
-    const bool added = !key;
-    if (added) {
-        const KVRISpecObject_var feature(subject);
-        if (!feature) return E_FAIL;
-        KVRISpecAttrKey_var::Adopt(feature->AddAttribute(kCurrentFlag, tk_integer, 0));
-        key = KVRISpecAttrKey_var::Adopt(access->FindKeyByName(kCurrentFlag));
-        // Reporting success here would tell the caller a flag was stored that never was.
-        if (!key) return E_FAIL;
-    }
+    KVRPylAttr::Undo undo;
+    const KVRISpecObject_var feature(subject);
+    const KVRISpecAttrKey_var key =
+        KVRPylDynamicAttr::FindOrAdd(access.get(), feature, {kCurrentFlag, tk_integer, 0}, &undo);
+    // Reporting success here would tell the caller a flag was stored that never was.
+    if (!key) return E_FAIL;
     const KVRBoolean flag = current ? TRUE : FALSE;
-    if (const HRESULT written = access->SetInteger(key.get(), flag, 0); FAILED(written)) {
-        const KVRISpecAttribute_var attribute(key);
-        const KVRISpecObject_var feature(subject);
-        if (added && attribute && feature) feature->RemoveAttribute(attribute.get());
-        return written;
-    }
+    if (const HRESULT written = access->SetInteger(key.get(), flag, 0); FAILED(written)) return written;
+    undo.Keep();
 
     int code = kInvalid;
     IsDirectAxis(view, code);

@@ -1,11 +1,8 @@
 #include "KVRWFXSweepExt.h"
 
-#include "KVRIPylInputManager.h"
-#include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
-#include "KVRPylFactoryUtilities.h"
+#include "KVRPylKindSwitch.h"
 #include "KVRPylSweepKind.h"
-#include "KVRPylUtilitiesServices.h"
 
 #include <memory>
 
@@ -60,42 +57,13 @@ HRESULT Ext::RemoveAllCutPoints() { return RemoveAll(this, kCutPoints); }
 
 void Ext::GetSweepType(int& oType) { GetInteger(this, kType, oType, Keeps()); }
 
-// A kind change stores a new type object and then the code, in that order, so "Type" never names a
-// kind whose type object is not stored; a new type object that cannot be stored, or whose code
-// cannot, is removed again.
+// The type object is written through the sweep's attribute set: a sweep without one keeps its kind.
 void Ext::SetSweepType(int iType)
 {
-    // Starts apart from the code, so that an unvalued kind counts as a change (any int, INT_MAX too).
-    int current = iType ^ 1;
-    GetSweepType(current);
-    if (current == iType) return;
-    const KVRBaseUnknown_var feature(Feature(this));
-    const KVRIWFXPrivateFactory_var factory = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(feature);
-    if (!factory) return;
-    const KVRISpecObject_var made = factory->CreateSweepTypeObject(iType);
-    if (!made) return;
-
-    const KVRISpecAttrAccess_var access = Access(this);
-    const KVRISpecAttrSet_var set = access ? AttrSet(this) : nullptr;
-    if (!set) {
-        KVRPylUtilitiesServices::Remove(made);
-        return;
-    }
-    KVRISpecAttrKey* const typeObjectKey = kTypeObject.Resolve(access.get());
-    KVRPylAttr::Undo undo;
-    undo.SaveWithActivity(feature.get(), kTypeObject, KVRPylAttr::Held::Feature);
-    if (access->IsValuated(typeObjectKey))
-        if (const KVRISpecObject_var old = KVRISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0)))
-            if (const KVRIPylInputManager_var manager = Query<KVRIPylInputManager>(feature.get()))
-                manager->TransferInputs(old, typeObjectKey);
-    if (FAILED(set->SetSpecObject(typeObjectKey, made, 0))) {
-        KVRPylUtilitiesServices::Remove(made);
-        return;
-    }
-    // A code the store refuses would leave "Type" naming the old kind over the new type object: the
-    // old one goes back and the new one is removed.
-    undo.Made(made);
-    if (SUCCEEDED(access->SetInteger(kType.Resolve(access.get()), iType, 0))) undo.Keep();
+    static const KVRPylKindSwitch::Kind kSweepKind{kType, kTypeObject,
+                                                   &KVRIWFXPrivateFactory::CreateSweepTypeObject, true};
+    KVRPylKindSwitch::Outcome outcome;
+    KVRPylKindSwitch::Switch(this, kSweepKind, iType, outcome);
 }
 
 HRESULT Ext::GetFillPoints(KVRListValKVRISpecObject_var& o) { return GetPoints(this, kFillPoints, o); }

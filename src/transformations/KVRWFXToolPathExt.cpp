@@ -3,6 +3,7 @@
 #include "KVRIWFXFactory.h"
 #include "KVRPylAttr.h"
 #include "KVRPylAttrUndo.h"
+#include "KVRPylDynamicAttr.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylUtilitiesServices.h"
 
@@ -558,11 +559,8 @@ HRESULT Ext::SetAutoProfilePosition(const unsigned char& iAuto)
     const KVRISpecObject_var toolPath(Feature(this));
     const KVRISpecAttrAccess_var access(Feature(this));
     if (!toolPath || !access) return E_FAIL;
-    KVRISpecAttrKey_var key = FindKey(access.get(), kAutoProfilePosition);
-    if (!key) {
-        KVRISpecAttrKey_var::Adopt(toolPath->AddAttribute(kAutoProfilePosition, tk_boolean, 1));
-        key = FindKey(access.get(), kAutoProfilePosition);
-    }
+    const KVRISpecAttrKey_var key =
+        KVRPylDynamicAttr::FindOrAdd(access.get(), toolPath, {kAutoProfilePosition, tk_boolean, 1});
     if (!key) return E_FAIL;
     return access->SetBoolean(key.get(), iAuto, 0);
 }

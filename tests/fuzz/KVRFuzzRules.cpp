@@ -135,6 +135,9 @@ const EscapeRule escapeRules[] = {
     // The fill discards every platform error inside its methods, but one: an invalid tolerance
     // object met by the closure check of an automatic inner curve reaches the caller.
     {"KVRIWFXFill", "AddInnerBoundaryCurve", OtherPlatformError},
+    // The fillet's kinds read their type object inside a frame: no row. The track asks for the
+    // fillet's attribute access outside any frame.
+    {"KVRIWFXFilletTrack", "*", AnyPlatformError},
 };
 // clang-format on
 

@@ -41,6 +41,10 @@
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
+#include "KVRIWFXFillet.h"
+#include "KVRIWFXFilletBiTangent.h"
+#include "KVRIWFXFilletTrack.h"
+#include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -220,6 +224,10 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXBead, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXMidSurface, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSplit, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFillet, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFilletBiTangent, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFilletTriTangent, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXFilletTrack, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
