@@ -85,6 +85,8 @@ public:
     // ("WFXFillBoundary") and an inner contour ("WFXFillInnerBoundary").
     virtual KVRISpecObject_var CreateFillBoundary() = 0;
     virtual KVRISpecObject_var CreateFillInnerBoundary() = 0;
+    // A multi-extract's constraint ("WFXMultiExtractConstraint"), new, empty and ownerless.
+    virtual KVRISpecObject_var CreateMultiExtractConstraint() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

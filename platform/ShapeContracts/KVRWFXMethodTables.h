@@ -34,6 +34,8 @@
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
+#include "KVRIWFXExtractMulti.h"
+#include "KVRIWFXExtractMultiPrivate.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXHelix.h"
@@ -151,5 +153,7 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXExtractMulti)                                                                                   \
+    X(KVRIWFXExtractMultiPrivate)
 // clang-format on
