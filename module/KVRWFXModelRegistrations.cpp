@@ -47,6 +47,7 @@
 #include "KVRWFXCurveSmoothMS.h"
 #include "KVRWFXCylinderExt.h"
 #include "KVRWFXExtractMultiExt.h"
+#include "KVRWFXExtractSolideExt.h"
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
@@ -160,6 +161,7 @@ WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
 WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
 WFX_BOA_ROW(43, KVRIWFXExtractMulti, KVRWFXExtractMultiExt)
 WFX_BOA_ROW(44, KVRIWFXExtractMultiPrivate, KVRWFXExtractMultiPrivateExt)
+WFX_BOA_ROW(45, KVRIWFXExtractSolide, KVRWFXExtractSolideExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)

@@ -12,6 +12,7 @@
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
+#include "KVRIWFXBoundary.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
@@ -36,6 +37,8 @@
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXExtractMulti.h"
 #include "KVRIWFXExtractMultiPrivate.h"
+#include "KVRIWFXExtractSolide.h"
+#include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXHelix.h"
@@ -154,6 +157,9 @@
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
     X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXBoundary)                                                                                       \
+    X(KVRIWFXExtractSolide)                                                                                  \
+    X(KVRIWFXExtractSolideUpToElement)                                                                       \
     X(KVRIWFXExtractMulti)                                                                                   \
     X(KVRIWFXExtractMultiPrivate)
 // clang-format on

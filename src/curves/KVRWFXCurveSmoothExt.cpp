@@ -23,9 +23,11 @@ int Second(int packed) { return packed % 10 - 1; }
 
 const Key kCurveToSmooth = WFX_KEY(CurveSmooth, CurveToSmooth);
 const Key kSupport = WFX_KEY(CurveSmooth, Support);
-const Key kTangencyThreshold = WFX_KEY(CurveSmooth, TangencyThreshold);
-const Key kCurvatureThreshold = WFX_KEY(CurveSmooth, CurvatureThreshold);
-const Key kMaximumDeviation = WFX_KEY(CurveSmooth, MaximumDeviation);
+using KVRPylThreshold::Threshold;
+constexpr auto& kRule = KVRPylThreshold::kCurveSmooth;
+const Threshold kTangencyThreshold{WFX_KEY(CurveSmooth, TangencyThreshold), StoredMagnitude::Angle, kRule};
+const Threshold kCurvatureThreshold{WFX_KEY(CurveSmooth, CurvatureThreshold), StoredMagnitude::Real, kRule};
+const Threshold kMaximumDeviation{WFX_KEY(CurveSmooth, MaximumDeviation), StoredMagnitude::Length, kRule};
 const Key kTopoSimplifActivity = WFX_KEY(CurveSmooth, TopoSimplifActivity);
 const Key kFixedVertices = WFX_KEY(CurveSmooth, FixedVertices);
 const Key kFixedEdges = WFX_KEY(CurveSmooth, FixedEdges);
@@ -33,7 +35,6 @@ const Key kExtremityCondition = WFX_KEY(CurveSmooth, ExtremityCondition);
 const Key kCorrectionMode = WFX_KEY(CurveSmooth, CorrectionMode);
 
 constexpr Marks kFails = EFailWithoutAccess();
-constexpr auto& kRule = KVRPylThreshold::kCurveSmooth;
 
 // Emptied first; nothing more without access or attribute set.
 HRESULT ReadList(const Ext* ext, const Key& key, KVRListValKVRISpecObject_var& out)
@@ -87,48 +88,16 @@ HRESULT Ext::SetCurveToSmooth(KVRISpecObject_var i) { return SetFeature(this, kC
 HRESULT Ext::GetSupport(KVRISpecObject_var& o) { return GetFeature(this, kSupport, o, kFails); }
 HRESULT Ext::SetSupport(KVRISpecObject_var i) { return SetFeature(this, kSupport, i); }
 
-// A threshold's stored value, its parameter and its value store, alike for the three thresholds.
-#define KVRPYL_THRESHOLD_VALUE_METHODS(Name, magnitude)                                                      \
-    HRESULT Ext::Get##Name##Value(double& o)                                                                 \
-    {                                                                                                        \
-        o = 0.0;                                                                                             \
-        KVRIKpvParm_var parameter;                                                                           \
-        const HRESULT got = Get##Name(parameter);                                                            \
-        return KVRPylThreshold::StoredValue(got, parameter, o);                                              \
-    }                                                                                                        \
-    HRESULT Ext::Get##Name(KVRIKpvParm_var& o) { return GetParameter(this, k##Name, o, EFailUnlessRead()); } \
-    HRESULT Ext::Set##Name##Value(double i) { return StoreValue(this, k##Name, i, magnitude); }
+KVRPYL_THRESHOLD_VALUE_METHODS(Ext, TangencyThreshold)
+HRESULT Ext::SetTangencyThreshold(KVRIKpvParm_var i) { return SetParameter(this, kTangencyThreshold.key, i); }
 
-// The thresholds that can be switched off: the parameter setter follows its activity, and the
-// activity reads and writes the parameter's enabled state.
-#define KVRPYL_SWITCHED_THRESHOLD_METHODS(Name, Activity)                                                    \
-    HRESULT Ext::Set##Name(KVRIKpvParm_var i)                                                                \
-    {                                                                                                        \
-        return KVRPylThreshold::SetParameter(this, k##Name, i, [this](bool on) { Set##Activity(on); });      \
-    }                                                                                                        \
-    HRESULT Ext::Get##Activity(unsigned char& o)                                                             \
-    {                                                                                                        \
-        o = FALSE;                                                                                           \
-        if (!Access(this)) return E_FAIL;                                                                    \
-        KVRIKpvParm_var parameter;                                                                           \
-        Get##Name(parameter);                                                                                \
-        o = KVRPylThreshold::IsEnabled(parameter) ? TRUE : FALSE;                                            \
-        return S_OK;                                                                                         \
-    }                                                                                                        \
-    HRESULT Ext::Set##Activity(unsigned char i)                                                              \
-    {                                                                                                        \
-        return KVRPylThreshold::SetActivity(this, k##Name, i != 0, kRule,                                    \
-                                            [this](KVRIKpvParm_var& p) { Get##Name(p); });                   \
-    }
+KVRPYL_THRESHOLD_VALUE_METHODS(Ext, CurvatureThreshold)
+KVRPYL_SWITCHED_THRESHOLD_METHODS(Ext, CurvatureThreshold, GetCurvatureThresholdActivity,
+                                  SetCurvatureThresholdActivity)
 
-KVRPYL_THRESHOLD_VALUE_METHODS(TangencyThreshold, StoredMagnitude::Angle)
-HRESULT Ext::SetTangencyThreshold(KVRIKpvParm_var i) { return SetParameter(this, kTangencyThreshold, i); }
-
-KVRPYL_THRESHOLD_VALUE_METHODS(CurvatureThreshold, StoredMagnitude::Real)
-KVRPYL_SWITCHED_THRESHOLD_METHODS(CurvatureThreshold, CurvatureThresholdActivity)
-
-KVRPYL_THRESHOLD_VALUE_METHODS(MaximumDeviation, StoredMagnitude::Length)
-KVRPYL_SWITCHED_THRESHOLD_METHODS(MaximumDeviation, MaximumDeviationActivity)
+KVRPYL_THRESHOLD_VALUE_METHODS(Ext, MaximumDeviation)
+KVRPYL_SWITCHED_THRESHOLD_METHODS(Ext, MaximumDeviation, GetMaximumDeviationActivity,
+                                  SetMaximumDeviationActivity)
 
 HRESULT Ext::GetTopoSimplifActivity(unsigned char& o)
 {

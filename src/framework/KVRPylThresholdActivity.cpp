@@ -2,9 +2,9 @@
 
 namespace KVRPylThreshold {
 
-bool SetFlagOnChange(const KVRBaseUnknown* ext, const KVRPylAttr::Key& key, int flag)
+bool SetFlagOnChange(const KVRBaseUnknown* holder, const KVRPylAttr::Key& key, int flag)
 {
-    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(ext);
+    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(holder);
     if (!access) return false;
     KVRISpecAttrKey* k = key.Resolve(access.get());
     if (access->GetAttrActivity(k) != flag) access->SetAttrActivity(k, flag);

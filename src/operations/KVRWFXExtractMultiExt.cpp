@@ -33,9 +33,6 @@ const Key kType = WFX_KEY(MultiExtractConstraint, ExtractType);
 const Key kComplementary = WFX_KEY(MultiExtractConstraint, EXTRACTSOLIDE_COMPLEMENTAIRE);
 const Key kFederation = WFX_KEY(MultiExtractConstraint, Federation);
 const Key kSupport = WFX_KEY(MultiExtractConstraint, EXTRACTSOLIDE_SUPPORT);
-const Key kCurvatureThreshold = WFX_KEY(MultiExtractConstraint, CurvatureThreshold);
-const Key kDistanceThreshold = WFX_KEY(MultiExtractConstraint, DistanceThreshold);
-const Key kAngularThreshold = WFX_KEY(MultiExtractConstraint, AngularThreshold);
 
 // The add finds an element as a bare entry or as the element a constraint holds.
 const KVRPylEntries::EntryList kEntries{kList, kConstraintType, kElement};
@@ -187,55 +184,63 @@ HRESULT Ext::GetConstraintCount(int& oCount)
 
 // --- the thresholds of a constraint ---
 
-// clang-format off
-#define KVRPYL_CONSTRAINT_THRESHOLD_METHODS(Name, magnitude)                                                 \
+namespace {
+using KVRPylThreshold::Threshold;
+constexpr auto& kRule = KVRPylThreshold::kMultiExtractConstraint;
+const Threshold kCurvatureThreshold{WFX_KEY(MultiExtractConstraint, CurvatureThreshold),
+                                    StoredMagnitude::Real, kRule};
+const Threshold kDistanceThreshold{WFX_KEY(MultiExtractConstraint, DistanceThreshold),
+                                   StoredMagnitude::Length, kRule};
+const Threshold kAngularThreshold{WFX_KEY(MultiExtractConstraint, AngularThreshold), StoredMagnitude::Angle,
+                                  kRule};
+
+// The threshold's owner for a position: this extension, and the constraint there (none out of range).
+struct OwnerAt {
+    OwnerAt(const Ext* ext, int position)
+        : at(ConstraintLookup(ext, position)), owner{ext, at.constraint.get()}
+    {
+    }
+    ConstraintAt at;
+    KVRPylThreshold::Owner owner;
+};
+} // namespace
+
+// The six accessors of a constraint's threshold; those that need another reach it through this
+// extension's own method with the same position.
+#define KVRPYL_CONSTRAINT_THRESHOLD_METHODS(Name)                                                            \
     HRESULT Ext::Get##Name(KVRIKpvParm_var& oThreshold, int iPosition)                                       \
     {                                                                                                        \
-        oThreshold = nullptr;                                                                                \
-        const ConstraintAt at = ConstraintLookup(this, iPosition);                                           \
-        if (!at.constraint) return E_FAIL;                                                                   \
-        return GetParameter(at.constraint.get(), k##Name, oThreshold, EFailUnlessRead());                    \
+        return KVRPylThreshold::GetParameter(OwnerAt(this, iPosition).owner, k##Name, oThreshold);           \
     }                                                                                                        \
     HRESULT Ext::Get##Name##Value(double& oValue, int iPosition)                                             \
     {                                                                                                        \
-        oValue = 0.0;                                                                                        \
-        KVRIKpvParm_var parameter;                                                                           \
-        const HRESULT got = Get##Name(parameter, iPosition);                                                 \
-        return KVRPylThreshold::StoredValue(got, parameter, oValue);                                         \
+        return KVRPylThreshold::GetValue(oValue,                                                             \
+                                         [&](KVRIKpvParm_var& p) { return Get##Name(p, iPosition); });       \
     }                                                                                                        \
     HRESULT Ext::Set##Name##Value(double iValue, int iPosition)                                              \
     {                                                                                                        \
-        return OnConstraint(this, iPosition, [&](const KVRBaseUnknown* c) {                                  \
-            return StoreValue(c, k##Name, iValue, StoredMagnitude::magnitude);                               \
-        });                                                                                                  \
+        return KVRPylThreshold::SetValue(OwnerAt(this, iPosition).owner, k##Name, iValue);                   \
     }                                                                                                        \
     HRESULT Ext::Set##Name(KVRIKpvParm_var iThreshold, int iPosition)                                        \
     {                                                                                                        \
-        const ConstraintAt at = ConstraintLookup(this, iPosition);                                           \
-        if (!at.constraint) return E_FAIL;                                                                   \
-        return KVRPylThreshold::SetParameter(at.constraint.get(), k##Name, iThreshold,                       \
-                                             [&](bool on) { Activate##Name(on, iPosition); });               \
+        return KVRPylThreshold::SetParameter(                                                                \
+            OwnerAt(this, iPosition).owner, k##Name, iThreshold,                                             \
+            [&](bool on) { Activate##Name(on ? TRUE : FALSE, iPosition); });                                 \
     }                                                                                                        \
     HRESULT Ext::Is##Name##Active(KVRBoolean& oActive, int iPosition)                                        \
     {                                                                                                        \
-        oActive = FALSE;                                                                                     \
-        KVRIKpvParm_var parameter;                                                                           \
-        Get##Name(parameter, iPosition);                                                                     \
-        oActive = KVRPylThreshold::IsEnabled(parameter) ? TRUE : FALSE;                                      \
-        return S_OK;                                                                                         \
+        return KVRPylThreshold::IsActive(OwnerAt(this, iPosition).owner, k##Name, oActive,                   \
+                                         [&](KVRIKpvParm_var& p) { Get##Name(p, iPosition); });              \
     }                                                                                                        \
     HRESULT Ext::Activate##Name(KVRBoolean iOn, int iPosition)                                               \
     {                                                                                                        \
-        const ConstraintAt at = ConstraintLookup(this, iPosition);                                           \
-        if (!at.constraint) return E_FAIL;                                                                   \
-        return KVRPylThreshold::SetActivity(at.constraint.get(), k##Name, iOn != 0, KVRPylThreshold::kCurveSmooth, \
+        return KVRPylThreshold::SetActivity(OwnerAt(this, iPosition).owner, k##Name, iOn != 0,               \
                                             [&](KVRIKpvParm_var& p) { Get##Name(p, iPosition); });           \
     }
-// clang-format on
 
-KVRPYL_CONSTRAINT_THRESHOLD_METHODS(CurvatureThreshold, Real)
-KVRPYL_CONSTRAINT_THRESHOLD_METHODS(DistanceThreshold, Length)
-KVRPYL_CONSTRAINT_THRESHOLD_METHODS(AngularThreshold, Angle)
+KVRPYL_CONSTRAINT_THRESHOLD_METHODS(CurvatureThreshold)
+KVRPYL_CONSTRAINT_THRESHOLD_METHODS(DistanceThreshold)
+KVRPYL_CONSTRAINT_THRESHOLD_METHODS(AngularThreshold)
 
 // --- editing ---
 
@@ -275,13 +280,13 @@ HRESULT Fill(const KVRISpecObject_var& c, const Settings& s, bool fresh, Undo& u
         save(kFederation, Held::Integer);
         if (const HRESULT hr = SetInteger(frame, kFederation, s.federation); FAILED(hr)) return hr;
         if (s.allThresholds)
-            for (const auto& [key, parameter] :
-                 {std::pair{kCurvatureThreshold, s.curvature}, std::pair{kDistanceThreshold, s.distance}}) {
+            for (const auto& [key, parameter] : {std::pair{kCurvatureThreshold.key, s.curvature},
+                                                 std::pair{kDistanceThreshold.key, s.distance}}) {
                 save(key, Held::Feature);
                 if (const HRESULT hr = SetParameter(constraint, key, parameter); FAILED(hr)) return hr;
             }
     }
-    const Key& deciding = s.allThresholds ? kAngularThreshold : kCurvatureThreshold;
+    const Key& deciding = s.allThresholds ? kAngularThreshold.key : kCurvatureThreshold.key;
     save(deciding, Held::Feature);
     return SetParameter(constraint, deciding, s.allThresholds ? s.angular : s.curvature);
 }

@@ -94,6 +94,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(41, "KVRWFXCylinderExt", "KVRIWFXCylinder", "WFXCylinder"),
     Plain(43, "KVRWFXExtractMultiExt", "KVRIWFXExtractMulti", "WFXMultiExtract"),
     Plain(44, "KVRWFXExtractMultiPrivateExt", "KVRIWFXExtractMultiPrivate", "WFXMultiExtract"),
+    Plain(45, "KVRWFXExtractSolideExt", "KVRIWFXExtractSolide", "WFXExtract"),
     Plain(52, "KVRWFXExtrudeExt", "KVRIWFXExtrude", "WFXExtrude"),
     Plain(53, "KVRWFXFillExt", "KVRIWFXFill", "WFXFill"),
     Plain(54, "KVRWFXFillProtectedExt", "KVRIWFXFillProtected", "WFXFill"),

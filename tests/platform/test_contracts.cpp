@@ -11,6 +11,7 @@
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
+#include "KVRIWFXBoundary.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
@@ -34,9 +35,11 @@
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
-#include "KVRIWFXExtrude.h"
 #include "KVRIWFXExtractMulti.h"
 #include "KVRIWFXExtractMultiPrivate.h"
+#include "KVRIWFXExtractSolide.h"
+#include "KVRIWFXExtractSolideUpToElement.h"
+#include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
@@ -205,6 +208,9 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCylinder, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSphere, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFill, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXBoundary, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtractSolide, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtractSolideUpToElement, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractMulti, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractMultiPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
