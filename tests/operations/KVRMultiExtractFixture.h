@@ -48,6 +48,15 @@ protected:
         for (int i = 1; i <= n; ++i)
             PlantConstraint(Element("E" + std::to_string(i)));
     }
+    // A new multi-extract in place of the fixture's, with n constraints: one per row of a table.
+    void Afresh(int n)
+    {
+        constraints_.clear();
+        elements_.clear();
+        feature_ = Make("WFXMultiExtract");
+        interface_ = KVRIWFXExtractMulti_var(feature_);
+        WithConstraints(n);
+    }
 
     KVRIKpvParm_var Literal(kvr::Magnitude magnitude, double value, bool enabled = true)
     {
