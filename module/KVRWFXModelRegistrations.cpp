@@ -23,6 +23,7 @@
 #include "KVRWFXBodyMotionAxesExt.h"
 #include "KVRWFXBodyMotionCurveExt.h"
 #include "KVRWFXBodyMotionParameters1Ext.h"
+#include "KVRWFXBoundaryExt.h"
 #include "KVRWFXCircle2PointsRadExt.h"
 #include "KVRWFXCircle3PointsExt.h"
 #include "KVRWFXCircleBitangentPointExt.h"
@@ -48,6 +49,7 @@
 #include "KVRWFXCylinderExt.h"
 #include "KVRWFXExtractMultiExt.h"
 #include "KVRWFXExtractSolideExt.h"
+#include "KVRWFXExtractSolideUpToElementExt.h"
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
@@ -128,6 +130,7 @@ WFX_BOA_ROW(12, KVRIWFXBlend, KVRWFXBlendExt)
 WFX_BOA_ROW(13, KVRIWFXBodyMotion, KVRWFXBodyMotionAxesExt)
 WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
 WFX_BOA_ROW(15, KVRIWFXBodyMotion, KVRWFXBodyMotionParameters1Ext)
+WFX_BOA_ROW(16, KVRIWFXBoundary, KVRWFXBoundaryExt)
 WFX_BOA_ROW(18, KVRIWFXCircle2PointsRad, KVRWFXCircle2PointsRadExt)
 WFX_BOA_ROW(19, KVRIWFXCircle3Points, KVRWFXCircle3PointsExt)
 WFX_BOA_ROW(20, KVRIWFXCircleBitangentPoint, KVRWFXCircleBitangentPointExt)
@@ -162,6 +165,7 @@ WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
 WFX_BOA_ROW(43, KVRIWFXExtractMulti, KVRWFXExtractMultiExt)
 WFX_BOA_ROW(44, KVRIWFXExtractMultiPrivate, KVRWFXExtractMultiPrivateExt)
 WFX_BOA_ROW(45, KVRIWFXExtractSolide, KVRWFXExtractSolideExt)
+WFX_BOA_ROW(46, KVRIWFXExtractSolideUpToElement, KVRWFXExtractSolideUpToElementExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)

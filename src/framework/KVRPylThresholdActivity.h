@@ -66,6 +66,20 @@ inline bool IsEnabled(const KVRIKpvParm_var& parameter)
     return parameter && parameter->IsEnabled() == KVRKpv::True;
 }
 
+// The feature whose update flag a switch-off clears, as the rule names it; null for none.
+inline const KVRBaseUnknown* UpdateFlagged(const Owner& owner, UpdateFlagOn on)
+{
+    switch (on) {
+    case UpdateFlagOn::Feature:
+        return KVRPylAttr::Feature(owner.ext);
+    case UpdateFlagOn::Constraint:
+        return KVRPylAttr::Feature(owner.holder);
+    case UpdateFlagOn::None:
+        break;
+    }
+    return nullptr;
+}
+
 // Sets the attribute's flag to `flag` unless it already holds it; false without access.
 bool SetFlagOnChange(const KVRBaseUnknown* holder, const KVRPylAttr::Key& key, int flag);
 
@@ -134,11 +148,8 @@ HRESULT SetActivity(const Owner& owner, const Threshold& t, bool on, GetParamete
     stored = nullptr;
     parameter(stored);
     if (stored) stored->SetEnabled(KVRKpv::False);
-    const KVRBaseUnknown* flagged = rule.update == UpdateFlagOn::Feature ? KVRPylAttr::Feature(owner.ext)
-                                    : rule.update == UpdateFlagOn::Constraint
-                                        ? KVRPylAttr::Feature(owner.holder)
-                                        : nullptr;
-    if (const KVRISpecObject_var feature = KVRPylAttr::Query<KVRISpecObject>(flagged))
+    if (const KVRISpecObject_var feature =
+            KVRPylAttr::Query<KVRISpecObject>(UpdateFlagged(owner, rule.update)))
         feature->SetUpdateFlag(0);
     return S_OK;
 }
