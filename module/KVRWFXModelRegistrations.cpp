@@ -48,6 +48,7 @@
 #include "KVRWFXCurveSmoothExt.h"
 #include "KVRWFXCurveSmoothMS.h"
 #include "KVRWFXCylinderExt.h"
+#include "KVRWFXExtractMultiExt.h"
 #include "KVRWFXExtractSolideExt.h"
 #include "KVRWFXExtractSolideUpToElementExt.h"
 #include "KVRWFXExtrudeExt.h"
@@ -171,6 +172,8 @@ WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
 WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
 WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
+WFX_BOA_ROW(43, KVRIWFXExtractMulti, KVRWFXExtractMultiExt)
+WFX_BOA_ROW(44, KVRIWFXExtractMultiPrivate, KVRWFXExtractMultiPrivateExt)
 WFX_BOA_ROW(45, KVRIWFXExtractSolide, KVRWFXExtractSolideExt)
 WFX_BOA_ROW(46, KVRIWFXExtractSolideUpToElement, KVRWFXExtractSolideUpToElementExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)

@@ -331,6 +331,10 @@ public:
     {
         return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");
     }
+    KVRISpecObject_var CreateMultiExtractConstraint() override
+    {
+        return CreateSubFeature("CreateMultiExtractConstraint", "WFXMultiExtractConstraint");
+    }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override

@@ -102,6 +102,8 @@ public:
     // "WFXFilletBiTangent", 2 "WFXFilletTriTangent" until a test changes it); null for a code the
     // table lacks.
     virtual KVRISpecObject_var CreateFilletTypeObject(int code) = 0;
+    // A multi-extract's constraint ("WFXMultiExtractConstraint"), new, empty and ownerless.
+    virtual KVRISpecObject_var CreateMultiExtractConstraint() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

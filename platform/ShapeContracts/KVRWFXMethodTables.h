@@ -37,6 +37,8 @@
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
+#include "KVRIWFXExtractMulti.h"
+#include "KVRIWFXExtractMultiPrivate.h"
 #include "KVRIWFXExtractSolide.h"
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
@@ -177,5 +179,7 @@
     X(KVRIWFXFillet)                                                                                         \
     X(KVRIWFXFilletBiTangent)                                                                                \
     X(KVRIWFXFilletTriTangent)                                                                               \
-    X(KVRIWFXFilletTrack)
+    X(KVRIWFXFilletTrack)                                                                                    \
+    X(KVRIWFXExtractMulti)                                                                                   \
+    X(KVRIWFXExtractMultiPrivate)
 // clang-format on

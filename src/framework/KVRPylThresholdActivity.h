@@ -41,6 +41,8 @@ struct ThresholdRule {
 // Rows: owners only add theirs.
 inline constexpr ThresholdRule kCurveSmooth{FlagOff::OnChange, UpdateFlagOn::Feature, E_FAIL, E_FAIL};
 inline constexpr ThresholdRule kExtract{FlagOff::Always, UpdateFlagOn::Feature, E_FAIL, S_OK};
+inline constexpr ThresholdRule kMultiExtractConstraint{FlagOff::Always, UpdateFlagOn::Constraint, E_FAIL,
+                                                       S_OK};
 
 // One threshold: its attribute, what its value store writes, and its owner's rule.
 struct Threshold {

@@ -10,7 +10,7 @@ namespace {
 using namespace kvrfuzz;
 
 constexpr int kSeeds = 40;
-constexpr int kSteps = 600;
+constexpr int kSteps = 1200;
 
 TEST(CallSequenceFuzz, FixedSeedsRunClean)
 {

@@ -94,6 +94,8 @@ const std::vector<ExpectedRow> kRows = {
     Plain(39, "KVRWFXCurveSmoothExt", "KVRIWFXCurveSmooth", "WFXCurveSmooth"),
     Plain(40, "KVRWFXCurveSmoothMS", "KVRIWFXMultiSelAccess", "WFXCurveSmooth"),
     Plain(41, "KVRWFXCylinderExt", "KVRIWFXCylinder", "WFXCylinder"),
+    Plain(43, "KVRWFXExtractMultiExt", "KVRIWFXExtractMulti", "WFXMultiExtract"),
+    Plain(44, "KVRWFXExtractMultiPrivateExt", "KVRIWFXExtractMultiPrivate", "WFXMultiExtract"),
     Plain(45, "KVRWFXExtractSolideExt", "KVRIWFXExtractSolide", "WFXExtract"),
     Plain(46, "KVRWFXExtractSolideUpToElementExt", "KVRIWFXExtractSolideUpToElement", "WFXExtract"),
     Plain(52, "KVRWFXExtrudeExt", "KVRIWFXExtrude", "WFXExtrude"),

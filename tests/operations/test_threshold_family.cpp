@@ -4,6 +4,7 @@
 // An owner is a row: what holds the thresholds, whose update flag a switch-off clears, and the six
 // accessors of each threshold.
 
+#include "KVRIWFXExtractMulti.h"
 #include "KVRIWFXExtractSolide.h"
 #include "KVRJournalEvents.h"
 #include "KVRLiteral.h"
@@ -103,6 +104,73 @@ private:
     KVRIWFXExtractSolide_var extract_;
 };
 
+// A multi-extract's constraint holds its own thresholds; the owner reaches the second of three.
+struct ConstraintMethods {
+    HRESULT (KVRIWFXExtractMulti::*activate)(KVRBoolean, int);
+    HRESULT (KVRIWFXExtractMulti::*isActive)(KVRBoolean&, int);
+    HRESULT (KVRIWFXExtractMulti::*setParameter)(KVRIKpvParm_var, int);
+    HRESULT (KVRIWFXExtractMulti::*getParameter)(KVRIKpvParm_var&, int);
+    HRESULT (KVRIWFXExtractMulti::*setValue)(double, int);
+    HRESULT (KVRIWFXExtractMulti::*getValue)(double&, int);
+};
+#define WFX_CONSTRAINT_THRESHOLD(Name)                                                                       \
+    ConstraintMethods                                                                                        \
+    {                                                                                                        \
+        &KVRIWFXExtractMulti::Activate##Name, &KVRIWFXExtractMulti::Is##Name##Active,                        \
+            &KVRIWFXExtractMulti::Set##Name, &KVRIWFXExtractMulti::Get##Name,                                \
+            &KVRIWFXExtractMulti::Set##Name##Value, &KVRIWFXExtractMulti::Get##Name##Value                   \
+    }
+const ConstraintMethods kConstraintMethods[] = {WFX_CONSTRAINT_THRESHOLD(CurvatureThreshold),
+                                                WFX_CONSTRAINT_THRESHOLD(DistanceThreshold),
+                                                WFX_CONSTRAINT_THRESHOLD(AngularThreshold)};
+
+class ConstraintOwner : public ThresholdOwner {
+public:
+    explicit ConstraintOwner(const kvr::Container_var& c)
+        : feature_(KVRPlatformTest::CreateFeature(c, "WFXMultiExtract")), multi_(feature_)
+    {
+        for (int i = 0; i < 3; ++i) {
+            const KVRISpecObject_var constraint =
+                KVRPlatformTest::CreateFeature(c, "WFXMultiExtractConstraint");
+            KVRPlatformTest::PlantObject(feature_, "ListOfMultiExtractConstraints", constraint);
+            if (i == kPosition - 1) constraint_ = constraint;
+        }
+    }
+    KVRISpecObject_var Holder() const override { return constraint_; }
+    KVRISpecObject_var Flagged() const override { return constraint_; }
+    void CutAccess() override { KVRPlatformTest::SetNoAttrAccess(constraint_, true); }
+    HRESULT Activate(Which w, KVRBoolean on) override
+    {
+        return ((*multi_).*kConstraintMethods[w].activate)(on, kPosition);
+    }
+    HRESULT IsActive(Which w, KVRBoolean& out) override
+    {
+        return ((*multi_).*kConstraintMethods[w].isActive)(out, kPosition);
+    }
+    HRESULT SetParameter(Which w, KVRIKpvParm_var p) override
+    {
+        return ((*multi_).*kConstraintMethods[w].setParameter)(p, kPosition);
+    }
+    HRESULT GetParameter(Which w, KVRIKpvParm_var& p) override
+    {
+        return ((*multi_).*kConstraintMethods[w].getParameter)(p, kPosition);
+    }
+    HRESULT SetValue(Which w, double v) override
+    {
+        return ((*multi_).*kConstraintMethods[w].setValue)(v, kPosition);
+    }
+    HRESULT GetValue(Which w, double& v) override
+    {
+        return ((*multi_).*kConstraintMethods[w].getValue)(v, kPosition);
+    }
+
+private:
+    static constexpr int kPosition = 2;
+    KVRISpecObject_var feature_;
+    KVRIWFXExtractMulti_var multi_;
+    KVRISpecObject_var constraint_;
+};
+
 struct OwnerRow {
     const char* name;
     std::function<std::unique_ptr<ThresholdOwner>(const kvr::Container_var&)> make;
@@ -112,6 +180,8 @@ const OwnerRow kOwners[] = {
      [](const kvr::Container_var& c) {
          return std::make_unique<ExtractOwner>(KVRPlatformTest::CreateFeature(c, "WFXExtract"));
      }},
+    {"multi-extract constraint",
+     [](const kvr::Container_var& c) { return std::make_unique<ConstraintOwner>(c); }},
 };
 
 class ThresholdFamilyTest : public KVRModuleFixture {

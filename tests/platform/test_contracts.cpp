@@ -37,6 +37,8 @@
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
+#include "KVRIWFXExtractMulti.h"
+#include "KVRIWFXExtractMultiPrivate.h"
 #include "KVRIWFXExtractSolide.h"
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
@@ -228,6 +230,8 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXFilletBiTangent, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFilletTriTangent, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFilletTrack, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtractMulti, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtractMultiPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
