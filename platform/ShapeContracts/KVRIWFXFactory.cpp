@@ -314,6 +314,10 @@ public:
     {
         return CreateSubFeature("CreateFillInnerBoundary", "WFXFillInnerBoundary");
     }
+    KVRISpecObject_var CreateTrimElement() override
+    {
+        return CreateSubFeature("CreateTrimElement", "WFXTrimElement");
+    }
     KVRISpecObject_var CreateCouplingPoint() override
     {
         return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");

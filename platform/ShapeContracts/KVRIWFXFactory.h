@@ -98,6 +98,8 @@ public:
     // ("WFXFillBoundary") and an inner contour ("WFXFillInnerBoundary").
     virtual KVRISpecObject_var CreateFillBoundary() = 0;
     virtual KVRISpecObject_var CreateFillInnerBoundary() = 0;
+    // A trim element of a trim's piece form ("WFXTrimElement"), new, empty and ownerless.
+    virtual KVRISpecObject_var CreateTrimElement() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

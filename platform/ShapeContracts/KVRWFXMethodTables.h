@@ -67,6 +67,7 @@
 #include "KVRIWFXSweepConic.h"
 #include "KVRIWFXSweepSegment.h"
 #include "KVRIWFXSweepUnspec.h"
+#include "KVRIWFXTrim.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTolerantModeling.h"
@@ -153,5 +154,6 @@
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
     X(KVRIWFXFill)                                                                                           \
-    X(KVRIWFXSplit)
+    X(KVRIWFXSplit)                                                                                          \
+    X(KVRIWFXTrim)
 // clang-format on
