@@ -260,9 +260,8 @@ HRESULT Ext::GetCutters(int iPosition, KVRRawCollint& oCutters, KVRRawCollint& o
          {std::pair{&kCuttersIdx, &oCutters}, std::pair{&kCutterOrientations, &oOrientations}}) {
         KVRISpecAttrKey* k = key->Resolve(access.get());
         if (!k || !access->IsValuated(k)) continue;
-        if (const std::unique_ptr<KVRRawCollint> values{access->GetIntegerList(k)})
-            for (const int v : *values)
-                out->Append(v);
+        for (int i = 1, n = access->GetValueCount(k); i <= n; ++i)
+            out->Append(access->GetInteger(k, i));
     }
     return oCutters.Size() == oOrientations.Size() ? S_OK : E_FAIL;
 }
@@ -368,7 +367,7 @@ HRESULT Ext::SetKeepAllPieces(unsigned char iKeep)
         if (FAILED(edit.Must(access->SetSpecObject(to, value.get(), 0, FALSE, 0)))) return edit.refusal;
     if (FAILED(edit.Must(access->UnsetValue(from)))) return edit.refusal;
     edit.undo.Save(this, kKeepAllPieces, Held::Boolean);
-    return edit.Close(edit.Must(SetBoolean(this, kKeepAllPieces, iKeep)));
+    return edit.Close(edit.Must(SetBoolean(this, kKeepAllPieces, iKeep ? TRUE : FALSE)));
 }
 
 HRESULT Ext::GetAllTrimmed(KVRListValKVRISpecObject_var& ioElements)
