@@ -80,6 +80,29 @@ struct Edit {
     }
 };
 
+// Records how to put back the value a removal is about to take out of a list: inserted again at its
+// position, so a long list is not copied for the edit.
+inline void TakeBackRemoval(Edit& edit, const KVRISpecAttrSet_var& set, KVRISpecAttrKey* key, int position)
+{
+    edit.undo.Then([set, key, position, value = set->GetSpecObject(key, position)] {
+        set->InsertValueBefore(key, value, position);
+    });
+}
+
+// Records how to take back an append to a list of `owner`: the value at the new last position
+// removed again. A list without a value yet is saved as it stands (empty), so it goes back unvalued.
+inline void TakeBackAppend(Edit& edit, const KVRBaseUnknown* owner, KVRISpecAttrKey* key)
+{
+    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(owner);
+    const KVRISpecAttrSet_var set = KVRPylAttr::AttrSet(owner);
+    if (!access || !set || !key) return;
+    if (!access->IsValuated(key)) return edit.undo.Save(owner, key, KVRPylAttr::Held::Features);
+    const int at = set->GetValueCount(key) + 1;
+    edit.undo.Then([set, key, at] {
+        if (set->GetValueCount(key) >= at) set->RemoveValueAt(key, at);
+    });
+}
+
 // The form a method reads when it starts.
 struct Form {
     int mode = 1;

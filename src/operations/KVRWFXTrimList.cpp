@@ -84,7 +84,10 @@ HRESULT Ext::Store(const KVRISpecObject_var& element, int position, Edit& edit)
     KVRISpecAttrKey* k = access ? kTrimmed.Resolve(access.get()) : nullptr;
     const KVRISpecAttrSet_var set = k ? AttrSet(this) : KVRISpecAttrSet_var();
     if (!set) return edit.Must(E_FAIL);
-    edit.undo.Save(this, k, Held::Features);
+    if (position == 0)
+        TakeBackAppend(edit, this, k);
+    else
+        edit.undo.Save(this, k, Held::Features);
     if (FAILED(edit.Must(set->SetSpecObject(k, element, position)))) return edit.refusal;
     if (!form.List()) return result;
 
@@ -149,7 +152,7 @@ HRESULT Ext::Remove(int position, Edit& edit)
     KVRISpecAttrKey* k = kTrimmed.Resolve(access.get());
     if (const KVRISpecAttrSet_var set = k ? AttrSet(this) : KVRISpecAttrSet_var();
         set && position >= 1 && position <= set->GetValueCount(k)) {
-        edit.undo.Save(this, k, Held::Features);
+        TakeBackRemoval(edit, set, k, position);
         result = edit.Must(set->RemoveValueAt(k, position));
         if (edit.Refused()) return edit.refusal;
     }

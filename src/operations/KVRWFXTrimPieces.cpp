@@ -72,7 +72,8 @@ HRESULT Ext::ReadPiece(KVRISpecObject_var& element, int position)
 HRESULT Ext::AppendPiece(const KVRISpecObject_var& element, Edit& edit)
 {
     if (!element) return E_FAIL;
-    edit.undo.Save(this, kPieces, Held::Features);
+    if (const KVRISpecAttrAccess_var access = Access(this))
+        TakeBackAppend(edit, this, kPieces.Resolve(access.get()));
     return edit.Must(Append(this, kPieces, element));
 }
 
@@ -86,7 +87,7 @@ HRESULT Ext::RemovePieceAt(int position, Edit& edit)
     const int count = set->GetValueCount(k);
     for (int i = 1; i <= count; ++i)
         if (i != position) kept.Append(KVRBaseUnknown_var(set->GetSpecObject(k, i)));
-    edit.undo.Save(this, k, Held::Features);
+    if (position >= 1 && position <= count) TakeBackRemoval(edit, set, k, position);
     return edit.Must(set->SetSpecObjectVector(k, kept));
 }
 
@@ -130,7 +131,10 @@ HRESULT Ext::SetTrimmedElement(const KVRISpecObject_var& element, int position, 
         if (edit.Refused()) return edit.refusal;
         if (FAILED(named)) return edit.Must(named);
         if (!set) return edit.Must(E_FAIL);
-        edit.undo.Save(this, k, Held::Features);
+        if (at == 0)
+            TakeBackAppend(edit, this, k);
+        else
+            edit.undo.Save(this, k, Held::Features);
         return FAILED(edit.Must(set->SetSpecObject(k, made, at))) ? edit.refusal : S_OK;
     };
     if (position == 0) return fileNew(0);
@@ -171,11 +175,12 @@ HRESULT Ext::RenumberTrimElements(int position, bool ownCutters, Edit& edit)
     const int pieceCount = set->GetValueCount(piecesKey);
     std::vector<KVRISpecObject_var> trimElements(static_cast<std::size_t>(n) + 1);
     std::vector<KVRISpecObject_var> named(static_cast<std::size_t>(n) + 1);
+    std::vector<int> positions(static_cast<std::size_t>(n) + 1, 0);
     for (int j = 1; j <= n; ++j) {
         const KVRISpecObject_var value = set->GetSpecObject(trimmedKey, j);
         if (!IsTrimElement(value)) continue;
         trimElements[static_cast<std::size_t>(j)] = value;
-        int idx = 0;
+        int& idx = positions[static_cast<std::size_t>(j)];
         GetInteger(value.get(), kElementIdx, idx);
         if (idx > 0)
             named[static_cast<std::size_t>(j)] =
@@ -196,8 +201,7 @@ HRESULT Ext::RenumberTrimElements(int position, bool ownCutters, Edit& edit)
         if (!t || (j == position && !ownCutters)) continue;
         const KVRPylAttr::Frame own(t.get());
         if (!own.access) continue;
-        int idx = 0;
-        GetInteger(t.get(), kElementIdx, idx);
+        const int idx = positions[static_cast<std::size_t>(j)];
         if (idx > k && j != position) {
             edit.undo.Save(t.get(), kElementIdx, Held::Integer);
             if (FAILED(edit.Must(SetInteger(own, kElementIdx, idx - 1)))) return edit.refusal;
