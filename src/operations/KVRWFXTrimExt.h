@@ -81,11 +81,12 @@ struct Edit {
 };
 
 // Records how to put back the value a removal is about to take out of a list: inserted again at its
-// position, so a long list is not copied for the edit.
+// position (once the removal happened), so a long list is not copied for the edit.
 inline void TakeBackRemoval(Edit& edit, const KVRISpecAttrSet_var& set, KVRISpecAttrKey* key, int position)
 {
-    edit.undo.Then([set, key, position, value = set->GetSpecObject(key, position)] {
-        set->InsertValueBefore(key, value, position);
+    const int before = set->GetValueCount(key);
+    edit.undo.Then([set, key, position, before, value = set->GetSpecObject(key, position)] {
+        if (set->GetValueCount(key) == before - 1) set->InsertValueBefore(key, value, position);
     });
 }
 
