@@ -167,6 +167,15 @@ TEST_F(TrimListTest, StoresReplaceWhatTheListHolds)
     EXPECT_EQ(Single("Element2"), "0"); // position 2 empties the second element
     EXPECT_EQ(Next(), "+ + +");
 
+    // A notifier's failure is the answer past the first two positions; the element is stored.
+    feature_ = Make(lateType_);
+    interface_ = KVR_var<KVRIWFXTrim>(feature_);
+    KVRPlatformTest::AttachNotifier(feature_, E_FAIL);
+    List("ABC");
+    EXPECT_EQ(interface_->SetTrimmed(E('D'), 3), E_FAIL);
+    EXPECT_EQ(interface_->SetTrimmed(E('E'), 2), S_OK);
+    EXPECT_EQ(Trimmed(), "A E D");
+
     // With "Mode" stored as 0 the list takes the element and no orientation entry.
     Fresh();
     interface_->SetMode(0);
