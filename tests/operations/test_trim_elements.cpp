@@ -218,7 +218,7 @@ TEST_F(TrimElementsTest, SubElementsToKeepAndRemoveAreListsOfTheirOwn)
         EXPECT_EQ((trim->*row.remove)(5), E_FAIL);
         EXPECT_EQ(Entries(feature_, row.attr), "B");
 
-        // An element that cannot be listed is a failure, the Part's S_OK overruled.
+        // An element that cannot be listed is a failure, without attribute access too.
         KVRPlatformTest::SetNoAttrAccess(feature_, true);
         EXPECT_EQ((trim->*row.add)(E('C')), E_FAIL);
         EXPECT_EQ((trim->*row.count)(count), S_OK);

@@ -248,7 +248,7 @@ TEST_F(TrimPiecesTest, KeepingAllPiecesMovesTheElementsBetweenTheLists)
     EXPECT_EQ(keep, TRUE);
 }
 
-// Without either list the switch moves nothing and keeps its flag (the Part writes the flag).
+// Without either list the switch moves nothing and leaves its flag unwritten.
 TEST_F(TrimPiecesTest, KeepingAllPiecesNeedsBothLists)
 {
     Pieces("AB");
