@@ -105,6 +105,7 @@
 #include "KVRWFXTransfoExt.h"
 #include "KVRWFXTranslateExt.h"
 #include "KVRWFXTranslateMS.h"
+#include "KVRWFXTrimExt.h"
 #include "KVRWFXXLoftExt.h"
 #include "KVRYw3DAxisSystemBaseExt.h"
 
@@ -235,6 +236,7 @@ WFX_BOA_ROW(126, KVRIYw3DAxisSystem, KVRWFXTransfoASExt)
 WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
 WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
 WFX_BOA_ROW(129, KVRIWFXMultiSelAccess, KVRWFXTranslateMS)
+WFX_BOA_ROW(130, KVRIWFXTrim, KVRWFXTrimExt)
 
 } // namespace
 

@@ -327,6 +327,10 @@ public:
     }
     // The late types CreateFilletTypeObject makes, by code.
     std::map<int, std::string> filletTypeObjects{{1, "WFXFilletBiTangent"}, {2, "WFXFilletTriTangent"}};
+    KVRISpecObject_var CreateTrimElement() override
+    {
+        return CreateSubFeature("CreateTrimElement", "WFXTrimElement");
+    }
     KVRISpecObject_var CreateCouplingPoint() override
     {
         return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");

@@ -104,6 +104,8 @@ public:
     virtual KVRISpecObject_var CreateFilletTypeObject(int code) = 0;
     // A multi-extract's constraint ("WFXMultiExtractConstraint"), new, empty and ownerless.
     virtual KVRISpecObject_var CreateMultiExtractConstraint() = 0;
+    // A trim element of a trim's piece form ("WFXTrimElement"), new, empty and ownerless.
+    virtual KVRISpecObject_var CreateTrimElement() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

@@ -81,6 +81,7 @@
 #include "KVRIWFXSweepConic.h"
 #include "KVRIWFXSweepSegment.h"
 #include "KVRIWFXSweepUnspec.h"
+#include "KVRIWFXTrim.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
 #include "KVRIWFXTolerantModeling.h"
@@ -181,5 +182,6 @@
     X(KVRIWFXFilletTriTangent)                                                                               \
     X(KVRIWFXFilletTrack)                                                                                    \
     X(KVRIWFXExtractMulti)                                                                                   \
-    X(KVRIWFXExtractMultiPrivate)
+    X(KVRIWFXExtractMultiPrivate)                                                                            \
+    X(KVRIWFXTrim)
 // clang-format on

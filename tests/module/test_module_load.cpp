@@ -166,6 +166,7 @@ const std::vector<ExpectedRow> kRows = {
      "CreateBOAKVRIWFXTransfoKVRWFXTransfoExt"},
     Plain(128, "KVRWFXTranslateExt", "KVRIWFXTranslate", "WFXTranslate"),
     Plain(129, "KVRWFXTranslateMS", "KVRIWFXMultiSelAccess", "WFXTranslate"),
+    Plain(130, "KVRWFXTrimExt", "KVRIWFXTrim", "WFXTrim"),
     Plain(139, "KVRWFXXLoftExt", "KVRIWFXXLoft", "WFXXLoft"),
     Delegating(141, "DelegatingExtensionKVRCircleWFXCircle", "KVRCircle", "WFXCircle"),
     Delegating(142, "DelegatingExtensionKVRCurveWFXCircle", "KVRCurve", "WFXCircle"),

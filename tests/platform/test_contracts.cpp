@@ -47,6 +47,7 @@
 #include "KVRIWFXFilletBiTangent.h"
 #include "KVRIWFXFilletTrack.h"
 #include "KVRIWFXFilletTriTangent.h"
+#include "KVRIWFXTrim.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -232,6 +233,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXFilletTrack, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractMulti, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractMultiPrivate, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXTrim, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
