@@ -68,6 +68,7 @@
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXThickness.h"
 #include "KVRIWFXTolerantModeling.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
@@ -151,5 +152,6 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXThickness)
 // clang-format on

@@ -68,6 +68,7 @@
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXThickness.h"
 #include "KVRIWFXTolerantModeling.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
@@ -203,6 +204,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCylinder, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSphere, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFill, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXThickness, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
