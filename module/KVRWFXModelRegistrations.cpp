@@ -99,6 +99,7 @@
 #include "KVRWFXSweepUnspecExt.h"
 #include "KVRWFXSymmetryExt.h"
 #include "KVRWFXSymmetryMS.h"
+#include "KVRWFXThicknessExt.h"
 #include "KVRWFXTolerantModelingExt.h"
 #include "KVRWFXToolPathExt.h"
 #include "KVRWFXTransfoASExt.h"
@@ -230,6 +231,7 @@ WFX_TIE_ROW(119, KVRIWFXDefaultPositioner, KVRWFXSweepUnspecExt)
 WFX_TIE_ROW(120, KVRIWFXSweepUnspec, KVRWFXSweepUnspecExt)
 WFX_BOA_ROW(121, KVRIWFXSymmetry, KVRWFXSymmetryExt)
 WFX_BOA_ROW(122, KVRIWFXMultiSelAccess, KVRWFXSymmetryMS)
+WFX_BOA_ROW(123, KVRIWFXThickness, KVRWFXThicknessExt)
 WFX_BOA_ROW(124, KVRIWFXTolerantModeling, KVRWFXTolerantModelingExt)
 WFX_BOA_ROW(125, KVRIWFXToolPath, KVRWFXToolPathExt)
 WFX_BOA_ROW(126, KVRIYw3DAxisSystem, KVRWFXTransfoASExt)

@@ -251,6 +251,8 @@ Slot* SpecFeature::Dynamic(const std::string& name, bool create)
     if (!create) return nullptr;
     Slot& s = dynamic_[name];
     s.nameId = schema::NameId(name);
+    s.refuseWrites = std::find(refuseWritesWhenAdded.begin(), refuseWritesWhenAdded.end(), name) !=
+                     refuseWritesWhenAdded.end();
     return &s;
 }
 

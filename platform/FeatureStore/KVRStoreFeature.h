@@ -131,7 +131,8 @@ public:
     // Fault switches. Whoever sets one sets `faultsArmed` too: while it is clear, queries and key
     // lookups skip every switch at the cost of one test.
     bool faultsArmed = false;
-    std::vector<std::string> keyNamesMissed; // FindKeyByName misses these
+    std::vector<std::string> keyNamesMissed;        // FindKeyByName misses these
+    std::vector<std::string> refuseWritesWhenAdded; // dynamic attributes that refuse writes once added
     bool noAttrAccess = false;
     bool attrAccessThrows = false;
     bool noAttrSet = false;

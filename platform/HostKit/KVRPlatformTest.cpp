@@ -243,6 +243,10 @@ void SetRefuseWritesFrom(const KVRISpecObject_var& f, const std::string& attr, i
     if (!s) return;
     s->valueWritesLeft = nth >= 1 ? nth - 1 : -1;
 }
+void SetRefuseWritesWhenAdded(const KVRISpecObject_var& f, const std::string& name)
+{
+    F(f).refuseWritesWhenAdded.push_back(name);
+}
 void SetFindKeyMisses(const KVRISpecObject_var& f, const std::string& name)
 {
     Armed(f).keyNamesMissed.push_back(name);

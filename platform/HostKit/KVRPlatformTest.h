@@ -6,6 +6,7 @@
 #include "KVRBody.h"
 #include "KVRDictionary.h"
 #include "KVRGeometryFakes.h"
+#include "KVRIKpvParm.h"
 #include "KVRLive.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSchema.h"
@@ -39,6 +40,13 @@ KVRISpecObject_var Owner(const KVRISpecObject_var& feature);
 std::vector<KVRISpecObject_var> Children(const KVRISpecObject_var& feature);
 // Makes the feature answer `iid` with `facet`.
 void AttachFacet(const KVRISpecObject_var& feature, const IID& iid, const KVRBaseUnknown_var& facet);
+
+// --- published parameters ---
+// Makes the feature answer KVRIParmPublisher. Its list is kept with the feature, so a published
+// literal counts as used.
+void AttachParmPublisher(const KVRISpecObject_var& feature);
+// The feature's published parameters in order (null for a removed one); none without a publisher.
+std::vector<KVRIKpvParm_var> Published(const KVRISpecObject_var& feature);
 
 // --- planting values directly (no activity or trace is touched) ---
 void PlantInteger(const KVRISpecObject_var& feature, const std::string& attr, int value, int index = 0);
@@ -91,6 +99,8 @@ void SetRefuseWrites(const KVRISpecObject_var& feature, const std::string& attr,
 // all of them; 0: none), so a test can fail the second of two appends. Removals still pass.
 void SetRefuseWritesFrom(const KVRISpecObject_var& feature, const std::string& attr, int nth);
 void SetFindKeyMisses(const KVRISpecObject_var& feature, const std::string& name);
+// A dynamic attribute of that name, once the feature adds it, refuses its value writes.
+void SetRefuseWritesWhenAdded(const KVRISpecObject_var& feature, const std::string& name);
 void SetKeyUnresolvable(const std::string& lateType, const std::string& attr, bool on);
 void SetToolKitNameAbsent(const std::string& name, bool on);
 void SetServiceOff(const Container_var& container, const IID& iid, bool on);

@@ -84,6 +84,7 @@
 #include "KVRIWFXTrim.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXThickness.h"
 #include "KVRIWFXTolerantModeling.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
@@ -183,5 +184,6 @@
     X(KVRIWFXFilletTrack)                                                                                    \
     X(KVRIWFXExtractMulti)                                                                                   \
     X(KVRIWFXExtractMultiPrivate)                                                                            \
-    X(KVRIWFXTrim)
+    X(KVRIWFXTrim)                                                                                           \
+    X(KVRIWFXThickness)
 // clang-format on

@@ -11,6 +11,8 @@ using namespace kvrfuzz;
 
 constexpr int kSeeds = 40;
 constexpr int kSteps = 1200;
+constexpr int kSeeds = 48;
+constexpr int kSteps = 600;
 
 TEST(CallSequenceFuzz, FixedSeedsRunClean)
 {

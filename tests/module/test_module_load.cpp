@@ -157,6 +157,8 @@ const std::vector<ExpectedRow> kRows = {
      "KVRIWFXSweepUnspec", "CreateTIEKVRIWFXSweepUnspecKVRWFXSweepUnspecExt"},
     Plain(121, "KVRWFXSymmetryExt", "KVRIWFXSymmetry", "WFXSymmetry"),
     Plain(122, "KVRWFXSymmetryMS", "KVRIWFXMultiSelAccess", "WFXSymmetry"),
+    {123, "KVRWFXThicknessExt", TypeOfClass_CodeExtension, "KVRIWFXThickness", {"WFXGeom", "Fillet"},
+     "KVRIWFXThickness", "CreateBOAKVRIWFXThicknessKVRWFXThicknessExt"},
     Plain(124, "KVRWFXTolerantModelingExt", "KVRIWFXTolerantModeling", "WFXGeom"),
     Plain(125, "KVRWFXToolPathExt", "KVRIWFXToolPath", "WFXToolPath"),
     {126, "KVRWFXTransfoASExt", TypeOfClass_CodeExtension, "KVRIYw3DAxisSystem",

@@ -84,6 +84,7 @@
 #include "KVRIWFXSweepUnspec.h"
 #include "KVRIWFXSymbolicGroupResult.h"
 #include "KVRIWFXSymmetry.h"
+#include "KVRIWFXThickness.h"
 #include "KVRIWFXTolerantModeling.h"
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
@@ -234,6 +235,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXExtractMulti, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractMultiPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTrim, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXThickness, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)

@@ -1,6 +1,7 @@
 // Literals, linear relations, the container's factories and literal clean-up.
 
 #include "KVRIKpvRelationFactory.h"
+#include "KVRIParmPublisher.h"
 #include "KVRIWFXFactory.h"
 #include "KVRLeakCheck.h"
 #include "KVRLiteral.h"
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -424,6 +426,13 @@ TEST_F(ParamDeleteLiteral, DeletesOnlyWhatNothingRefersTo)
         KVRPlatformTest::PlantObject(point, "Ref", KVRBaseUnknown_var(literal));
         return point;
     };
+    auto publisher = [](ParamTest& t, const KVRIKpvParm_var& literal) {
+        const KVRISpecObject_var point = KVRPlatformTest::CreateFeature(t.container, "WFXPoint");
+        KVRPlatformTest::AttachParmPublisher(point);
+        EXPECT_EQ(KVRKpvSharedServices::AppendElement(KVRIParmPublisher_var(point), literal), S_OK);
+        EXPECT_EQ(KVRPlatformTest::Published(point), std::vector<KVRIKpvParm_var>{literal});
+        return point;
+    };
     const DeleteCase cases[] = {
         {"unreferenced", [](ParamTest&, const KVRIKpvParm_var&) {}, S_OK},
         {"held by an attribute", [&](ParamTest& t, const KVRIKpvParm_var& l) { holder(t, l); }, S_FALSE},
@@ -453,6 +462,9 @@ TEST_F(ParamDeleteLiteral, DeletesOnlyWhatNothingRefersTo)
          },
          S_OK},
         {"already deleted", [](ParamTest&, const KVRIKpvParm_var& l) { DeleteLiteralIfUnused(l); }, S_OK},
+        {"published", [&](ParamTest& t, const KVRIKpvParm_var& l) { publisher(t, l); }, S_FALSE},
+        {"publisher removed",
+         [&](ParamTest& t, const KVRIKpvParm_var& l) { KVRPlatformTest::Remove(publisher(t, l)); }, S_OK},
     };
     for (const DeleteCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,4 @@
+#include "KVRIWFXThickness.h"
+#include "KVRMetaClass.h"
+
+KVR_DEFINE_INTERFACE(KVRIWFXThickness, KVRBaseUnknown)
