@@ -9,10 +9,8 @@ namespace {
 
 using namespace kvrfuzz;
 
-constexpr int kSeeds = 40;
-constexpr int kSteps = 1200;
 constexpr int kSeeds = 48;
-constexpr int kSteps = 600;
+constexpr int kSteps = 1200;
 
 TEST(CallSequenceFuzz, FixedSeedsRunClean)
 {
