@@ -46,6 +46,7 @@
 #include "KVRWFXCurveSmoothExt.h"
 #include "KVRWFXCurveSmoothMS.h"
 #include "KVRWFXCylinderExt.h"
+#include "KVRWFXExtrapolExt.h"
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
@@ -157,6 +158,8 @@ WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
 WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
 WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
+WFX_BOA_ROW(47, KVRIWFXExtrapol, KVRWFXExtrapolExt)
+WFX_BOA_ROW(48, KVRIWFXExtrapolPrivate, KVRWFXExtrapolPrivateExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)

@@ -274,6 +274,10 @@ public:
     {
         return CreateSubFeature("CreateFillInnerBoundary", "WFXFillInnerBoundary");
     }
+    KVRISpecObject_var CreateExtrapolationElement() override
+    {
+        return CreateSubFeature("CreateExtrapolationElement", "WFXExtrapolExtrapolationElements");
+    }
     KVRISpecObject_var CreateCouplingPoint() override
     {
         return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");

@@ -85,6 +85,8 @@ public:
     // ("WFXFillBoundary") and an inner contour ("WFXFillInnerBoundary").
     virtual KVRISpecObject_var CreateFillBoundary() = 0;
     virtual KVRISpecObject_var CreateFillInnerBoundary() = 0;
+    // A new, empty, ownerless extrapolated boundary ("WFXExtrapolExtrapolationElements").
+    virtual KVRISpecObject_var CreateExtrapolationElement() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

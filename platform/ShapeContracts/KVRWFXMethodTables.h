@@ -34,6 +34,7 @@
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
+#include "KVRIWFXExtrapol.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXHelix.h"
@@ -151,5 +152,7 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXExtrapol)                                                                                       \
+    X(KVRIWFXExtrapolPrivate)
 // clang-format on

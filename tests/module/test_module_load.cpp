@@ -92,6 +92,8 @@ const std::vector<ExpectedRow> kRows = {
     Plain(39, "KVRWFXCurveSmoothExt", "KVRIWFXCurveSmooth", "WFXCurveSmooth"),
     Plain(40, "KVRWFXCurveSmoothMS", "KVRIWFXMultiSelAccess", "WFXCurveSmooth"),
     Plain(41, "KVRWFXCylinderExt", "KVRIWFXCylinder", "WFXCylinder"),
+    Plain(47, "KVRWFXExtrapolExt", "KVRIWFXExtrapol", "WFXExtrapol"),
+    Plain(48, "KVRWFXExtrapolPrivateExt", "KVRIWFXExtrapolPrivate", "WFXExtrapol"),
     Plain(52, "KVRWFXExtrudeExt", "KVRIWFXExtrude", "WFXExtrude"),
     Plain(53, "KVRWFXFillExt", "KVRIWFXFill", "WFXFill"),
     Plain(54, "KVRWFXFillProtectedExt", "KVRIWFXFillProtected", "WFXFill"),

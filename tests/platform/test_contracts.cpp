@@ -35,6 +35,7 @@
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXExtrude.h"
+#include "KVRIWFXExtrapol.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
@@ -203,6 +204,8 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCylinder, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSphere, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFill, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtrapol, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtrapolPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
