@@ -51,6 +51,7 @@
 #include "KVRWFXExtractMultiExt.h"
 #include "KVRWFXExtractSolideExt.h"
 #include "KVRWFXExtractSolideUpToElementExt.h"
+#include "KVRWFXExtrapolExt.h"
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
@@ -178,6 +179,8 @@ WFX_BOA_ROW(43, KVRIWFXExtractMulti, KVRWFXExtractMultiExt)
 WFX_BOA_ROW(44, KVRIWFXExtractMultiPrivate, KVRWFXExtractMultiPrivateExt)
 WFX_BOA_ROW(45, KVRIWFXExtractSolide, KVRWFXExtractSolideExt)
 WFX_BOA_ROW(46, KVRIWFXExtractSolideUpToElement, KVRWFXExtractSolideUpToElementExt)
+WFX_BOA_ROW(47, KVRIWFXExtrapol, KVRWFXExtrapolExt)
+WFX_BOA_ROW(48, KVRIWFXExtrapolPrivate, KVRWFXExtrapolPrivateExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)

@@ -106,6 +106,8 @@ public:
     virtual KVRISpecObject_var CreateMultiExtractConstraint() = 0;
     // A trim element of a trim's piece form ("WFXTrimElement"), new, empty and ownerless.
     virtual KVRISpecObject_var CreateTrimElement() = 0;
+    // A new, empty, ownerless extrapolated boundary ("WFXExtrapolExtrapolationElements").
+    virtual KVRISpecObject_var CreateExtrapolationElement() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

@@ -41,6 +41,7 @@
 #include "KVRIWFXExtractMultiPrivate.h"
 #include "KVRIWFXExtractSolide.h"
 #include "KVRIWFXExtractSolideUpToElement.h"
+#include "KVRIWFXExtrapol.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXFillet.h"
@@ -185,5 +186,7 @@
     X(KVRIWFXExtractMulti)                                                                                   \
     X(KVRIWFXExtractMultiPrivate)                                                                            \
     X(KVRIWFXTrim)                                                                                           \
-    X(KVRIWFXThickness)
+    X(KVRIWFXThickness)                                                                                      \
+    X(KVRIWFXExtrapol)                                                                                       \
+    X(KVRIWFXExtrapolPrivate)
 // clang-format on

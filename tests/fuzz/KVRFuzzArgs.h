@@ -7,6 +7,7 @@
 #include "KVRFuzzDraw.h"
 #include "KVRLists.h"
 #include "KVRMathDirection.h"
+#include "KVRTopData.h"
 #include "KVRUnicodeString.h"
 
 #include <climits>
@@ -268,6 +269,23 @@ template <class T> struct Value<T*> {
     }
     Value& operator=(Value&&) = delete;
     T*& ref() { return p; }
+};
+
+// Operator data: null, or data of its own with no configuration and no journal.
+template <> struct Value<KVRTopData*> {
+    std::unique_ptr<KVRTopData> owned;
+    KVRTopData* p = nullptr;
+    explicit Value(Draw& d)
+    {
+        if (d.Below(2) == 0) {
+            d.Describe("null");
+            return;
+        }
+        owned = std::make_unique<KVRTopData>();
+        p = owned.get();
+        d.Describe("topdata");
+    }
+    KVRTopData*& ref() { return p; }
 };
 
 template <class M> struct MemberTraits;

@@ -98,6 +98,8 @@ const std::vector<ExpectedRow> kRows = {
     Plain(44, "KVRWFXExtractMultiPrivateExt", "KVRIWFXExtractMultiPrivate", "WFXMultiExtract"),
     Plain(45, "KVRWFXExtractSolideExt", "KVRIWFXExtractSolide", "WFXExtract"),
     Plain(46, "KVRWFXExtractSolideUpToElementExt", "KVRIWFXExtractSolideUpToElement", "WFXExtract"),
+    Plain(47, "KVRWFXExtrapolExt", "KVRIWFXExtrapol", "WFXExtrapol"),
+    Plain(48, "KVRWFXExtrapolPrivateExt", "KVRIWFXExtrapolPrivate", "WFXExtrapol"),
     Plain(52, "KVRWFXExtrudeExt", "KVRIWFXExtrude", "WFXExtrude"),
     Plain(53, "KVRWFXFillExt", "KVRIWFXFill", "WFXFill"),
     Plain(54, "KVRWFXFillProtectedExt", "KVRIWFXFillProtected", "WFXFill"),

@@ -42,6 +42,7 @@
 #include "KVRIWFXExtractSolide.h"
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
+#include "KVRIWFXExtrapol.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXFillet.h"
 #include "KVRIWFXFilletBiTangent.h"
@@ -236,6 +237,8 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXExtractMultiPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTrim, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXThickness, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtrapol, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtrapolPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
