@@ -330,6 +330,7 @@ public:
     KVRISpecObject_var CreateTrimElement() override
     {
         return CreateSubFeature("CreateTrimElement", "WFXTrimElement");
+    }
     KVRISpecObject_var CreateExtrapolationElement() override
     {
         return CreateSubFeature("CreateExtrapolationElement", "WFXExtrapolExtrapolationElements");
