@@ -135,6 +135,9 @@ const EscapeRule escapeRules[] = {
     // The fill discards every platform error inside its methods, but one: an invalid tolerance
     // object met by the closure check of an automatic inner curve reaches the caller.
     {"KVRIWFXFill", "AddInnerBoundaryCurve", OtherPlatformError},
+    // The extrapolation's boundary propagation runs no frame: the modeller's null-object failure,
+    // met when a wire status or a topological operator cannot be made, reaches the caller.
+    {"KVRIWFXExtrapol", "PropagateBoundaryOnSupport", OtherPlatformError},
 };
 // clang-format on
 
