@@ -108,3 +108,5 @@ template <class T> class KVRListPtr : public KVRListVal<T*> {
 
 class KVRBody;
 using KVRListPtrKVRBody = KVRListPtr<KVRBody>;
+class KVRCell;
+using KVRListPtrKVRCell = KVRListPtr<KVRCell>;

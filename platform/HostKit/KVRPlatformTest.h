@@ -7,7 +7,10 @@
 #include "KVRDictionary.h"
 #include "KVRGeometryFakes.h"
 #include "KVRIKpvParm.h"
+#include "KVRIZRMLayDownOperator.h"
+#include "KVRIZRMTopologicalOperator.h"
 #include "KVRLive.h"
+#include "KVRPylUtilitiesBody.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSchema.h"
 #include "KVRStRelimitWiresOperator.h"
@@ -203,6 +206,24 @@ void SetWireExtremitiesFail(bool on);
 // What the relimitations answer until ResetFaults, and the constructions recorded since.
 void ScriptRelimitation(const kvr::RelimitationScript& script);
 const std::vector<kvr::RelimitationCall>& RelimitationCalls();
+
+// --- boundary propagation (the scripts go at ResetFaults; what a body or cell carries goes with it) ---
+// The length a wire status reports for the body; a body without one gets no status.
+void ScriptWireLength(const KVRBody_var& body, double length);
+void ScriptInfinite(const KVRBody_var& body, bool on = true);
+// From now on `cell` matches `other` (MatchesCell on `cell`; one way only).
+void SetCellsMatch(const KVRCell_var& cell, const KVRCell_var& other);
+// What the lay-downs give until ResetFaults, and the operators made since.
+void ScriptLayDown(kvr::LayDownScript script);
+const std::vector<kvr::LayDownCall>& LayDownCalls();
+// No topological operator can be made until switched back or ResetFaults; the operators made.
+void SetTopologicalOperatorMakesNone(bool on);
+const std::vector<kvr::TopologicalCall>& TopologicalCalls();
+// What a boundary propagation from `startEdge` answers and hands back.
+void ScriptPropagation(const KVRCell_var& startEdge, kvr::PropagationScript script);
+// Wire statuses made and deleted since the last ResetFaults.
+long WireStatusesMade();
+long WireStatusesDeleted();
 // The parameter dictionary's reference type (a GetParmType token); null again after ResetFaults.
 void SetReferenceParmType(const char* token);
 

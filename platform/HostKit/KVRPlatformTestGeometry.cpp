@@ -12,6 +12,7 @@
 #include "KVRTopData.h"
 #include "KVRWFXGeoServices.h"
 #include "KVRYwAlgoConfigServices.h"
+#include "KVRZRMWireStatus.h"
 
 #include <string>
 #include <utility>
@@ -171,6 +172,10 @@ void ResetGeometryFaults()
     kvr::ResetTopDataCounts();
     kvr::SetWireExtremitiesFail(false);
     kvr::ResetRelimitation();
+    kvr::ResetLayDown();
+    kvr::ResetTopologicalOperator();
+    kvr::ResetPropagation();
+    kvr::ResetWireStatusCounts();
 }
 
 // --- geometry ---
@@ -389,5 +394,22 @@ void ScriptIntersection(const KVRBody_var& first, const KVRBody_var& second, kvr
 void SetWireExtremitiesFail(bool on) { kvr::SetWireExtremitiesFail(on); }
 void ScriptRelimitation(const kvr::RelimitationScript& script) { kvr::ScriptRelimitation(script); }
 const std::vector<kvr::RelimitationCall>& RelimitationCalls() { return kvr::RelimitationCalls(); }
+
+void ScriptWireLength(const KVRBody_var& body, double length) { BodyScript(body).wireLength = length; }
+void ScriptInfinite(const KVRBody_var& body, bool on) { BodyScript(body).infinite = on; }
+void SetCellsMatch(const KVRCell_var& cell, const KVRCell_var& other)
+{
+    if (cell) cell->AddMatch(other.get());
+}
+void ScriptLayDown(kvr::LayDownScript script) { kvr::ScriptLayDown(std::move(script)); }
+const std::vector<kvr::LayDownCall>& LayDownCalls() { return kvr::LayDownCalls(); }
+void SetTopologicalOperatorMakesNone(bool on) { kvr::SetTopologicalOperatorMakesNone(on); }
+const std::vector<kvr::TopologicalCall>& TopologicalCalls() { return kvr::TopologicalCalls(); }
+void ScriptPropagation(const KVRCell_var& startEdge, kvr::PropagationScript script)
+{
+    kvr::ScriptPropagation(startEdge, std::move(script));
+}
+long WireStatusesMade() { return kvr::WireStatusesMade(); }
+long WireStatusesDeleted() { return kvr::WireStatusesDeleted(); }
 
 } // namespace KVRPlatformTest

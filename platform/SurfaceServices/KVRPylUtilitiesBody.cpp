@@ -5,12 +5,15 @@
 #include "KVRError.h"
 #include "KVRGeometryScript.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr int kHighestCellDimension = 3;
 bool g_wireExtremitiesFail = false;
+std::map<const KVRCell*, std::pair<KVRCell_var, kvr::PropagationScript>> g_propagations;
 
 std::unique_ptr<KVRCellHashTable> CellsOf(const KVRBody_var& body, int dim)
 {
@@ -124,6 +127,32 @@ HRESULT KVRPylUtilitiesBody::GetWireExtremities(const KVRGeoFactory_var&, const 
     return E_FAIL;
 }
 
+bool KVRPylUtilitiesBody::IsInfiniteBody(const KVRBody_var& body)
+{
+    kvr::TraceQuery("KVRPylUtilitiesBody::IsInfiniteBody", body.get());
+    return body && body->Script().infinite;
+}
+
+HRESULT KVRPylUtilitiesBody::BoundaryPropagation(const KVRGeoFactory_var&, const KVRBody_var&,
+                                                 KVRBody_var& ioWire, KVRDomain*, KVRCell* startEdge,
+                                                 KVRHybPropagateMode mode, KVRTopData*)
+{
+    kvr::JournalRecord({"KVRPylUtilitiesBody::BoundaryPropagation",
+                        KVRIdentity(startEdge),
+                        false,
+                        {std::to_string(static_cast<int>(mode))}});
+    const auto it = g_propagations.find(startEdge);
+    if (it == g_propagations.end()) return E_FAIL;
+    const kvr::PropagationScript& script = it->second.second;
+    if (script.setsWire) ioWire = script.wire;
+    return script.result;
+}
+
 namespace kvr {
 void SetWireExtremitiesFail(bool on) { g_wireExtremitiesFail = on; }
+void ScriptPropagation(const KVRCell_var& startEdge, PropagationScript script)
+{
+    if (startEdge) g_propagations[startEdge.get()] = {startEdge, std::move(script)};
+}
+void ResetPropagation() { g_propagations.clear(); }
 } // namespace kvr

@@ -4,7 +4,9 @@
 
 #include "KVRBody.h"
 #include "KVRGeoFactory.h"
+#include "KVRHybPropagateMode.h"
 #include "KVRStoreInterfaces.h"
+#include "KVRTopData.h"
 
 class KVR_PLATFORM_API KVRPylUtilitiesBody {
 public:
@@ -32,9 +34,28 @@ public:
     // one without a wire, an edge without curve or end parameters, and under the host kit's switch.
     static HRESULT GetWireExtremities(const KVRGeoFactory_var& factory, const KVRBody_var& body,
                                       KVRMathPoint& oStart, KVRMathPoint& oEnd);
+    // Whether the body is infinite, as its script says; false for a null body.
+    static bool IsInfiniteBody(const KVRBody_var& body);
+    // The boundary of `support` followed from `startEdge` in `mode`, into `ioWire`. Journaled as
+    // "KVRPylUtilitiesBody::BoundaryPropagation" with the start edge for subject and the mode's
+    // value. The stand-in builds nothing: the host kit scripts, per start edge, the result and the
+    // body the wire handle receives; an unscripted edge answers E_FAIL with the wire untouched.
+    static HRESULT BoundaryPropagation(const KVRGeoFactory_var& factory, const KVRBody_var& support,
+                                       KVRBody_var& ioWire, KVRDomain* domain, KVRCell* startEdge,
+                                       KVRHybPropagateMode mode, KVRTopData* data);
 };
 
 namespace kvr {
 // Fault switch: GetWireExtremities fails.
 KVR_PLATFORM_API void SetWireExtremitiesFail(bool on);
+// What a boundary propagation from one start edge answers, and the body the wire handle gets
+// (when `setsWire`; null included).
+struct PropagationScript {
+    HRESULT result = S_OK;
+    KVRBody_var wire;
+    bool setsWire = true;
+};
+// The script holds the edge, so that no other cell takes its place while it stands.
+KVR_PLATFORM_API void ScriptPropagation(const KVRCell_var& startEdge, PropagationScript script);
+KVR_PLATFORM_API void ResetPropagation();
 } // namespace kvr

@@ -6,6 +6,7 @@
 #include "KVRDomain.h"
 #include "KVREdge.h"
 #include "KVRGeoFactory.h"
+#include "KVRLists.h"
 #include "KVRMathDirection.h"
 #include "KVRMathPoint.h"
 #include "KVRVertex.h"
@@ -34,6 +35,10 @@ struct BodyScript {
     // What the topological intersection of this body with another gives, by the other body (never
     // dereferenced); a pair without an entry intersects in nothing.
     std::map<const void*, IntersectionScript> intersections;
+    // Whether the body is infinite (an unbounded plane, say).
+    bool infinite = false;
+    // The length a wire status reports for the body; without one no status can be made for it.
+    std::optional<double> wireLength;
 };
 } // namespace kvr
 
@@ -50,6 +55,9 @@ public:
     // A new table the caller deletes, never null: the cells of that dimension of the domains in
     // their order, then the body's own cells, each once.
     KVRCellHashTable* GetCellsOfDimension(int dimension) const;
+    // Appends to `list` the same cells in the same order. The list holds no reference: the cells
+    // stay valid while the body lives.
+    void GetAllCells(KVRListPtrKVRCell& list, int dimension) const;
     KVRGeoFactory_var GetFactory() const { return factory_; }
     // E_INVALIDARG for a null domain.
     HRESULT AddDomain(const KVRDomain_var& domain);
@@ -63,6 +71,8 @@ public:
     const kvr::BodyScript& Script() const { return script_; }
 
 private:
+    std::vector<KVRCell_var> CellsOfDimension(int dimension) const;
+
     KVRGeoFactory_var factory_;
     std::vector<KVRDomain_var> domains_;
     std::vector<KVRCell_var> cells_;

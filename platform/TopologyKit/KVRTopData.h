@@ -5,7 +5,9 @@
 
 #include "KVRSoftwareConfiguration.h"
 
-class KVRTopJournal;
+// The journal an operator reports the cells it makes and deletes to. The stand-in's records
+// nothing: tests only tell which journal an operator saw.
+class KVRTopJournal {};
 
 class KVR_PLATFORM_API KVRTopData {
 public:

@@ -65,6 +65,11 @@ KVRCell::KVRCell(unsigned type, int dimension, const KVRGeometry_var& geometry)
     if (type != KVRCellType) AddType(type);
 }
 
+KVRBoolean KVRCell::MatchesCell(const KVRCell* other, int, int) const
+{
+    return other && std::find(matches_.begin(), matches_.end(), other) != matches_.end() ? TRUE : FALSE;
+}
+
 KVRVertex::KVRVertex(const KVRPoint_var& point) : KVRCell(KVRVertexType, 0, point) {}
 
 KVRPoint_var KVRVertex::GetPoint() const { return KVRPoint_var(GetGeometry()); }
@@ -135,6 +140,17 @@ KVRDomain_var KVRBody::GetDomainAt(int i, int) const
 
 KVRCellHashTable* KVRBody::GetCellsOfDimension(int dimension) const
 {
+    return new KVRCellHashTable(CellsOfDimension(dimension));
+}
+
+void KVRBody::GetAllCells(KVRListPtrKVRCell& list, int dimension) const
+{
+    for (const KVRCell_var& cell : CellsOfDimension(dimension))
+        list.Append(cell.get());
+}
+
+std::vector<KVRCell_var> KVRBody::CellsOfDimension(int dimension) const
+{
     std::vector<KVRCell_var> found;
     const auto take = [&](const KVRCell_var& cell) {
         if (cell->GetDimension() != dimension) return;
@@ -145,7 +161,7 @@ KVRCellHashTable* KVRBody::GetCellsOfDimension(int dimension) const
             take(cell);
     for (const auto& cell : cells_)
         take(cell);
-    return new KVRCellHashTable(std::move(found));
+    return found;
 }
 
 HRESULT KVRBody::AddDomain(const KVRDomain_var& domain)

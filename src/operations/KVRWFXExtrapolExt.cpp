@@ -650,11 +650,6 @@ HRESULT Ext::GetExactBoundariesMode(int& o)
 }
 HRESULT Ext::SetExactBoundariesMode(int i) { return SetInteger(this, kExactBoundariesMode, i); }
 
-HRESULT Ext::PropagateBoundaryOnSupport(KVRBody_var&, KVRBody_var&, KVRGeoFactory_var, KVRTopData*, int)
-{
-    return E_NOTIMPL;
-}
-
 // --- the private interface: the deviation ---
 
 HRESULT PrivateExt::GetDeviation(KVRIKpvParm_var& o) { return GetParameter(this, kDeviation, o); }

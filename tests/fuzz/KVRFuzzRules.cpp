@@ -138,6 +138,9 @@ const EscapeRule escapeRules[] = {
     // The fillet's kinds read their type object inside a frame: no row. The track asks for the
     // fillet's attribute access outside any frame.
     {"KVRIWFXFilletTrack", "*", AnyPlatformError},
+    // The extrapolation's boundary propagation runs no frame: the modeller's null-object failure,
+    // met when a wire status or a topological operator cannot be made, reaches the caller.
+    {"KVRIWFXExtrapol", "PropagateBoundaryOnSupport", OtherPlatformError},
 };
 // clang-format on
 
