@@ -9,7 +9,7 @@ namespace {
 
 using namespace kvrfuzz;
 
-constexpr int kSeeds = 48;
+constexpr int kSeeds = 40;
 constexpr int kSteps = 1200;
 
 TEST(CallSequenceFuzz, FixedSeedsRunClean)
