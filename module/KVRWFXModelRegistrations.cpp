@@ -49,6 +49,10 @@
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
+#include "KVRWFXGridFaceExt.h"
+#include "KVRWFXGridFaceProtectedExt.h"
+#include "KVRWFXGridSetExt.h"
+#include "KVRWFXGridSubsetExt.h"
 #include "KVRWFXHelixExt.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
@@ -160,6 +164,11 @@ WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)
+WFX_BOA_ROW(60, KVRIWFXGridFace, KVRWFXGridFaceExt)
+WFX_BOA_ROW(61, KVRIWFXGridFaceProtected, KVRWFXGridFaceProtectedExt)
+WFX_BOA_ROW(63, KVRIWFXGridSet, KVRWFXGridSetExt)
+WFX_BOA_ROW(64, KVRIWFXGridSetProtected, KVRWFXGridSetProtectedExt)
+WFX_BOA_ROW(65, KVRIWFXGridSubset, KVRWFXGridSubsetExt)
 WFX_BOA_ROW(67, KVRIWFXHelix, KVRWFXHelixExt)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)

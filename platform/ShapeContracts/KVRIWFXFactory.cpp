@@ -274,6 +274,11 @@ public:
     {
         return CreateSubFeature("CreateFillInnerBoundary", "WFXFillInnerBoundary");
     }
+    KVRISpecObject_var CreateGridFace() override { return CreateSubFeature("CreateGridFace", "WFXGridFace"); }
+    KVRISpecObject_var CreateGridSubset() override
+    {
+        return CreateSubFeature("CreateGridSubset", "WFXGridSubset");
+    }
     KVRISpecObject_var CreateCouplingPoint() override
     {
         return CreateSubFeature("CreateCouplingPoint", "WFXCouplingPoint");

@@ -85,6 +85,10 @@ public:
     // ("WFXFillBoundary") and an inner contour ("WFXFillInnerBoundary").
     virtual KVRISpecObject_var CreateFillBoundary() = 0;
     virtual KVRISpecObject_var CreateFillInnerBoundary() = 0;
+    // A grid set's sub-features, each new, empty and ownerless: a face ("WFXGridFace") and a
+    // subset ("WFXGridSubset").
+    virtual KVRISpecObject_var CreateGridFace() = 0;
+    virtual KVRISpecObject_var CreateGridSubset() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

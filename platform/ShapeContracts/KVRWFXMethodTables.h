@@ -36,6 +36,7 @@
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
+#include "KVRIWFXGridSet.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -151,5 +152,10 @@
     X(KVRIWFXSweepUnspec)                                                                                    \
     X(KVRIWFXDefaultPositioner)                                                                              \
     X(KVRIWFXMultipleSolutionsManager)                                                                       \
-    X(KVRIWFXFill)
+    X(KVRIWFXFill)                                                                                           \
+    X(KVRIWFXGridFace)                                                                                       \
+    X(KVRIWFXGridFaceProtected)                                                                              \
+    X(KVRIWFXGridSubset)                                                                                     \
+    X(KVRIWFXGridSet)                                                                                        \
+    X(KVRIWFXGridSetProtected)
 // clang-format on

@@ -36,6 +36,7 @@
 #include "KVRIWFXDirection.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
+#include "KVRIWFXGridSet.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -203,6 +204,11 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXCylinder, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSphere, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXFill, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridFace, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridFaceProtected, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridSubset, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridSet, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridSetProtected, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
