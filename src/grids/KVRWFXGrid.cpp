@@ -4,9 +4,23 @@
 
 namespace KVRWFXGrid {
 
+HRESULT ReadFlag(const KVRBaseUnknown* ext, const Key& key, KVRBoolean& out, bool storedNegated)
+{
+    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(ext);
+    if (!access) return E_FAIL;
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!k) return E_FAIL;
+    out = TRUE;
+    if (access->IsValuated(k)) {
+        const KVRBoolean stored = access->GetBoolean(k, 0);
+        out = storedNegated ? (stored ? FALSE : TRUE) : stored;
+    }
+    return S_OK;
+}
+
 bool OffsetMemo::Find(const KVRBaseUnknown* face, double& out) const
 {
-    const auto it = offsets_.find(KVRIdentity(face));
+    const auto it = offsets_.find({KVRIdentity(face)});
     if (it == offsets_.end()) return false;
     out = it->second;
     return true;

@@ -2,6 +2,7 @@
 // What the grid set, its subsets and its faces share: their catalog keys and the walk that sums a
 // face's signed steps along its references to the grid set's origin.
 
+#include "KVRIMechanicalFeature.h"
 #include "KVRIWFXGridSet.h"
 #include "KVRPylAttr.h"
 
@@ -33,16 +34,44 @@ inline constexpr const char* kStep = "Step";
 // The name of every step parameter of "Offsets".
 inline constexpr const char* kOffsetParameterName = "Offset";
 
+// A flag whose unvalued state reads TRUE: E_FAIL, `out` untouched, without attribute access or
+// when the key does not resolve; else TRUE, or the stored boolean when valued (its negation for a
+// flag stored as its negation). S_OK.
+HRESULT ReadFlag(const KVRBaseUnknown* ext, const Key& key, KVRBoolean& out, bool storedNegated = false);
+
+// A feature input read as interface I: `out` cleared, then the stored feature as I (null when
+// unvalued or without attribute access). S_OK; E_FAIL, `out` null, when a stored feature does not
+// answer I.
+template <class I> HRESULT ReadInputAs(const KVRBaseUnknown* ext, const Key& key, KVR_var<I>& out)
+{
+    out = nullptr;
+    const KVRISpecObject_var stored = KVRPylAttr::FeatureValue(ext, key);
+    out = KVRPylAttr::Query<I>(stored.get());
+    return stored && !out ? E_FAIL : S_OK;
+}
+
+// The feature that aggregates `feature` (KVRIMechanicalFeature::GetParentFeature) as interface I;
+// null when it has no mechanical-feature interface, no parent or a parent of another kind.
+template <class I> KVR_var<I> ParentAs(const KVRBaseUnknown* feature);
+
 // Offsets from the origin already known within one call, by face identity. Whoever re-links a face
 // forgets them (the offsets beyond it move).
 class OffsetMemo {
 public:
     bool Find(const KVRBaseUnknown* face, double& out) const;
-    void Record(const KVRBaseUnknown* face, double offset) { offsets_[KVRIdentity(face)] = offset; }
+    void Record(const KVRBaseUnknown* face, double offset) { offsets_[{KVRIdentity(face)}] = offset; }
     void Forget() { offsets_.clear(); }
 
 private:
-    std::unordered_map<const KVRBaseUnknown*, double> offsets_;
+    // A key type of the module's own, so that the table's code stays inside the module.
+    struct Id {
+        const KVRBaseUnknown* face;
+        bool operator==(const Id&) const = default;
+    };
+    struct IdHash {
+        std::size_t operator()(const Id& id) const { return std::hash<const void*>()(id.face); }
+    };
+    std::unordered_map<Id, double, IdHash> offsets_;
 };
 
 // The offset of `face` from `origin`: the sum of the signed GetOffset of the face and of every face
@@ -52,5 +81,13 @@ private:
 // and every face walked is recorded.
 HRESULT OffsetFromOrigin(const KVRBaseUnknown* face, const KVRBaseUnknown* origin, double& out,
                          OffsetMemo* memo = nullptr);
+
+template <class I> KVR_var<I> ParentAs(const KVRBaseUnknown* feature)
+{
+    const KVRIMechanicalFeature_var mechanical = KVRPylAttr::Query<KVRIMechanicalFeature>(feature);
+    if (!mechanical) return nullptr;
+    const KVRISpecObject_var parent = mechanical->GetParentFeature();
+    return KVRPylAttr::Query<I>(parent.get());
+}
 
 } // namespace KVRWFXGrid

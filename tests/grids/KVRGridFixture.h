@@ -1,9 +1,7 @@
 #pragma once
-// Grid sets for tests: a builder that lays a grid set out directly in the store, as a bulk edit
-// would leave it (faces at given offsets in the subsets of given names, chained towards the origin,
-// steps shared by magnitude), and an invariant checker that reads the store alone, so both serve
-// before any grid-set method works. Run CheckGrid after every step of a scenario; it answers ""
-// when the grid set is sound, else what is wrong.
+// Grid sets for tests: the builder of KVRGridBuild.h, and an invariant checker that reads the store
+// alone, so both serve before any grid-set method works. Run CheckGrid after every step of a scenario; it
+// answers "" when the grid set is sound, else what is wrong.
 //
 // Sound means: each face listed once in one subset and aggregated by it, each subset by the grid
 // set; at most one face at 0.0; each subset's "Faces" in increasing offset from the origin; each
@@ -12,9 +10,8 @@
 // whose entries are named "Offset", inapplicable and switched off; and, once the grid set answers
 // CountFacesBySide, its counts those of the sides.
 
-#include "KVRIWFXGridSet.h"
+#include "KVRGridBuild.h"
 #include "KVRModuleFixture.h"
-#include "KVRPylFactoryUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -28,25 +25,8 @@
 
 class KVRGridFixture : public KVRModuleFixture {
 protected:
-    struct FaceSpec {
-        double offset;
-        std::string name; // of the subset holding the face
-    };
-    struct Grid {
-        KVRISpecObject_var set;
-        KVRISpecObject_var origin;
-        std::map<double, KVRISpecObject_var> faces;        // by offset
-        std::map<std::string, KVRISpecObject_var> subsets; // by name
-        std::vector<KVRISpecObject_var> subsetOrder;       // as in "Subsets"
-        std::map<double, KVRIKpvParm_var> steps;           // by magnitude
-
-        KVRISpecObject_var Face(double offset) const
-        {
-            const auto it = faces.find(offset);
-            return it == faces.end() ? nullptr : it->second;
-        }
-        template <class I> KVR_var<I> As() const { return KVR_var<I>(set); }
-    };
+    using FaceSpec = KVRGridBuild::FaceSpec;
+    using Grid = KVRGridBuild::Grid;
 
     void TearDown() override
     {
@@ -54,56 +34,10 @@ protected:
         KVRModuleFixture::TearDown();
     }
 
-    // A grid set "GS" with origin "O" (a point) and, for each spec, a face at that offset in the
-    // subset of that name; subsets come in the order their names first appear. Faces are named
-    // "F<offset>" ("F-2", "F0", "F1.5").
+    // See KVRGridBuild::Build; the grid stays the fixture's until the next one is built.
     Grid& BuildGrid(const std::vector<FaceSpec>& specs)
     {
-        using namespace KVRPlatformTest;
-        Grid g;
-        g.set = Make("WFXGridSet", "GS");
-        g.origin = Make("WFXPoint", "O");
-        PlantObject(g.set, "Origin", g.origin);
-        PlantEmptyList(g.set, "Subsets");
-        PlantEmptyList(g.set, "Offsets");
-        for (const FaceSpec& s : specs)
-            if (!g.subsets.contains(s.name)) {
-                KVRISpecObject_var subset = Make("WFXGridSubset", "SS" + s.name);
-                PlantString(subset, "FaceName", s.name);
-                PlantEmptyList(subset, "Faces");
-                Append(g.set, "Subsets", subset);
-                g.subsets[s.name] = subset;
-                g.subsetOrder.push_back(subset);
-            }
-        std::vector<FaceSpec> sorted = specs;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const FaceSpec& a, const FaceSpec& b) { return a.offset < b.offset; });
-        for (const FaceSpec& s : sorted) {
-            KVRISpecObject_var face = Make("WFXGridFace", "F" + Text(s.offset));
-            Append(g.subsets[s.name], "Faces", face);
-            g.faces[s.offset] = face;
-        }
-        const KVRISpecObject_var zero = g.Face(0.0);
-        // Each side from the origin outward: the reference is the face before, else the zero face,
-        // else the origin.
-        auto chain = [&](auto begin, auto end) {
-            KVRISpecObject_var previous = zero ? zero : g.origin;
-            double previousOffset = 0.0;
-            for (auto it = begin; it != end; ++it) {
-                const double offset = it->first;
-                const KVRISpecObject_var& face = it->second;
-                PlantObject(face, "Reference", previous);
-                PlantObject(face, "OffsetValue", Step(g, std::fabs(offset - previousOffset)));
-                if (offset < 0.0) PlantBoolean(face, "NegativeOffset", true);
-                previous = face;
-                previousOffset = offset;
-            }
-        };
-        const auto firstPositive = g.faces.upper_bound(0.0);
-        chain(std::make_reverse_iterator(g.faces.lower_bound(0.0)), g.faces.rend());
-        chain(firstPositive, g.faces.end());
-        if (zero) PlantObject(zero, "Reference", g.origin);
-        grid_ = g;
+        grid_ = KVRGridBuild::Build(container_, specs);
         return grid_;
     }
 
@@ -211,12 +145,7 @@ protected:
     }
 
     static std::string Name(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "null"; }
-    static std::string Text(double v)
-    {
-        std::ostringstream s;
-        s << v;
-        return s.str();
-    }
+    static std::string Text(double v) { return KVRGridBuild::Text(v); }
 
     Grid grid_;
 
@@ -225,31 +154,6 @@ private:
     {
         const KVRISpecObject_var owner = KVRPlatformTest::Owner(f);
         return owner ? KVRIdentity(owner.get()) : nullptr;
-    }
-    static void Append(const KVRISpecObject_var& owner, const std::string& attr,
-                       const KVRISpecObject_var& value)
-    {
-        // Through the attribute set, so that the owner aggregates the sub-feature as a write would.
-        const KVRISpecAttrSet_var set{owner};
-        const KVRISpecAttrAccess_var access{owner};
-        KVRISpecAttrKey* key = access->FindKeyByName(attr.c_str());
-        ASSERT_EQ(set->SetSpecObject(key, value, 0), S_OK);
-        if (key) key->Release();
-        if (KVRPlatformTest::Owner(value) != owner) {
-            ASSERT_EQ(value->AddComponent("", owner.get(), ""), S_OK);
-        }
-    }
-    KVRIKpvParm_var Step(Grid& g, double magnitude)
-    {
-        KVRIKpvParm_var& step = g.steps[magnitude];
-        if (!step) {
-            step = KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(g.set))
-                       ->CreateLengthLiteral(magnitude, "Offset");
-            step->SetInapplicable(1);
-            step->SetEnabled(0);
-            KVRPlatformTest::PlantObject(g.set, "Offsets", step);
-        }
-        return step;
     }
     // The offset of `face` walked in the store: the signed stored values of the step parameters
     // along the references until the origin; what went wrong, else "".
