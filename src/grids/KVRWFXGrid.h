@@ -59,7 +59,11 @@ template <class I> KVR_var<I> ParentAs(const KVRBaseUnknown* feature);
 class OffsetMemo {
 public:
     bool Find(const KVRBaseUnknown* face, double& out) const;
-    void Record(const KVRBaseUnknown* face, double offset) { offsets_[{KVRIdentity(face)}] = offset; }
+    void Record(const KVRBaseUnknown* face, double offset)
+    {
+        const auto [at, added] = offsets_.emplace(Id{KVRIdentity(face)}, offset);
+        if (!added) at->second = offset;
+    }
     void Forget() { offsets_.clear(); }
 
 private:
