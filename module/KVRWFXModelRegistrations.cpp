@@ -58,6 +58,10 @@
 #include "KVRWFXFilletBiTangentExt.h"
 #include "KVRWFXFilletExt.h"
 #include "KVRWFXFilletTriTangentExt.h"
+#include "KVRWFXGridFaceExt.h"
+#include "KVRWFXGridFaceProtectedExt.h"
+#include "KVRWFXGridSetExt.h"
+#include "KVRWFXGridSubsetExt.h"
 #include "KVRWFXHelixExt.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
@@ -188,6 +192,11 @@ WFX_TIE_ROW(55, KVRIWFXFilletTrack, KVRWFXFilletBiTangentExt)
 WFX_BOA_ROW(56, KVRIWFXFilletBiTangent, KVRWFXFilletBiTangentExt)
 WFX_BOA_ROW(57, KVRIWFXFillet, KVRWFXFilletExt)
 WFX_BOA_ROW(58, KVRIWFXFilletTriTangent, KVRWFXFilletTriTangentExt)
+WFX_BOA_ROW(60, KVRIWFXGridFace, KVRWFXGridFaceExt)
+WFX_BOA_ROW(61, KVRIWFXGridFaceProtected, KVRWFXGridFaceProtectedExt)
+WFX_BOA_ROW(63, KVRIWFXGridSet, KVRWFXGridSetExt)
+WFX_BOA_ROW(64, KVRIWFXGridSetProtected, KVRWFXGridSetProtectedExt)
+WFX_BOA_ROW(65, KVRIWFXGridSubset, KVRWFXGridSubsetExt)
 WFX_BOA_ROW(67, KVRIWFXHelix, KVRWFXHelixExt)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)

@@ -55,6 +55,23 @@ private:
     KVRVisPropertiesValues values_;
 };
 
+// The show attribute of an object changed.
+class KVR_PLATFORM_API KVRModifyShowAttribut final : public KVRModelEvent {
+public:
+    KVRModifyShowAttribut(KVRBaseUnknown* object, int show, int flag1, int flag2)
+        : KVRModelEvent(object), show_(show), flag1_(flag1), flag2_(flag2)
+    {
+    }
+    const char* EventName() const override { return "KVRModifyShowAttribut"; }
+    std::vector<std::string> Describe() const override;
+    int GetShow() const { return show_; }
+
+private:
+    int show_;
+    int flag1_;
+    int flag2_;
+};
+
 KVR_INTERFACE_IID(KVRIModelEvents)
 class KVR_PLATFORM_API KVRIModelEvents : public KVRBaseUnknown {
     KVR_DECLARE_INTERFACE(KVRIModelEvents)

@@ -2,6 +2,7 @@
 // They keep no state of their own; each call goes to the feature's slot operations.
 
 #include "KVRStoreFacets.h"
+#include "KVRStoreContainer.h"
 #include "KVRStoreValues.h"
 
 #include "KVRAttrKey.h"
@@ -152,6 +153,34 @@ KVRListValKVRBaseUnknown_var* SpecFeature::Access::GetSpecObjectListAs(KVRISpecA
         if (!o || !*o) continue;
         void* p = nullptr;
         if (SUCCEEDED((*o)->QueryInterface(iid, &p)) && p)
+            list->Append(KVRBaseUnknown_var::Adopt(static_cast<KVRBaseUnknown*>(p)));
+    }
+    return list;
+}
+
+KVRListValKVRBaseUnknown_var* SpecFeature::Access::ListReferencingObjects(const IID& iid,
+                                                                          KVRISpecAttrKey* key)
+{
+    auto* list = new KVRListValKVRBaseUnknown_var();
+    const Container* container = f_.GetContainer();
+    if (!container) return list;
+    const KVRBaseUnknown* target = KVRIdentity(&f_);
+    std::vector<SpecFeature*> holders;
+    container->ForEachHolder(target, [&](SpecFeature& holder) {
+        if (!key) {
+            holders.push_back(&holder);
+            return;
+        }
+        const Slot* s = holder.SlotForKey(key, false);
+        if (s && std::any_of(s->values.begin(), s->values.end(),
+                             [&](const Value& v) { return SameIdentity(v, target); }))
+            holders.push_back(&holder);
+    });
+    std::sort(holders.begin(), holders.end(),
+              [](const SpecFeature* a, const SpecFeature* b) { return a->Serial() < b->Serial(); });
+    for (SpecFeature* holder : holders) {
+        void* p = nullptr;
+        if (SUCCEEDED(holder->QueryInterface(iid, &p)) && p)
             list->Append(KVRBaseUnknown_var::Adopt(static_cast<KVRBaseUnknown*>(p)));
     }
     return list;

@@ -39,6 +39,7 @@ public:
     HRESULT SetStringList(KVRISpecAttrKey* key, const KVRListValKVRUnicodeString* values) override;
     int LocateSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value) override;
     HRESULT RemoveSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value) override;
+    KVRListValKVRBaseUnknown_var* ListReferencingObjects(const IID& iid, KVRISpecAttrKey* key) override;
 
 private:
     const Slot* Find(KVRISpecAttrKey* key) { return f_.SlotForKey(key, false); }

@@ -141,6 +141,11 @@ public:
     std::map<IID, QueryFault> queryFaults;
     // Facets a test attached: extra interfaces the feature answers.
     std::map<IID, KVRBaseUnknown_var> facets;
+    // The user name KVRYwAlias stores.
+    std::string userAlias;
+    bool hasUserAlias = false;
+    // What KVRIGraphicProperties::IsShown answers (host kit script).
+    bool shown = true;
 
     // Slot operations behind the access and the attribute set.
     [[gnu::always_inline]] Slot* SlotForKey(KVRISpecAttrKey* key, bool create)

@@ -98,6 +98,10 @@ public:
     // 1-based position of `value` (by identity), 0 when absent.
     virtual int LocateSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value) = 0;
     virtual HRESULT RemoveSpecObject(KVRISpecAttrKey* key, KVRISpecObject* value) = 0;
+    // The live features whose attribute `key` (null: any attribute) holds this feature and that
+    // answer `iid`, each once as that interface, in creation order. A new list, never null, that
+    // the caller deletes.
+    virtual KVRListValKVRBaseUnknown_var* ListReferencingObjects(const IID& iid, KVRISpecAttrKey* key) = 0;
 };
 KVR_DECLARE_HANDLE(KVRISpecAttrAccess)
 

@@ -17,6 +17,8 @@ KVRGeoFactory::KVRGeoFactory() { SetLiveCategory(KVRLiveCategory::Geometry); }
 
 double KVRGeoFactory::GetModelResolution(int kind) const { return resolutions_[kind == 1 ? 1 : 0]; }
 
+KVRTolerance KVRGetDefaultTolerance() { return {}; }
+
 void KVRGeoFactory::DiscardObject(KVRBaseUnknown* object, int mode)
 {
     if (!object) return;

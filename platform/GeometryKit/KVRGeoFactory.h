@@ -19,6 +19,9 @@ struct KVR_PLATFORM_API KVRTolerance {
     void CheckValidity() const;
 };
 
+// The tolerance object of a factory handle that holds no factory: valid, with the default values.
+KVR_PLATFORM_API KVRTolerance KVRGetDefaultTolerance();
+
 class KVR_PLATFORM_API KVRGeoFactory : public KVRBaseUnknown {
     KVR_DECLARE_INTERFACE(KVRGeoFactory)
 public:

@@ -77,7 +77,7 @@ public:
                             feature_,
                             false,
                             {std::to_string(values.GetLineType()), std::to_string(propertyType),
-                             std::to_string(geometryType)}});
+                             std::to_string(geometryType), std::to_string(values.GetShow())}});
         return S_OK;
     }
 };

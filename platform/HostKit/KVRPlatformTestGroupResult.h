@@ -34,10 +34,10 @@ const std::vector<const KVRCell*>& DecodedCells();
 
 // The part of `feature` (KVRIMechanicalFeature::GetPart), answering KVRIModelEvents.
 void AttachPart(const KVRISpecObject_var& feature);
-// The journaled facets: "KVRIVisProperties::ApplyVisProperties" (line type, property and geometry
-// types), "KVRIModelEvents::SendEvent" (receiver "part" or "feature", event name, its contents),
-// "KVRIRedrawEvent::Redraw"; each with the object named for subject: the feature for the first
-// and last, the event's own object (extension or feature) for the events.
+// The journaled facets: "KVRIVisProperties::ApplyVisProperties" (line type, property type, geometry
+// type, show attribute or -1), "KVRIModelEvents::SendEvent" (receiver "part" or "feature", event name, its
+// contents), "KVRIRedrawEvent::Redraw"; each with the object named for subject: the feature for the first and
+// last, the event's own object (extension or feature) for the events.
 void AttachVisProperties(const KVRISpecObject_var& feature);
 void AttachModelEvents(const KVRISpecObject_var& feature);
 void AttachRedraw(const KVRISpecObject_var& feature);

@@ -1,7 +1,9 @@
 #pragma once
-// A feature of a part seen by the part's services: the part it belongs to. Every store feature
-// answers it; the part is what the host kit attached (none by default).
+// A feature of a part seen by the part's services: the part it belongs to and the feature that
+// aggregates it. Every store feature answers it; the part is what the host kit attached (none by
+// default).
 
+#include "KVRStoreInterfaces.h"
 #include "KVR_var.h"
 
 KVR_INTERFACE_IID(KVRIMechanicalFeature)
@@ -10,6 +12,11 @@ class KVR_PLATFORM_API KVRIMechanicalFeature : public KVRBaseUnknown {
 public:
     // The part, or null.
     virtual KVRBaseUnknown_var GetPart() = 0;
+    // The feature that aggregates this one, or null.
+    virtual KVRISpecObject_var GetParentFeature() = 0;
+    // Moves this feature under `parent`, last in its "_FtrList" (listed once); journaled with the edits.
+    // E_FAIL for a null parent, this feature or one of its own sub-features, or a feature of another store.
+    virtual HRESULT SetParentFeature(const KVRISpecObject_var& parent) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIMechanicalFeature)
 

@@ -4,7 +4,9 @@
 #include "KVRIMechanicalFeature.h"
 
 #include "KVRDictionary.h"
+#include "KVRLive.h"
 #include "KVRMetaClass.h"
+#include "KVRStoreFeature.h"
 
 KVR_DEFINE_INTERFACE(KVRIMechanicalFeature, KVRBaseUnknown)
 
@@ -42,6 +44,28 @@ public:
             return {};
         const auto link = KVRBaseUnknown_var::Adopt(static_cast<KVRBaseUnknown*>(out));
         return static_cast<kvr::PartLink*>(link.get())->part;
+    }
+
+    KVRISpecObject_var GetParentFeature() override
+    {
+        const kvr::SpecFeature* feature = kvr::AsSpecFeature(GetImpl(0));
+        return feature ? KVRISpecObject_var::Adopt(feature->GetAggregatingFeature()) : nullptr;
+    }
+
+    HRESULT SetParentFeature(const KVRISpecObject_var& parent) override
+    {
+        kvr::SpecFeature* feature = kvr::AsSpecFeature(GetImpl(0));
+        if (kvr::JournalEdits())
+            kvr::JournalRecord({"KVRIMechanicalFeature::SetParentFeature",
+                                feature,
+                                false,
+                                {parent ? parent->GetFeatureName().str() : "null"}});
+        kvr::SpecFeature* owner = kvr::AsSpecFeature(parent.get());
+        if (!feature || !owner || owner->GetContainer() != feature->GetContainer()) return E_FAIL;
+        for (const kvr::SpecFeature* a = owner; a; a = a->Owner())
+            if (a == feature) return E_FAIL;
+        feature->AttachTo(owner, "_FtrList");
+        return S_OK;
     }
 
 protected:

@@ -334,6 +334,10 @@ public:
     KVRISpecObject_var CreateExtrapolationElement() override
     {
         return CreateSubFeature("CreateExtrapolationElement", "WFXExtrapolExtrapolationElements");
+    KVRISpecObject_var CreateGridFace() override { return CreateSubFeature("CreateGridFace", "WFXGridFace"); }
+    KVRISpecObject_var CreateGridSubset() override
+    {
+        return CreateSubFeature("CreateGridSubset", "WFXGridSubset");
     }
     KVRISpecObject_var CreateCouplingPoint() override
     {

@@ -108,6 +108,10 @@ public:
     virtual KVRISpecObject_var CreateTrimElement() = 0;
     // A new, empty, ownerless extrapolated boundary ("WFXExtrapolExtrapolationElements").
     virtual KVRISpecObject_var CreateExtrapolationElement() = 0;
+    // A grid set's sub-features, each new, empty and ownerless: a face ("WFXGridFace") and a
+    // subset ("WFXGridSubset").
+    virtual KVRISpecObject_var CreateGridFace() = 0;
+    virtual KVRISpecObject_var CreateGridSubset() = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXPrivateFactory)
 

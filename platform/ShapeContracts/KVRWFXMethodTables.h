@@ -48,6 +48,7 @@
 #include "KVRIWFXFilletBiTangent.h"
 #include "KVRIWFXFilletTrack.h"
 #include "KVRIWFXFilletTriTangent.h"
+#include "KVRIWFXGridSet.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -188,5 +189,10 @@
     X(KVRIWFXTrim)                                                                                           \
     X(KVRIWFXThickness)                                                                                      \
     X(KVRIWFXExtrapol)                                                                                       \
-    X(KVRIWFXExtrapolPrivate)
+    X(KVRIWFXExtrapolPrivate)                                                                                \
+    X(KVRIWFXGridFace)                                                                                       \
+    X(KVRIWFXGridFaceProtected)                                                                              \
+    X(KVRIWFXGridSubset)                                                                                     \
+    X(KVRIWFXGridSet)                                                                                        \
+    X(KVRIWFXGridSetProtected)
 // clang-format on

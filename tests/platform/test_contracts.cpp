@@ -49,6 +49,7 @@
 #include "KVRIWFXFilletTrack.h"
 #include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXTrim.h"
+#include "KVRIWFXGridSet.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -239,6 +240,11 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXThickness, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtrapol, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtrapolPrivate, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridFace, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridFaceProtected, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridSubset, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridSet, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridSetProtected, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)

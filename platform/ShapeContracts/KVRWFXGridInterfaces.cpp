@@ -1,0 +1,8 @@
+#include "KVRIWFXGridSet.h"
+#include "KVRMetaClass.h"
+
+KVR_DEFINE_INTERFACE(KVRIWFXGridFace, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXGridFaceProtected, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXGridSubset, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXGridSet, KVRBaseUnknown)
+KVR_DEFINE_INTERFACE(KVRIWFXGridSetProtected, KVRBaseUnknown)
