@@ -507,7 +507,9 @@ HRESULT Ext::ReleaseStepParameter(const KVRIKpvParm_var& parameter)
     const KVRISpecAttrSet_var& set = offsets.set;
     KVRISpecAttrKey* key = offsets.key;
     // The stored position, null entries counted, so that the removal takes this entry.
-    const int position = set->LocateValue(key, Query<KVRISpecObject>(parameter.get()));
+    // A parameter that is no feature is in no list; looking it up would find a null entry.
+    const KVRISpecObject_var entry = Query<KVRISpecObject>(parameter.get());
+    const int position = entry ? set->LocateValue(key, entry) : 0;
     if (position <= 0) return S_OK;
     KVRListValKVRISpecObject_var faces;
     if (FAILED(ListAllFaces(faces))) return E_FAIL;
