@@ -12,7 +12,7 @@ KVR_DEFINE_INTERFACE(KVRIAlias, KVRBaseUnknown)
 HRESULT KVRYwAlias::SetAlias(const KVRUnicodeString& iName)
 {
     kvr::SpecFeature* feature = kvr::AsSpecFeature(GetImpl(0));
-    kvr::JournalRecord({"KVRIAlias::SetAlias", feature, false, {iName.str()}});
+    if (kvr::JournalEdits()) kvr::JournalRecord({"KVRIAlias::SetAlias", feature, false, {iName.str()}});
     if (!feature) return E_FAIL;
     feature->userAlias = iName.str();
     feature->hasUserAlias = true;

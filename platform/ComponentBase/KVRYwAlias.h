@@ -8,8 +8,8 @@
 
 class KVR_PLATFORM_API KVRYwAlias : public KVRIAlias {
 public:
-    // Stores the user name; journaled as "KVRIAlias::SetAlias" (the name) with the feature for
-    // subject. E_FAIL when the extension is bound to no store feature.
+    // Stores the user name; journaled with the edits as "KVRIAlias::SetAlias" (the name) with the
+    // feature for subject. E_FAIL when the extension is bound to no store feature.
     HRESULT SetAlias(const KVRUnicodeString& iName) override;
     KVRUnicodeString GetAlias() override;
 };

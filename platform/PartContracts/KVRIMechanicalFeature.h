@@ -14,8 +14,8 @@ public:
     virtual KVRBaseUnknown_var GetPart() = 0;
     // The feature that aggregates this one, or null.
     virtual KVRISpecObject_var GetParentFeature() = 0;
-    // Moves this feature under `parent`, last in its "_FtrList" (listed once); journaled. E_FAIL for
-    // a null parent, this feature or one of its own sub-features, or a feature of another store.
+    // Moves this feature under `parent`, last in its "_FtrList" (listed once); journaled with the edits.
+    // E_FAIL for a null parent, this feature or one of its own sub-features, or a feature of another store.
     virtual HRESULT SetParentFeature(const KVRISpecObject_var& parent) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIMechanicalFeature)

@@ -55,10 +55,11 @@ public:
     HRESULT SetParentFeature(const KVRISpecObject_var& parent) override
     {
         kvr::SpecFeature* feature = kvr::AsSpecFeature(GetImpl(0));
-        kvr::JournalRecord({"KVRIMechanicalFeature::SetParentFeature",
-                            feature,
-                            false,
-                            {parent ? parent->GetFeatureName().str() : "null"}});
+        if (kvr::JournalEdits())
+            kvr::JournalRecord({"KVRIMechanicalFeature::SetParentFeature",
+                                feature,
+                                false,
+                                {parent ? parent->GetFeatureName().str() : "null"}});
         kvr::SpecFeature* owner = kvr::AsSpecFeature(parent.get());
         if (!feature || !owner || owner->GetContainer() != feature->GetContainer()) return E_FAIL;
         for (const kvr::SpecFeature* a = owner; a; a = a->Owner())

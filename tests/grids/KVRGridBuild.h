@@ -69,9 +69,9 @@ inline KVRIKpvParm_var Step(Grid& g, double magnitude)
     return step;
 }
 
-// A grid set "GS" with origin "O" (a point) and, for each spec, a face at that offset in the subset
-// of that name ("SS<name>"); subsets come in the order their names first appear, each listing its
-// faces in offset order. Faces are named "F<offset>" ("F-2", "F0", "F1.5").
+// A grid set "GS" with origin "O" (a point) and, for each face asked for, a face at its offset in
+// the subset of that name ("SS<name>"); subsets come in the order their names first appear, each
+// listing its faces in offset order. Faces are named "F<offset>" ("F-2", "F0", "F1.5").
 inline Grid Build(const KVRPlatformTest::Container_var& container, const std::vector<FaceSpec>& specs)
 {
     using namespace KVRPlatformTest;
