@@ -20,6 +20,13 @@ protected:
     static KVRIWFXGridSet_var Set(const Grid& g) { return g.As<KVRIWFXGridSet>(); }
     static KVRIWFXGridSetProtected_var Protected(const Grid& g) { return g.As<KVRIWFXGridSetProtected>(); }
     static KVRIWFXGridSubset_var Subset(const KVRISpecObject_var& s) { return KVRIWFXGridSubset_var(s); }
+    // The origin swap and the subset removal re-link faces through the single-face placement; where
+    // that answers E_NOTIMPL their tests have nothing to check yet.
+    static bool PlacementBuilt(const KVRIWFXGridSet_var& set)
+    {
+        KVRISpecObject_var none;
+        return set->RemoveFace(none) != E_NOTIMPL;
+    }
     static std::string Alias(const KVRISpecObject_var& f) { return KVRIAlias_var(f)->GetAlias().str(); }
     // The faces' aliases most negative first.
     static std::string Aliases(const Grid& g)
@@ -219,6 +226,120 @@ TEST_F(GridSet, CountsAndListsSubsetBySubset)
     EXPECT_EQ(all.Size(), 0);
     EXPECT_EQ(set->CountFacesBySide(negatives, zero, positives), E_FAIL);
     EXPECT_EQ(negatives + positives + zero, 0);
+}
+
+TEST_F(GridSet, OriginSwappedAndFacesReReferenced)
+{
+    const Grid& g = BuildGrid({{-1, "A"}, {1, "A"}, {2, "B"}});
+    const KVRIWFXGridSet_var set = Set(g);
+    if (!PlacementBuilt(set)) GTEST_SKIP() << "no single-face placement";
+    KVRISpecObject_var origin;
+    EXPECT_EQ(set->GetOrigin(origin), S_OK);
+    EXPECT_EQ(origin, g.origin);
+    EXPECT_EQ(set->SetOrigin(g.origin), S_FALSE);
+
+    const KVRISpecObject_var point = Make("WFXPoint");
+    EXPECT_EQ(set->SetOrigin(point), S_OK);
+    EXPECT_EQ(Object(g.set, "Origin"), point);
+    EXPECT_EQ(Object(g.Face(-1), "Reference"), point);
+    EXPECT_EQ(Object(g.Face(1), "Reference"), point);
+    EXPECT_EQ(Object(g.Face(2), "Reference"), g.Face(1));
+    EXPECT_EQ(CheckGrid(g.set), "");
+    EXPECT_EQ(Owner(point), nullptr) << "a plain point is not aggregated";
+
+    // Unreachable "Origin": neither origin moves.
+    SetNoAttrSet(g.set, true);
+    EXPECT_EQ(set->SetOrigin(g.origin), E_FAIL);
+    SetNoAttrSet(g.set, false);
+    EXPECT_EQ(Object(g.Face(1), "Reference"), point);
+}
+
+TEST_F(GridSet, ContextualOriginAggregatedAndGivenBack)
+{
+    const Grid& g = BuildGrid({{1, "A"}});
+    const KVRIWFXGridSet_var set = Set(g);
+    if (!PlacementBuilt(set)) GTEST_SKIP() << "no single-face placement";
+    const KVRISpecObject_var body = Make("WFXGridSet", "Body");
+    const KVRISpecObject_var before = Make("WFXPoint", "Before");
+    for (const KVRISpecObject_var& child : {before, g.set})
+        ASSERT_EQ(KVRIMechanicalFeature_var(child)->SetParentFeature(body), S_OK);
+    const KVRISpecObject_var contextual = Make("WFXPoint", "Contextual");
+    AttachContextualManager(contextual);
+    AttachVisProperties(contextual);
+    AttachModelEvents(contextual);
+    ASSERT_EQ(KVRITqaContextualManager_var(contextual)->SetContextualMode(1), S_OK);
+    KVRPlatformTest::ClearJournal();
+
+    EXPECT_EQ(set->SetOrigin(contextual), S_OK);
+    EXPECT_EQ(ContextualMode(contextual), 2);
+    EXPECT_EQ(Owner(contextual), g.set);
+    EXPECT_EQ(KVRIDescendants_var(g.set)->GetChildPosition(contextual.get()), 1);
+    EXPECT_EQ(Object(g.Face(1), "Reference"), contextual);
+    auto shows = [&](const char* show) {
+        int applied = 0, sent = 0;
+        for (const kvr::JournalEntry& e : Journal()) {
+            if (e.service == "KVRIVisProperties::ApplyVisProperties" && e.args.back() == show) ++applied;
+            if (e.service == "KVRIModelEvents::SendEvent" && e.args.size() > 1 &&
+                e.args[1] == "KVRModifyShowAttribut")
+                ++sent;
+        }
+        return std::to_string(applied) + "/" + std::to_string(sent);
+    };
+    EXPECT_EQ(shows("1"), "1/1");
+
+    KVRPlatformTest::ClearJournal();
+    EXPECT_EQ(set->SetOrigin(g.origin), S_OK);
+    EXPECT_EQ(Owner(contextual), body);
+    const KVRIDescendants_var children(body);
+    EXPECT_EQ(children->GetChildPosition(contextual.get()), 2) << "at the grid set's place";
+    EXPECT_EQ(children->GetChildPosition(g.set.get()), 3);
+    EXPECT_EQ(shows("0"), "1/1");
+    EXPECT_EQ(ContextualMode(contextual), 2);
+    EXPECT_EQ(Object(g.Face(1), "Reference"), g.origin);
+}
+
+TEST_F(GridSet, RemovedSubsetTakesItsFacesAndReLinksTheOthers)
+{
+    const Grid& g = BuildGrid({{-1, "A"}, {0, "A"}, {1, "B"}, {2, "A"}, {3, "B"}});
+    const KVRIWFXGridSet_var set = Set(g);
+    if (!PlacementBuilt(set)) GTEST_SKIP() << "no single-face placement";
+    KVRIWFXGridSubset_var a = Subset(g.subsets.at("A"));
+    const KVRISpecObject_var aFeature = g.subsets.at("A");
+
+    // "Subsets" out of reach: no face goes.
+    SetNoAttrSet(g.set, true);
+    EXPECT_EQ(set->RemoveSubset(a), E_FAIL);
+    SetNoAttrSet(g.set, false);
+    EXPECT_EQ(Layout(g.set), "A:-1 A:0 A:2 B:1 B:3");
+
+    EXPECT_EQ(set->RemoveSubset(a), S_OK);
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(IsDeleted(aFeature));
+    EXPECT_EQ(Layout(g.set), "B:1 B:2") << "B's faces keep their steps";
+    EXPECT_EQ(Object(g.Face(1), "Reference"), g.origin);
+    EXPECT_EQ(CheckGrid(g.set), "");
+    KVRIWFXGridSubset_var none;
+    EXPECT_EQ(set->RemoveSubset(none), E_INVALIDARG);
+    EXPECT_EQ(set->RemoveAllSubsets(), S_OK);
+    EXPECT_EQ(Count(g.set, "Subsets"), 0);
+}
+
+TEST_F(GridSet, RefusedFacesWritesLoseNoFace)
+{
+    const Grid& g = BuildGrid({{-1, "A"}, {0, "A"}, {1, "B"}, {2, "B"}});
+    const KVRIWFXGridSet_var set = Set(g);
+    if (!PlacementBuilt(set)) GTEST_SKIP() << "no single-face placement";
+    KVRIWFXGridSubset_var a = Subset(g.subsets.at("A"));
+    SetRefuseWrites(g.subsets.at("A"), "Faces", true);
+    EXPECT_EQ(set->RemoveSubset(a), E_FAIL);
+    EXPECT_TRUE(a);
+    EXPECT_EQ(Layout(g.set), "A:-1 A:0 B:1 B:2");
+    EXPECT_EQ(CheckGrid(g.set), "");
+    SetRefuseWrites(g.subsets.at("A"), "Faces", false);
+    SetRefuseWrites(g.set, "Subsets", true);
+    EXPECT_EQ(set->RemoveSubset(a), E_FAIL) << "the faces went, the subset stays listed";
+    EXPECT_EQ(Layout(g.set), "B:1 B:2");
+    EXPECT_EQ(CheckGrid(g.set), "");
 }
 
 } // namespace
