@@ -425,6 +425,7 @@ HRESULT Ext::RemoveOuterFaces(int iNegatives, int iPositives)
         if (const HRESULT hr = GetExtremeFaces(outer[0], outer[1], offsets[0], offsets[1]); FAILED(hr))
             return hr;
         const bool wanted[2] = {iNegatives >= 1, iPositives >= 1};
+        bool removed = false;
         for (int side = 0; side < 2; ++side) {
             if (!wanted[side] || !outer[side]) continue;
             const KVRIWFXGridFace_var face = Query<KVRIWFXGridFace>(outer[side].get());
@@ -437,7 +438,11 @@ HRESULT Ext::RemoveOuterFaces(int iNegatives, int iPositives)
             if (const HRESULT hr = face->GetGridSubset(subset); FAILED(hr)) return hr;
             if (!subset) return E_FAIL;
             if (const HRESULT hr = RemoveFace(outer[side]); FAILED(hr)) return hr;
+            removed = true;
         }
+        // Once no side gives up a face, the later rounds would find the same: a large count ends
+        // here rather than after as many listings.
+        if (!removed) break;
         --iNegatives;
         --iPositives;
     }

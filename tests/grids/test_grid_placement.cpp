@@ -5,6 +5,7 @@
 
 #include "KVRGridFixture.h"
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -142,6 +143,12 @@ TEST_F(GridPlacement, EdgeCases)
         {"remove outer faces of a lone zero face",
          {{0, "A"}},
          [](Grid& g, KVRISpecObject_var&) { return Set(g)->RemoveOuterFaces(1, 0); },
+         S_OK,
+         "A:0",
+         nullptr},
+        {"remove more outer faces than there are",
+         {{-1, "A"}, {0, "A"}, {1, "A"}},
+         [](Grid& g, KVRISpecObject_var&) { return Set(g)->RemoveOuterFaces(INT_MAX, INT_MAX); },
          S_OK,
          "A:0",
          nullptr},
