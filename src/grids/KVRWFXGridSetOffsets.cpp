@@ -9,6 +9,4 @@ using Ext = KVRWFXGridSetExt;
 HRESULT Ext::SetFaceStep(const KVRIWFXGridFace_var&, double) { return E_NOTIMPL; }
 HRESULT Ext::SetOffsets(KVRRawColldouble, KVRListValKVRUnicodeString) { return E_NOTIMPL; }
 
-HRESULT Ext::GetStepParameter(double, KVRIKpvParm_var&) { return E_NOTIMPL; }
-HRESULT Ext::ReleaseStepParameter(const KVRIKpvParm_var&) { return E_NOTIMPL; }
 HRESULT Ext::UpdateFaceAliases() { return E_NOTIMPL; }
