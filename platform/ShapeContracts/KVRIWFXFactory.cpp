@@ -334,6 +334,7 @@ public:
     KVRISpecObject_var CreateExtrapolationElement() override
     {
         return CreateSubFeature("CreateExtrapolationElement", "WFXExtrapolExtrapolationElements");
+    }
     KVRISpecObject_var CreateGridFace() override { return CreateSubFeature("CreateGridFace", "WFXGridFace"); }
     KVRISpecObject_var CreateGridSubset() override
     {
