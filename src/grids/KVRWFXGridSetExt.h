@@ -47,7 +47,8 @@ private:
     };
     HRESULT ReadFaceInputs(FaceInputs& oInputs);
     // The set-up of a face, in this order: direction, inversion, step parameter, side, reference,
-    // orientation mode. E_FAIL when the face has no protected interface or a write fails.
+    // orientation mode; its former step parameter is released last. E_FAIL when the face has no
+    // protected interface or a write fails.
     HRESULT SetUpFace(const KVRISpecObject_var& face, const FaceInputs& inputs, const KVRIKpvParm_var& step,
                       KVRBoolean positive, const KVRISpecObject_var& reference);
     // Moves a face into `subset` at stored position `position` of its "Faces" (0 appends): the
@@ -65,6 +66,18 @@ private:
     // The faces of the grid set that reference `feature` (through the reference index, in creation
     // order).
     HRESULT ListFacesReferencing(const KVRISpecObject_var& feature, KVRListValKVRISpecObject_var& oFaces);
+    // The length resolution of the grid set's geometric factory; E_FAIL without one. An invalid
+    // tolerance raises KVRToleranceError.
+    HRESULT Resolution(double& oResolution);
+    // A new face with the protected interface; E_FAIL, nothing made, without geometric or private
+    // factory.
+    HRESULT MakeFace(KVRISpecObject_var& oFace);
+    // Gives a face the step parameter of `magnitude` and `reference`, its former parameter released.
+    HRESULT RelinkFace(const KVRISpecObject_var& face, double magnitude, const KVRISpecObject_var& reference);
+    // The stored position in the subset's "Faces" before the first face (other than `face`) whose
+    // offset is greater than `offset`; 0 when there is none (append).
+    HRESULT FacesPositionFor(const KVRIWFXGridSubset_var& subset, const KVRISpecObject_var& face,
+                             double offset, int& oPosition);
 
     // --- step parameters and the bulk edit ---
 

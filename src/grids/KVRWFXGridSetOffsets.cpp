@@ -2,12 +2,10 @@
 // parameters every face-creating method uses, one face's step, and the face aliases.
 #include "KVRWFXGridSetExt.h"
 
-#include "KVRGeoFactory.h"
 #include "KVRIAlias.h"
 #include "KVRIModelEvents.h"
 #include "KVRIPrtContainer.h"
 #include "KVRPylFactoryUtilities.h"
-#include "KVRPylUtilitiesBody.h"
 #include "KVRPylUtilitiesServices.h"
 
 #include <algorithm>
@@ -37,21 +35,6 @@ struct ListSlot {
     }
     explicit operator bool() const { return key && set; }
 };
-
-// The length resolution of the grid set's geometric factory: E_FAIL without a feature or a factory
-// (a step stored there would sit at its reference's offset unseen). An invalid tolerance object
-// raises its error to the caller before anything is read.
-HRESULT Resolution(const KVRBaseUnknown* ext, double& out)
-{
-    const KVRISpecObject_var feature = Query<KVRISpecObject>(Feature(ext));
-    if (!feature) return E_FAIL;
-    const KVRGeoFactory_var factory = KVRPylUtilitiesBody::GetGeoFactory(feature);
-    if (!factory) return E_FAIL;
-    const KVRTolerance tolerance = factory->GetToleranceSet();
-    tolerance.CheckValidity();
-    out = tolerance.GetResolution();
-    return S_OK;
-}
 
 // Takes out of "Offsets" each of `released` that no face of the grid set uses, from its stored
 // position; the faces are listed once for all of them. S_OK when every one was taken out or was
@@ -172,54 +155,7 @@ private:
 
 } // namespace
 
-// --- step parameters ---
-
-HRESULT Ext::GetStepParameter(double magnitude, KVRIKpvParm_var& parameter)
-{
-    double resolution = 0.0;
-    if (FAILED(Resolution(this, resolution))) {
-        parameter = nullptr;
-        return E_FAIL;
-    }
-    if (std::fabs(magnitude) <= resolution) return S_OK;
-    const ListSlot offsets(this, kSetOffsets);
-    parameter = nullptr;
-    if (!offsets) return E_FAIL;
-    const int count = offsets.set->GetValueCount(offsets.key);
-    for (int i = 1; i <= count; ++i) {
-        const KVRISpecObject_var entry = offsets.set->GetSpecObject(offsets.key, i);
-        if (!entry) continue;
-        parameter = Query<KVRIKpvParm>(entry.get());
-        const KVRIParmAsStored_var stored = Query<KVRIParmAsStored>(entry.get());
-        if (!parameter || !stored) {
-            parameter = nullptr;
-            return E_FAIL;
-        }
-        if (std::fabs(stored->GetStoredValue() - magnitude) <= resolution) return S_OK;
-    }
-    parameter = nullptr;
-    const KVRIWFXPrivateFactory_var factory =
-        KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(Feature(this)));
-    const KVRIKpvParm_var made =
-        factory ? factory->CreateLengthLiteral(magnitude, kOffsetParameterName) : nullptr;
-    const KVRISpecObject_var entry = Query<KVRISpecObject>(made.get());
-    if (!entry) return E_FAIL;
-    made->SetInapplicable(KVRKpv::True);
-    made->SetEnabled(KVRKpv::False);
-    if (FAILED(offsets.set->SetSpecObject(offsets.key, entry, 0))) {
-        DeleteIfUnused(made);
-        return E_FAIL;
-    }
-    if (const KVRIDescendants_var children = Query<KVRIDescendants>(Feature(this)))
-        children->PlaceChildAt(entry.get(), 1);
-    parameter = made;
-    return S_OK;
-}
-
-HRESULT Ext::ReleaseStepParameter(const KVRIKpvParm_var& parameter)
-{
-    return ReleaseUnused(this, {parameter});
-}
+// --- steps ---
 
 HRESULT Ext::TakeStep(const KVRIWFXGridFace_var& face, double magnitude, KVRIKpvParm_var& oFormer)
 {
@@ -400,31 +336,26 @@ HRESULT Ext::SetOffsets(KVRRawColldouble iOffsets, KVRListValKVRUnicodeString iN
         if (ok() && (!outerNegative || !outerPositive)) check(SUCCEEDED(GetOrigin(origin)));
 
         // The missing faces of each side, outward from the outermost one: negatives go first in the
-        // first subset's "Faces", positives last, which keeps it in offset order.
+        // first subset's "Faces", positives last, which keeps it in offset order. A face made here
+        // that no subset takes does not stay.
+        const ListSlot firstFaces(first.get(), kSubsetFaces);
         auto extend = [&](KVRListValKVRISpecObject_var& faces, const std::vector<double>& side,
                           KVRISpecObject_var previous, KVRBoolean positive) {
             if (!previous) previous = origin;
-            const KVRIWFXPrivateFactory_var factory =
-                KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(Feature(this)));
             for (std::size_t k = static_cast<std::size_t>(faces.Size()) + 1; ok() && k <= side.size(); ++k) {
-                KVRIKpvParm_var step;
-                if (!check(factory && SUCCEEDED(GetStepParameter(Wanted::Step(side, k), step)))) break;
-                const KVRISpecObject_var face = factory->CreateGridFace();
-                if (!face) {
-                    check(false);
-                    break;
-                }
-                // A face made here that ends in no subset, or half set up, does not stay.
-                const bool placed = Query<KVRIWFXGridFaceProtected>(face.get()) &&
-                                    MoveFaceIntoSubset(face, first, positive ? 0 : 1) == S_OK;
-                if (!placed || FAILED(SetUpFace(face, inputs, step, positive, previous))) {
-                    if (const ListSlot held(first.get(), kSubsetFaces); placed && held)
-                        held.set->RemoveValue(held.key, face);
+                KVRISpecObject_var face;
+                if (!check(firstFaces && SUCCEEDED(MakeFace(face)))) break;
+                const HRESULT inserted = positive ? firstFaces.set->SetSpecObject(firstFaces.key, face, 0)
+                                                  : firstFaces.set->InsertValueBefore(firstFaces.key, face, 1);
+                if (FAILED(inserted)) {
                     KVRPylUtilitiesServices::Remove(face);
-                    ReleaseStepParameter(step);
                     check(false);
                     break;
                 }
+                KVRIKpvParm_var step;
+                if (!check(SUCCEEDED(GetStepParameter(Wanted::Step(side, k), step)) &&
+                           SUCCEEDED(SetUpFace(face, inputs, step, positive, previous))))
+                    break;
                 faces.Append(face);
                 previous = face;
             }
