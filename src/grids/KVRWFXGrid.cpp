@@ -42,11 +42,7 @@ HRESULT OffsetFromOrigin(const KVRBaseUnknown* face, const KVRBaseUnknown* origi
         for (const Walked& w : walked)
             memo->Record(w.face, out - w.before);
     };
-    // A chain that loops is cut off once it comes back to a checkpoint moved ahead at doubling
-    // distances: no face list is kept, and the walk stays linear in the length of the chain.
-    const KVRBaseUnknown* checkpoint = KVRIdentity(face);
-    int sinceCheckpoint = 0;
-    int stretch = 1;
+    ChainGuard guard(face);
     KVRBaseUnknown_var current(const_cast<KVRBaseUnknown*>(face));
     for (;;) {
         double known = 0.0;
@@ -68,12 +64,7 @@ HRESULT OffsetFromOrigin(const KVRBaseUnknown* face, const KVRBaseUnknown* origi
             if (memo) learn();
             return S_OK;
         }
-        if (nextId == checkpoint) return E_FAIL;
-        if (++sinceCheckpoint == stretch) {
-            checkpoint = nextId;
-            stretch *= 2;
-            sinceCheckpoint = 0;
-        }
+        if (guard.Loops(nextId)) return E_FAIL;
         current = next;
     }
 }

@@ -59,7 +59,11 @@ template <class I> KVR_var<I> ParentAs(const KVRBaseUnknown* feature);
 class OffsetMemo {
 public:
     bool Find(const KVRBaseUnknown* face, double& out) const;
-    void Record(const KVRBaseUnknown* face, double offset) { offsets_[{KVRIdentity(face)}] = offset; }
+    void Record(const KVRBaseUnknown* face, double offset)
+    {
+        const auto [at, added] = offsets_.emplace(Id{KVRIdentity(face)}, offset);
+        if (!added) at->second = offset;
+    }
     void Forget() { offsets_.clear(); }
 
 private:
@@ -74,6 +78,44 @@ private:
     std::unordered_map<Id, double, IdHash> offsets_;
 };
 
+// Cuts off a walk along references that comes back to a face it passed: it checks each next step
+// against a checkpoint moved ahead at doubling distances, so no face set is kept and the walk stays
+// linear in the length of the chain.
+class ChainGuard {
+public:
+    explicit ChainGuard(const KVRBaseUnknown* start) : checkpoint_(KVRIdentity(start)) {}
+    // True when `next` closes a loop.
+    bool Loops(const KVRBaseUnknown* next)
+    {
+        const KVRBaseUnknown* id = KVRIdentity(next);
+        if (id == checkpoint_) return true;
+        if (++sinceCheckpoint_ == stretch_) {
+            checkpoint_ = id;
+            stretch_ *= 2;
+            sinceCheckpoint_ = 0;
+        }
+        return false;
+    }
+
+private:
+    const KVRBaseUnknown* checkpoint_;
+    int sinceCheckpoint_ = 0;
+    int stretch_ = 1;
+};
+
+// The orientation mode stored under `key`: out = 0; S_OK with the stored integer when valued,
+// S_FALSE when unvalued or without attribute access.
+inline HRESULT ReadOrientationMode(const KVRBaseUnknown* ext, const Key& key, int& out)
+{
+    out = 0;
+    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(ext);
+    if (!access) return S_FALSE;
+    KVRISpecAttrKey* k = key.Resolve(access.get());
+    if (!access->IsValuated(k)) return S_FALSE;
+    out = access->GetInteger(k, 0);
+    return S_OK;
+}
+
 // The offset of `face` from `origin`: the sum of the signed GetOffset of the face and of every face
 // its references lead through until one references `origin` (handle identity). S_OK; E_FAIL when a
 // feature on the way is no grid face, its offset or reference cannot be read, or the walk meets a
@@ -81,6 +123,24 @@ private:
 // and every face walked is recorded.
 HRESULT OffsetFromOrigin(const KVRBaseUnknown* face, const KVRBaseUnknown* origin, double& out,
                          OffsetMemo* memo = nullptr);
+
+// A list attribute of `feature` made ready for an edit: its resolved key and attribute set. E_FAIL
+// without attribute access, key or attribute set, so an edit across features can reach every list
+// before it changes anything.
+struct ListReach {
+    KVRISpecAttrKey* key = nullptr;
+    KVRISpecAttrSet_var set;
+};
+inline HRESULT ReachList(const KVRBaseUnknown* feature, const Key& key, ListReach& out)
+{
+    out = {};
+    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(feature);
+    KVRISpecAttrKey* k = access ? key.Resolve(access.get()) : nullptr;
+    KVRISpecAttrSet_var set = k ? KVRPylAttr::AttrSet(feature) : nullptr;
+    if (!set) return E_FAIL;
+    out = {k, set};
+    return S_OK;
+}
 
 template <class I> KVR_var<I> ParentAs(const KVRBaseUnknown* feature)
 {

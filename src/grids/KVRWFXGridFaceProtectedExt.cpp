@@ -92,11 +92,5 @@ HRESULT Ext::SetTopologicalOrientationMode(const int& iMode)
 
 HRESULT Ext::GetTopologicalOrientationMode(int& oMode)
 {
-    oMode = 0;
-    const KVRISpecAttrAccess_var access = Access(this);
-    if (!access) return S_FALSE;
-    KVRISpecAttrKey* k = kFaceOrientationMode.Resolve(access.get());
-    if (!access->IsValuated(k)) return S_FALSE;
-    oMode = access->GetInteger(k, 0);
-    return S_OK;
+    return ReadOrientationMode(this, kFaceOrientationMode, oMode);
 }
