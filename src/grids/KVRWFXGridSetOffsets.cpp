@@ -22,48 +22,46 @@ using Ext = KVRWFXGridSetExt;
 
 namespace {
 
-// A list attribute of the grid set opened once for a run of edits.
-struct ListSlot {
-    KVRISpecAttrKey* key = nullptr;
-    KVRISpecAttrSet_var set;
-
-    ListSlot(const KVRBaseUnknown* ext, const Key& k)
-    {
-        const KVRISpecAttrAccess_var access = Access(ext);
-        key = access ? k.Resolve(access.get()) : nullptr;
-        if (key) set = AttrSet(ext);
-    }
-    explicit operator bool() const { return key && set; }
+// Features by identity, keyed by a type of this file's own so that the tables' code stays inside
+// the module.
+struct Id {
+    const KVRBaseUnknown* feature;
+    bool operator==(const Id&) const = default;
 };
+struct IdHash {
+    std::size_t operator()(const Id& id) const { return std::hash<const void*>()(id.feature); }
+};
+using IdSet = std::unordered_set<Id, IdHash>;
 
 // Takes out of "Offsets" each of `released` that no face of the grid set uses, from its stored
 // position; the faces are listed once for all of them. S_OK when every one was taken out or was
 // not listed, S_FALSE when one stays in use, E_FAIL when the faces cannot be read or a removal fails.
 HRESULT ReleaseUnused(Ext* ext, const std::vector<KVRIKpvParm_var>& released)
 {
-    const ListSlot offsets(ext, kSetOffsets);
+    ListReach offsets;
+    const bool reached = SUCCEEDED(ReachList(ext, kSetOffsets, offsets));
     std::vector<KVRISpecObject_var> listed;
     for (const KVRIKpvParm_var& parameter : released) {
         const KVRISpecObject_var entry = Query<KVRISpecObject>(parameter.get());
         if (!entry) continue;
-        if (!offsets) return E_FAIL;
+        if (!reached) return E_FAIL;
         if (offsets.set->LocateValue(offsets.key, entry) > 0) listed.push_back(entry);
     }
     if (listed.empty()) return S_OK;
 
     KVRListValKVRISpecObject_var faces;
     if (FAILED(ext->ListAllFaces(faces))) return E_FAIL;
-    std::unordered_set<const KVRBaseUnknown*> used;
+    IdSet used;
     for (const KVRISpecObject_var& face : faces) {
         const KVRIWFXGridFaceProtected_var gridFace = Query<KVRIWFXGridFaceProtected>(face.get());
         KVRIKpvParm_var step;
         if (!gridFace || FAILED(gridFace->GetOffsetValue(step))) return E_FAIL;
-        if (step) used.insert(KVRIdentity(step.get()));
+        if (step) used.insert({KVRIdentity(step.get())});
     }
     HRESULT hr = S_OK;
-    std::unordered_set<const KVRBaseUnknown*> done;
+    IdSet done;
     for (const KVRISpecObject_var& entry : listed) {
-        const KVRBaseUnknown* id = KVRIdentity(entry.get());
+        const Id id{KVRIdentity(entry.get())};
         if (!done.insert(id).second) continue;
         if (used.contains(id)) {
             hr = S_FALSE;
@@ -220,19 +218,19 @@ HRESULT Ext::SetOffsets(KVRRawColldouble iOffsets, KVRListValKVRUnicodeString iN
     // stored positions; then the other subsets go, unless a move failed.
     auto merge = [&](const KVRIWFXGridSubset_var& into) {
         KVRListValKVRISpecObject_var faces;
-        const ListSlot held(into.get(), kSubsetFaces);
-        if (!held || FAILED(ListFaces(faces))) return false;
+        ListReach held;
+        if (FAILED(ReachList(into.get(), kSubsetFaces, held)) || FAILED(ListFaces(faces))) return false;
         // Where `into` holds its own faces; each face inserted before one of them moves it on.
-        std::unordered_map<const KVRBaseUnknown*, int> stored;
+        std::unordered_map<Id, int, IdHash> stored;
         const int count = held.set->GetValueCount(held.key);
         for (int i = 1; i <= count; ++i)
             if (const KVRISpecObject_var entry = held.set->GetSpecObject(held.key, i))
-                stored[KVRIdentity(entry.get())] = i;
+                stored[{KVRIdentity(entry.get())}] = i;
         int inserted = 0;
         int last = 0; // the stored position of the last face in place
         bool moved = true;
         for (const KVRISpecObject_var& face : faces) {
-            if (const auto it = stored.find(KVRIdentity(face.get())); it != stored.end()) {
+            if (const auto it = stored.find({KVRIdentity(face.get())}); it != stored.end()) {
                 last = it->second + inserted;
                 continue;
             }
@@ -338,15 +336,17 @@ HRESULT Ext::SetOffsets(KVRRawColldouble iOffsets, KVRListValKVRUnicodeString iN
         // The missing faces of each side, outward from the outermost one: negatives go first in the
         // first subset's "Faces", positives last, which keeps it in offset order. A face made here
         // that no subset takes does not stay.
-        const ListSlot firstFaces(first.get(), kSubsetFaces);
+        ListReach firstFaces;
+        const bool firstReached = SUCCEEDED(ReachList(first.get(), kSubsetFaces, firstFaces));
         auto extend = [&](KVRListValKVRISpecObject_var& faces, const std::vector<double>& side,
                           KVRISpecObject_var previous, KVRBoolean positive) {
             if (!previous) previous = origin;
             for (std::size_t k = static_cast<std::size_t>(faces.Size()) + 1; ok() && k <= side.size(); ++k) {
                 KVRISpecObject_var face;
-                if (!check(firstFaces && SUCCEEDED(MakeFace(face)))) break;
-                const HRESULT inserted = positive ? firstFaces.set->SetSpecObject(firstFaces.key, face, 0)
-                                                  : firstFaces.set->InsertValueBefore(firstFaces.key, face, 1);
+                if (!check(firstReached && SUCCEEDED(MakeFace(face)))) break;
+                const HRESULT inserted = positive
+                                             ? firstFaces.set->SetSpecObject(firstFaces.key, face, 0)
+                                             : firstFaces.set->InsertValueBefore(firstFaces.key, face, 1);
                 if (FAILED(inserted)) {
                     KVRPylUtilitiesServices::Remove(face);
                     check(false);
@@ -412,12 +412,18 @@ HRESULT Ext::UpdateFaceAliases()
             alias->SetAlias(KVRUnicodeString(subsetName.str() + suffix));
             return true;
         };
+        // The rank as the platform's strings write it.
+        auto rank = [](const char* prefix, int k) {
+            KVRUnicodeString number;
+            number.BuildFromNum(k, "%i");
+            return prefix + number.str();
+        };
         bool named = true;
         for (int k = 1; named && k <= negatives.Size(); ++k)
-            named = name(negatives[k].get(), ".-" + std::to_string(k));
+            named = name(negatives[k].get(), rank(".-", k));
         if (named && zero) named = name(zero.get(), ".0");
         for (int k = 1; named && k <= positives.Size(); ++k)
-            named = name(positives[k].get(), "." + std::to_string(k));
+            named = name(positives[k].get(), rank(".", k));
         if (!named) hr = E_FAIL;
     }
     // Each subset's children in the order of its faces, whatever became of the names.

@@ -22,7 +22,7 @@ namespace {
 
 // A list attribute reached before any edit: its attribute set and resolved key ("Faces" of a
 // subset unless told otherwise).
-struct ListReach {
+struct ReachedList {
     KVRISpecAttrSet_var set;
     KVRISpecAttrKey* key = nullptr;
     bool Reach(const KVRBaseUnknown* owner, const Key& list = kSubsetFaces)
@@ -107,7 +107,7 @@ HRESULT Ext::MoveFaceIntoSubset(const KVRISpecObject_var& face, const KVRIWFXGri
     if (Same(former.get(), subset.get())) return S_OK;
     const KVRIMechanicalFeature_var mechanical = Query<KVRIMechanicalFeature>(face.get());
     const KVRISpecObject_var target = Query<KVRISpecObject>(subset.get());
-    ListReach to, from;
+    ReachedList to, from;
     if (!mechanical || !target || !to.Reach(subset.get()) || !from.Reach(former.get())) return E_FAIL;
     const int formerPosition = from.set->LocateValue(from.key, face);
     if (formerPosition <= 0) return E_FAIL;
@@ -154,7 +154,7 @@ HRESULT Ext::InsertFaceInSubsetByOffset(const KVRIWFXGridSubset_var& subset, con
                                         double offset)
 {
     int position = 0;
-    ListReach faces;
+    ReachedList faces;
     if (!subset || !faces.Reach(subset.get()) || FAILED(FacesPositionFor(subset, face, offset, position)))
         return E_FAIL;
     return FAILED(faces.InsertAt(face, position)) ? E_FAIL : S_OK;
@@ -346,7 +346,7 @@ HRESULT Ext::InsertFaceNextTo(KVRBoolean iBeyond, KVRBoolean iPositive, double i
     if (!iSubset || !iFace || !std::isfinite(iStep) || !Query<KVRIWFXGridFaceProtected>(iFace.get()))
         return E_INVALIDARG;
     double r = 0.0;
-    ListReach faces;
+    ReachedList faces;
     FaceInputs inputs;
     if (FAILED(Resolution(r)) || !faces.Reach(iSubset.get()) || FAILED(ReadFaceInputs(inputs))) return E_FAIL;
     const double magnitude = std::fabs(iStep);
@@ -398,7 +398,7 @@ HRESULT Ext::RemoveFace(KVRISpecObject_var& ioFace)
     if (!ioFace) return E_INVALIDARG;
     const KVRIWFXGridFace_var face = Query<KVRIWFXGridFace>(ioFace.get());
     KVRIWFXGridSubset_var subset;
-    ListReach faces;
+    ReachedList faces;
     // The subset is reached before any face is re-linked, so that a face it cannot take out of its
     // list leaves the chain as it was.
     if (!face || FAILED(face->GetGridSubset(subset)) || !subset || !faces.Reach(subset.get())) return E_FAIL;
@@ -459,7 +459,7 @@ HRESULT Ext::GetStepParameter(double magnitude, KVRIKpvParm_var& parameter)
         return E_FAIL;
     }
     if (std::fabs(magnitude) <= r) return S_OK;
-    ListReach offsets;
+    ReachedList offsets;
     parameter = nullptr;
     if (!offsets.Reach(this, kSetOffsets)) return E_FAIL;
     const KVRISpecAttrSet_var& set = offsets.set;
@@ -502,7 +502,7 @@ HRESULT Ext::GetStepParameter(double magnitude, KVRIKpvParm_var& parameter)
 HRESULT Ext::ReleaseStepParameter(const KVRIKpvParm_var& parameter)
 {
     if (!parameter) return S_OK;
-    ListReach offsets;
+    ReachedList offsets;
     if (!offsets.Reach(this, kSetOffsets)) return E_FAIL;
     const KVRISpecAttrSet_var& set = offsets.set;
     KVRISpecAttrKey* key = offsets.key;

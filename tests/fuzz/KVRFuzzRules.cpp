@@ -135,6 +135,10 @@ const EscapeRule escapeRules[] = {
     // The fill discards every platform error inside its methods, but one: an invalid tolerance
     // object met by the closure check of an automatic inner curve reaches the caller.
     {"KVRIWFXFill", "AddInnerBoundaryCurve", OtherPlatformError},
+    // The grid set's bulk edit and one face's step read the resolution: an invalid tolerance object
+    // reaches the caller (the bulk edit closes its event bracket first).
+    {"KVRIWFXGridSet", "SetOffsets", OtherPlatformError},
+    {"KVRIWFXGridSet", "SetFaceStep", OtherPlatformError},
 };
 // clang-format on
 
