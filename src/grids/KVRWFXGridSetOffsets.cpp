@@ -1,5 +1,5 @@
-// The bulk edit of a grid set's faces from a list of signed offsets and names, the shared step
-// parameters every face-creating method uses, one face's step, and the face aliases.
+// The bulk edit of a grid set's faces from a list of signed offsets and names, one face's step, and
+// the face aliases.
 #include "KVRWFXGridSetExt.h"
 
 #include "KVRIAlias.h"
