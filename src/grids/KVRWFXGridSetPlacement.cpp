@@ -20,24 +20,12 @@ using Ext = KVRWFXGridSetExt;
 
 namespace {
 
-// A list attribute reached before any edit: its attribute set and resolved key ("Faces" of a
-// subset unless told otherwise).
-struct ReachedList {
-    KVRISpecAttrSet_var set;
-    KVRISpecAttrKey* key = nullptr;
-    bool Reach(const KVRBaseUnknown* owner, const Key& list = kSubsetFaces)
-    {
-        const KVRISpecAttrAccess_var access = Access(owner);
-        key = access ? list.Resolve(access.get()) : nullptr;
-        set = key ? AttrSet(owner) : nullptr;
-        return set != nullptr;
-    }
-    // Stored position 0 appends.
-    HRESULT InsertAt(const KVRISpecObject_var& face, int position) const
-    {
-        return position > 0 ? set->InsertValueBefore(key, face, position) : set->SetSpecObject(key, face, 0);
-    }
-};
+// Stored position 0 appends.
+HRESULT InsertAt(const ListReach& list, const KVRISpecObject_var& face, int position)
+{
+    return position > 0 ? list.set->InsertValueBefore(list.key, face, position)
+                        : list.set->SetSpecObject(list.key, face, 0);
+}
 
 bool Same(const KVRBaseUnknown* a, const KVRBaseUnknown* b) { return KVRIdentity(a) == KVRIdentity(b); }
 
@@ -107,14 +95,16 @@ HRESULT Ext::MoveFaceIntoSubset(const KVRISpecObject_var& face, const KVRIWFXGri
     if (Same(former.get(), subset.get())) return S_OK;
     const KVRIMechanicalFeature_var mechanical = Query<KVRIMechanicalFeature>(face.get());
     const KVRISpecObject_var target = Query<KVRISpecObject>(subset.get());
-    ReachedList to, from;
-    if (!mechanical || !target || !to.Reach(subset.get()) || !from.Reach(former.get())) return E_FAIL;
+    ListReach to, from;
+    if (!mechanical || !target || FAILED(ReachList(subset.get(), kSubsetFaces, to)) ||
+        FAILED(ReachList(former.get(), kSubsetFaces, from)))
+        return E_FAIL;
     const int formerPosition = from.set->LocateValue(from.key, face);
     if (formerPosition <= 0) return E_FAIL;
 
     // Inserted first: a refused insertion leaves the face where it was, listed once.
     Undo undo;
-    if (FAILED(to.InsertAt(face, position))) return E_FAIL;
+    if (FAILED(InsertAt(to, face, position))) return E_FAIL;
     undo.Then([&] { to.set->RemoveValue(to.key, face); });
     if (FAILED(from.set->RemoveValue(from.key, face))) return E_FAIL;
     undo.Then([&] {
@@ -154,10 +144,11 @@ HRESULT Ext::InsertFaceInSubsetByOffset(const KVRIWFXGridSubset_var& subset, con
                                         double offset)
 {
     int position = 0;
-    ReachedList faces;
-    if (!subset || !faces.Reach(subset.get()) || FAILED(FacesPositionFor(subset, face, offset, position)))
+    ListReach faces;
+    if (!subset || FAILED(ReachList(subset.get(), kSubsetFaces, faces)) ||
+        FAILED(FacesPositionFor(subset, face, offset, position)))
         return E_FAIL;
-    return FAILED(faces.InsertAt(face, position)) ? E_FAIL : S_OK;
+    return FAILED(InsertAt(faces, face, position)) ? E_FAIL : S_OK;
 }
 
 HRESULT Ext::MoveFaceToSubset(KVRISpecObject_var iFace, KVRIWFXGridSubset_var iSubset)
@@ -346,9 +337,11 @@ HRESULT Ext::InsertFaceNextTo(KVRBoolean iBeyond, KVRBoolean iPositive, double i
     if (!iSubset || !iFace || !std::isfinite(iStep) || !Query<KVRIWFXGridFaceProtected>(iFace.get()))
         return E_INVALIDARG;
     double r = 0.0;
-    ReachedList faces;
+    ListReach faces;
     FaceInputs inputs;
-    if (FAILED(Resolution(r)) || !faces.Reach(iSubset.get()) || FAILED(ReadFaceInputs(inputs))) return E_FAIL;
+    if (FAILED(Resolution(r)) || FAILED(ReachList(iSubset.get(), kSubsetFaces, faces)) ||
+        FAILED(ReadFaceInputs(inputs)))
+        return E_FAIL;
     const double magnitude = std::fabs(iStep);
     KVRISpecObject_var reference, relinked;
     int position = 0; // where the face goes in "Faces"; 0 appends
@@ -381,7 +374,7 @@ HRESULT Ext::InsertFaceNextTo(KVRBoolean iBeyond, KVRBoolean iPositive, double i
     } else if (FAILED(GetOrigin(reference)) || !reference) {
         return E_FAIL;
     }
-    if (FAILED(faces.InsertAt(iFace, position))) return E_FAIL;
+    if (FAILED(InsertAt(faces, iFace, position))) return E_FAIL;
     if (!ioNeighbour) ioNeighbour = reference;
     const KVRIDescendants_var children = Query<KVRIDescendants>(iSubset.get());
     if (child > 0 && (!children || FAILED(children->PlaceChildAt(iFace.get(), child)))) return E_FAIL;
@@ -398,10 +391,12 @@ HRESULT Ext::RemoveFace(KVRISpecObject_var& ioFace)
     if (!ioFace) return E_INVALIDARG;
     const KVRIWFXGridFace_var face = Query<KVRIWFXGridFace>(ioFace.get());
     KVRIWFXGridSubset_var subset;
-    ReachedList faces;
+    ListReach faces;
     // The subset is reached before any face is re-linked, so that a face it cannot take out of its
     // list leaves the chain as it was.
-    if (!face || FAILED(face->GetGridSubset(subset)) || !subset || !faces.Reach(subset.get())) return E_FAIL;
+    if (!face || FAILED(face->GetGridSubset(subset)) || !subset ||
+        FAILED(ReachList(subset.get(), kSubsetFaces, faces)))
+        return E_FAIL;
     KVRListValKVRISpecObject_var outer;
     KVRISpecObject_var reference;
     if (FAILED(ListFacesReferencing(ioFace, outer)) || FAILED(face->GetReference(reference))) return E_FAIL;
@@ -459,9 +454,9 @@ HRESULT Ext::GetStepParameter(double magnitude, KVRIKpvParm_var& parameter)
         return E_FAIL;
     }
     if (std::fabs(magnitude) <= r) return S_OK;
-    ReachedList offsets;
+    ListReach offsets;
     parameter = nullptr;
-    if (!offsets.Reach(this, kSetOffsets)) return E_FAIL;
+    if (FAILED(ReachList(this, kSetOffsets, offsets))) return E_FAIL;
     const KVRISpecAttrSet_var& set = offsets.set;
     KVRISpecAttrKey* key = offsets.key;
     const int count = set->GetValueCount(key);
@@ -502,12 +497,14 @@ HRESULT Ext::GetStepParameter(double magnitude, KVRIKpvParm_var& parameter)
 HRESULT Ext::ReleaseStepParameter(const KVRIKpvParm_var& parameter)
 {
     if (!parameter) return S_OK;
-    ReachedList offsets;
-    if (!offsets.Reach(this, kSetOffsets)) return E_FAIL;
+    ListReach offsets;
+    if (FAILED(ReachList(this, kSetOffsets, offsets))) return E_FAIL;
     const KVRISpecAttrSet_var& set = offsets.set;
     KVRISpecAttrKey* key = offsets.key;
     // The stored position, null entries counted, so that the removal takes this entry.
-    const int position = set->LocateValue(key, Query<KVRISpecObject>(parameter.get()));
+    // A parameter that is no feature is in no list; looking it up would find a null entry.
+    const KVRISpecObject_var entry = Query<KVRISpecObject>(parameter.get());
+    const int position = entry ? set->LocateValue(key, entry) : 0;
     if (position <= 0) return S_OK;
     KVRListValKVRISpecObject_var faces;
     if (FAILED(ListAllFaces(faces))) return E_FAIL;
