@@ -362,7 +362,10 @@ HRESULT Ext::ListAllFaces(KVRListValKVRISpecObject_var& oFaces)
     const HRESULT hr = ForEachSubset(this, [&](const KVRIWFXGridSubset_var& subset) {
         KVRListValKVRISpecObject_var faces;
         if (FAILED(subset->GetFaces(faces))) return E_FAIL;
-        oFaces.Append(faces);
+        // Face by face: the whole-list append would bring the standard library's range code into
+        // the module's exports.
+        for (const KVRISpecObject_var& face : faces)
+            oFaces.Append(face);
         return S_OK;
     });
     if (FAILED(hr)) oFaces.RemoveAll();

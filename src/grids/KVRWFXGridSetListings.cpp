@@ -186,7 +186,8 @@ HRESULT Ext::ListFaces(KVRListValKVRISpecObject_var& oFaces)
     for (int i = negatives.Size(); i >= 1; --i)
         oFaces.Append(negatives[i]);
     if (zero) oFaces.Append(KVRISpecObject_var(Query<KVRISpecObject>(Feature(zero.get()))));
-    oFaces.Append(positives);
+    for (const KVRISpecObject_var& face : positives)
+        oFaces.Append(face);
     return S_OK;
 }
 
