@@ -225,7 +225,7 @@ HRESULT Ext::SetOffsets(KVRRawColldouble iOffsets, KVRListValKVRUnicodeString iN
         const int count = held.set->GetValueCount(held.key);
         for (int i = 1; i <= count; ++i)
             if (const KVRISpecObject_var entry = held.set->GetSpecObject(held.key, i))
-                stored[{KVRIdentity(entry.get())}] = i;
+                stored.insert({Id{KVRIdentity(entry.get())}, i});
         int inserted = 0;
         int last = 0; // the stored position of the last face in place
         bool moved = true;

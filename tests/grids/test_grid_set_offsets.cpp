@@ -150,6 +150,21 @@ TEST_F(GridSetOffsets, RefusedCallsEditNothingButSetTheAliasesAgain)
     }
 }
 
+TEST_F(GridSetOffsets, AFailedMoveLosesNoFaceAndRemovesNoSubset)
+{
+    Grid& g = EventedGrid({{-1, "A"}, {0, "A"}, {1, "B"}, {2, "B"}}, 2);
+    // The first subset takes no face: the merge fails, every face stays listed once where it was.
+    SetRefuseWrites(g.subsets["A"], "Faces", true);
+    EXPECT_EQ(Offsets(g, {-1, 0, 1, 2}, {"A", "A", "A", "A"}), E_FAIL);
+    SetRefuseWrites(g.subsets["A"], "Faces", false);
+    EXPECT_EQ(CheckGrid(g.set), "");
+    EXPECT_EQ(Layout(g.set), "A:-1 A:0 B:1 B:2");
+    EXPECT_EQ(Count(g.set, "Subsets"), 2);
+    EXPECT_EQ(PartEventMode(container_), 2);
+    EXPECT_EQ(Events("KVRModify"), 1);
+    EXPECT_EQ(Aliases(g.set), "A.-1 A.0 B.1 B.2");
+}
+
 TEST_F(GridSetOffsets, NamesSortAndTheZeroNameFallsBack)
 {
     struct Row {
