@@ -86,6 +86,10 @@ private:
     HRESULT GetStepParameter(double magnitude, KVRIKpvParm_var& parameter);
     // Takes a step parameter no face uses out of "Offsets"; S_FALSE while a face uses it.
     HRESULT ReleaseStepParameter(const KVRIKpvParm_var& parameter);
+    // Gives the face the step parameter of `magnitude` without releasing the one it held, which
+    // comes back in oFormer when it changed (null otherwise), so that a pass over many faces
+    // releases the steps it freed once, at its end.
+    HRESULT TakeStep(const KVRIWFXGridFace_var& face, double magnitude, KVRIKpvParm_var& oFormer);
     // Names every face after its subset and its rank on its side, then orders each subset's
     // children as its faces.
     HRESULT UpdateFaceAliases();

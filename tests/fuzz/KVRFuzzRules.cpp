@@ -141,6 +141,10 @@ const EscapeRule escapeRules[] = {
     // The extrapolation's boundary propagation runs no frame: the modeller's null-object failure,
     // met when a wire status or a topological operator cannot be made, reaches the caller.
     {"KVRIWFXExtrapol", "PropagateBoundaryOnSupport", OtherPlatformError},
+    // The grid set's bulk edit and one face's step read the resolution: an invalid tolerance object
+    // reaches the caller (the bulk edit closes its event bracket first).
+    {"KVRIWFXGridSet", "SetOffsets", OtherPlatformError},
+    {"KVRIWFXGridSet", "SetFaceStep", OtherPlatformError},
 };
 // clang-format on
 
