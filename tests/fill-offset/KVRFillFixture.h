@@ -7,6 +7,7 @@
 // WFXFillBoundary shows as "[curve]".
 
 #include "KVRIWFXFill.h"
+#include "KVRListText.h"
 #include "KVRModuleFixture.h"
 
 #include <gtest/gtest.h>
@@ -60,27 +61,12 @@ protected:
         ASSERT_EQ(Entries(feature_, "Boundary"), "C1 - C2 C3");
     }
 
-    static std::string NameOf(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "-"; }
+    static std::string NameOf(const KVRISpecObject_var& f) { return KVRListText::NameOf(f); }
     static std::string Entries(const KVRISpecObject_var& owner, const std::string& attr)
     {
-        std::string text;
-        for (int i = 1; i <= KVRPlatformTest::Count(owner, attr); ++i) {
-            const KVRISpecObject_var v = KVRPlatformTest::Object(owner, attr, i);
-            if (!text.empty()) text += ' ';
-            if (v && v->GetLateTypeName() == "WFXFillBoundary")
-                text += "[" + NameOf(KVRPlatformTest::Object(v, "BoundaryWire")) + "]";
-            else
-                text += NameOf(v);
-        }
-        return text;
+        return KVRListText::Entries(owner, attr, "WFXFillBoundary", "BoundaryWire");
     }
-    static std::string Names(const KVRListValKVRISpecObject_var& list)
-    {
-        std::string text;
-        for (int i = 1; i <= list.Size(); ++i)
-            text += (i > 1 ? " " : "") + NameOf(list[i]);
-        return text;
-    }
+    static std::string Names(const KVRListValKVRISpecObject_var& list) { return KVRListText::Names(list); }
     std::string Boundary() const { return Entries(feature_, "Boundary"); }
     // The curves and supports GetBoundaries lists, as "C1 C2 C3 / - S -".
     std::string Listed()

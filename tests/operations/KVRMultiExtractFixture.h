@@ -4,6 +4,7 @@
 // by its name and an empty entry as "-".
 
 #include "KVRIWFXExtractMulti.h"
+#include "KVRListText.h"
 #include "KVRLiteral.h"
 #include "KVRModuleFixture.h"
 
@@ -66,27 +67,12 @@ protected:
         return p;
     }
 
-    static std::string NameOf(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "-"; }
+    static std::string NameOf(const KVRISpecObject_var& f) { return KVRListText::NameOf(f); }
     std::string List() const
     {
-        std::string text;
-        for (int i = 1; i <= KVRPlatformTest::Count(feature_, kList); ++i) {
-            const KVRISpecObject_var v = KVRPlatformTest::Object(feature_, kList, i);
-            if (!text.empty()) text += ' ';
-            if (v && v->GetLateTypeName() == kConstraintType)
-                text += "[" + NameOf(KVRPlatformTest::Object(v, "MultiExtractConstraint")) + "]";
-            else
-                text += NameOf(v);
-        }
-        return text;
+        return KVRListText::Entries(feature_, kList, kConstraintType, "MultiExtractConstraint");
     }
-    static std::string Names(const KVRListValKVRISpecObject_var& list)
-    {
-        std::string text;
-        for (int i = 1; i <= list.Size(); ++i)
-            text += (i > 1 ? " " : "") + NameOf(list[i]);
-        return text;
-    }
+    static std::string Names(const KVRListValKVRISpecObject_var& list) { return KVRListText::Names(list); }
     KVRISpecObject_var Entry(int position) const
     {
         return KVRPlatformTest::Object(feature_, kList, position);
