@@ -4,6 +4,7 @@
 
 #include "KVRIWFXCoupling.h"
 #include "KVRIWFXLoft.h"
+#include "KVRListText.h"
 #include "KVRModuleFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,10 @@ protected:
         }
         return curves;
     }
-    static std::string NameOf(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "-"; }
+    static std::string NameOf(const KVRISpecObject_var& f) { return KVRListText::NameOf(f); }
     std::string List(const std::string& attr, const char* componentType, const char* curveAttr) const
     {
-        std::string text;
-        for (int i = 1; i <= KVRPlatformTest::Count(feature_, attr); ++i) {
-            const KVRISpecObject_var v = KVRPlatformTest::Object(feature_, attr, i);
-            if (!text.empty()) text += ' ';
-            if (v && v->GetLateTypeName() == componentType)
-                text += "[" + NameOf(KVRPlatformTest::Object(v, curveAttr)) + "]";
-            else
-                text += NameOf(v);
-        }
-        return text;
+        return KVRListText::Entries(feature_, attr, componentType, curveAttr);
     }
     std::string Sections() const { return List("Sections", "WFXLoftSection", "SectionCurve"); }
     std::string Guides() const { return List("Guides", "WFXLoftGuide", "GuideCurve"); }
