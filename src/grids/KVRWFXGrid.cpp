@@ -136,7 +136,7 @@ HRESULT ChainCache::Read(const KVRBaseUnknown* face, Offset& out)
             inner = referenced;
         }
         inner = {next, it->step, inner.sum + it->step, inner.total + std::fabs(it->step), inner.depth + 1, 0};
-        nodes_.insert_or_assign(Id{it->face}, inner);
+        nodes_.emplace(Id{it->face}, inner);
         next = it->face;
     }
     const KVRBaseUnknown* id = KVRIdentity(face);
