@@ -1,7 +1,8 @@
 // The grid set's bulk edit as the number of faces grows: made from none, re-stepped in place, and
 // all taken away, with the faces in one subset or spread over three. Each face costs a constant
 // number of store calls: offsets are walked once per listing, a step parameter is found among the
-// few magnitudes in use, and the steps freed by a pass are released once at its end.
+// few magnitudes in use, the steps freed by a pass are released once at its end, and the faces taken
+// away from the outside are found on chains read once for the whole removal.
 
 #include "../tests/grids/KVRGridBuild.h"
 #include "KVRIWFXGridSet.h"

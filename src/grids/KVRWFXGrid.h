@@ -116,13 +116,112 @@ inline HRESULT ReadOrientationMode(const KVRBaseUnknown* ext, const Key& key, in
     return S_OK;
 }
 
+// Walks the references from `face` towards `origin`: each face on the way is visited with its
+// signed GetOffset (`visit(identity, step)`) before its reference is read. S_OK once a face
+// references `origin` (handle identity), or at a face `known(identity)` answers true for, which is
+// not visited; E_FAIL when a feature on the way is no grid face, its offset or reference cannot be
+// read, or the walk comes back to a face it passed.
+template <class Known, class Visit>
+HRESULT WalkChain(const KVRBaseUnknown* face, const KVRBaseUnknown* origin, Known&& known, Visit&& visit)
+{
+    if (!face || !origin) return E_FAIL;
+    const KVRBaseUnknown* const originId = KVRIdentity(origin);
+    ChainGuard guard(face);
+    KVRBaseUnknown_var current(const_cast<KVRBaseUnknown*>(face));
+    for (;;) {
+        const KVRBaseUnknown* id = KVRIdentity(current.get());
+        if (known(id)) return S_OK;
+        const KVRIWFXGridFace_var gridFace = KVRPylAttr::Query<KVRIWFXGridFace>(current.get());
+        if (!gridFace) return E_FAIL;
+        double step = 0.0;
+        if (FAILED(gridFace->GetOffset(step))) return E_FAIL;
+        visit(id, step);
+        KVRISpecObject_var next;
+        if (FAILED(gridFace->GetReference(next)) || !next) return E_FAIL;
+        const KVRBaseUnknown* nextId = KVRIdentity(next.get());
+        if (nextId == originId) return S_OK;
+        if (guard.Loops(nextId)) return E_FAIL;
+        current = next;
+    }
+}
+
 // The offset of `face` from `origin`: the sum of the signed GetOffset of the face and of every face
-// its references lead through until one references `origin` (handle identity). S_OK; E_FAIL when a
-// feature on the way is no grid face, its offset or reference cannot be read, or the walk meets a
-// face twice; out then holds the partial sum. With a memo, a face whose offset it knows ends the walk
-// and every face walked is recorded.
+// its references lead through until one references `origin` (handle identity), added from the face
+// inward. S_OK; E_FAIL as WalkChain, out then holding the partial sum. With a memo, a face whose
+// offset it knows ends the walk and every face walked is recorded.
 HRESULT OffsetFromOrigin(const KVRBaseUnknown* face, const KVRBaseUnknown* origin, double& out,
                          OffsetMemo* memo = nullptr);
+
+// The origin of the grid set of `face` (GetGridSet, then GetOrigin); null when the face has no grid
+// set or the set no origin.
+inline KVRISpecObject_var OriginOf(KVRIWFXGridFace* face)
+{
+    KVRIWFXGridSet_var set;
+    KVRISpecObject_var origin;
+    if (!face || FAILED(face->GetGridSet(set)) || !set || FAILED(set->GetOrigin(origin))) return nullptr;
+    return origin;
+}
+
+// The chains of a grid set's faces towards its origin, kept across the rounds of an edit that takes
+// faces away one at a time: each face's signed step and the face it references, read from the store
+// once. An offset is then told without the store, and compares as the face's own walk would have
+// it, to the last bit. The walk adds the steps from the face inward; the sum kept per face is added
+// from the origin outward and may differ from it in its last bits, so it decides a comparison only
+// where the other side lies beyond the rounding of both orders; nearer, the kept steps are added
+// again in the walk's order. Whoever re-links a face or takes away what one rests on forgets them.
+class ChainCache {
+    struct Node;
+
+public:
+    explicit ChainCache(const KVRBaseUnknown* origin) : origin_(KVRIdentity(origin)) {}
+
+    // An offset from the origin as the face's walk gives it; a plain value when no chain is behind.
+    class Offset {
+    public:
+        Offset() = default;
+        explicit Offset(double walked) : sum_(walked) {}
+        double Walked() const;
+        friend bool operator<=(const Offset& a, const Offset& b) { return AtMost(a, b); }
+        friend bool operator>=(const Offset& a, const Offset& b) { return AtMost(b, a); }
+
+    private:
+        friend class ChainCache;
+        Offset(const ChainCache* chains, const KVRBaseUnknown* face, const Node& node);
+        static bool AtMost(const Offset& a, const Offset& b);
+        const ChainCache* chains_ = nullptr;
+        const KVRBaseUnknown* face_ = nullptr;
+        double sum_ = 0.0;
+        double bound_ = 0.0; // how far the walk's sum may lie from sum_
+    };
+
+    const KVRBaseUnknown* Origin() const { return origin_; }
+    // The offset of `face`, walking in the store only the part of its chain not known yet; the walk's
+    // failures as WalkChain.
+    HRESULT Read(const KVRBaseUnknown* face, Offset& out);
+    // A face taken away that no face references and that held nothing; were a kept chain to run
+    // through it after all, all are forgotten.
+    void Drop(const KVRBaseUnknown* face);
+    void Forget() { nodes_.clear(); }
+
+private:
+    struct Node {
+        const KVRBaseUnknown* next; // the face referenced, or the origin
+        double step;
+        double sum;   // of the steps, from the origin outward
+        double total; // of their magnitudes
+        int depth;    // faces on the chain, this one included
+        int leaning;  // kept faces that reference this one
+    };
+    struct Id {
+        const KVRBaseUnknown* face;
+        bool operator==(const Id&) const = default;
+    };
+    struct IdHash {
+        std::size_t operator()(const Id& id) const { return std::hash<const void*>()(id.face); }
+    };
+    const KVRBaseUnknown* origin_;
+    std::unordered_map<Id, Node, IdHash> nodes_;
+};
 
 // A list attribute of `feature` made ready for an edit: its resolved key and attribute set. E_FAIL
 // without attribute access, key or attribute set, so an edit across features can reach every list

@@ -31,17 +31,6 @@ HRESULT Ext::GetOffset(double& oOffset)
     return S_OK;
 }
 
-namespace {
-// The origin of the face's grid set; null when the face has no grid set or the set no origin.
-KVRISpecObject_var OriginOf(KVRIWFXGridFace* face)
-{
-    KVRIWFXGridSet_var set;
-    KVRISpecObject_var origin;
-    if (FAILED(face->GetGridSet(set)) || !set || FAILED(set->GetOrigin(origin))) return nullptr;
-    return origin;
-}
-} // namespace
-
 HRESULT Ext::GetOffsetFromOrigin(double& oOffset)
 {
     oOffset = 0.0;

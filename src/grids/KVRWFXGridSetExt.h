@@ -30,6 +30,9 @@ private:
     // The same among the shown faces.
     HRESULT GetSubsetExtremeShownFaces(const KVRIWFXGridSubset_var& subset, KVRISpecObject_var& oFirst,
                                        KVRISpecObject_var& oLast, double& oFirstOffset, double& oLastOffset);
+    // GetExtremeFaces with the faces' offsets told by `chains`, which keeps the chains it walks.
+    HRESULT GetExtremeFaces(KVRWFXGrid::ChainCache& chains, KVRISpecObject_var& oNegative,
+                            KVRISpecObject_var& oPositive);
     // 0 when the grid set is in the older single-subset layout with a step parameter, 1 when there
     // is nothing to migrate, E_FAIL when it cannot tell.
     HRESULT NeedsStepMigration();

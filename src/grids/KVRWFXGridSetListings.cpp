@@ -8,6 +8,7 @@
 #include "KVRIRedrawEvent.h"
 #include "KVRPylAttrUndo.h"
 
+#include <functional>
 #include <vector>
 
 using namespace KVRPylAttr;
@@ -73,23 +74,55 @@ HRESULT RunningOffsets(const KVRListValKVRISpecObject_var& side, KVRRawColldoubl
 }
 
 // Clears a pair of faces with their offsets; E_FAIL, for the failures that leave them so.
-HRESULT ClearPair(KVRISpecObject_var& a, KVRISpecObject_var& b, double& aOffset, double& bOffset)
+template <class Offset>
+HRESULT ClearPair(KVRISpecObject_var& a, KVRISpecObject_var& b, Offset& aOffset, Offset& bOffset)
 {
     a = nullptr;
     b = nullptr;
-    aOffset = 0.0;
-    bOffset = 0.0;
+    aOffset = Offset();
+    bOffset = Offset();
     return E_FAIL;
+}
+
+// The first and last faces of one subset with their offsets (`read`, as the face's
+// GetOffsetFromOrigin); a first face beyond the origin and a last face before it are dropped.
+template <class Offset, class Read>
+HRESULT SubsetExtremes(const KVRIWFXGridSubset_var& subset, Read&& read, KVRISpecObject_var& oFirst,
+                       KVRISpecObject_var& oLast, Offset& oFirstOffset, Offset& oLastOffset)
+{
+    ClearPair(oFirst, oLast, oFirstOffset, oLastOffset);
+    if (!subset) return E_FAIL;
+    int count = 0;
+    if (FAILED(subset->GetFaceCount(count))) return E_FAIL;
+    if (count == 0) return S_OK;
+    ListReach faces;
+    if (FAILED(ReachList(subset.get(), kSubsetFaces, faces))) return E_FAIL;
+    const KVRISpecObject_var first = faces.set->GetSpecObject(faces.key, 1);
+    const KVRISpecObject_var last = faces.set->GetSpecObject(faces.key, count);
+    const KVRIWFXGridFace_var firstFace = Query<KVRIWFXGridFace>(first.get());
+    const KVRIWFXGridFace_var lastFace = Query<KVRIWFXGridFace>(last.get());
+    Offset firstOffset{}, lastOffset{};
+    if (!firstFace || !lastFace || FAILED(read(firstFace, firstOffset)) || FAILED(read(lastFace, lastOffset)))
+        return E_FAIL;
+    if (firstOffset <= Offset()) {
+        oFirst = first;
+        oFirstOffset = firstOffset;
+    }
+    if (lastOffset >= Offset()) {
+        oLast = last;
+        oLastOffset = lastOffset;
+    }
+    return S_OK;
 }
 
 // The outermost faces among the grid set's subsets, once the older layout is migrated (`migrated`,
 // its answer), from each subset's candidates: a candidate at least as far out as the best so far
 // takes the outs (ties to the later subset), so that from 0.0 the zero face qualifies on both sides.
-// A dropped candidate (null) never takes them. On failure the outs stay cleared.
-using Candidates = HRESULT (Ext::*)(const KVRIWFXGridSubset_var&, KVRISpecObject_var&, KVRISpecObject_var&,
-                                    double&, double&);
-HRESULT Outermost(Ext* ext, HRESULT migrated, Candidates candidates, KVRISpecObject_var& oNegative,
-                  KVRISpecObject_var& oPositive, double& oNegativeOffset, double& oPositiveOffset)
+// A dropped candidate (null) never takes them. On failure the outs stay cleared. `candidates` is
+// called as a method of `ext`.
+template <class Offset, class Candidates>
+HRESULT Outermost(Ext* ext, HRESULT migrated, Candidates&& candidates, KVRISpecObject_var& oNegative,
+                  KVRISpecObject_var& oPositive, Offset& oNegativeOffset, Offset& oPositiveOffset)
 {
     auto clear = [&] { return ClearPair(oNegative, oPositive, oNegativeOffset, oPositiveOffset); };
     clear();
@@ -99,8 +132,8 @@ HRESULT Outermost(Ext* ext, HRESULT migrated, Candidates candidates, KVRISpecObj
     for (const KVRISpecObject_var& entry : subsets) {
         const KVRIWFXGridSubset_var subset = Query<KVRIWFXGridSubset>(entry.get());
         KVRISpecObject_var first, last;
-        double firstOffset = 0.0, lastOffset = 0.0;
-        if (!subset || FAILED((ext->*candidates)(subset, first, last, firstOffset, lastOffset)))
+        Offset firstOffset{}, lastOffset{};
+        if (!subset || FAILED(std::invoke(candidates, ext, subset, first, last, firstOffset, lastOffset)))
             return clear();
         if (first && firstOffset <= oNegativeOffset) {
             oNegative = first;
@@ -198,6 +231,29 @@ HRESULT Ext::GetExtremeFaces(KVRISpecObject_var& oNegative, KVRISpecObject_var& 
                      oNegativeOffset, oPositiveOffset);
 }
 
+HRESULT Ext::GetExtremeFaces(ChainCache& chains, KVRISpecObject_var& oNegative, KVRISpecObject_var& oPositive)
+{
+    // As the faces' own GetOffsetFromOrigin: the origin of the face's grid set, then its walk, told
+    // by the chains when they run to that origin.
+    auto read = [&](const KVRIWFXGridFace_var& face, ChainCache::Offset& out) {
+        const KVRISpecObject_var origin = OriginOf(face.get());
+        if (!origin) return E_FAIL;
+        if (KVRIdentity(origin.get()) == chains.Origin()) return chains.Read(Feature(face.get()), out);
+        double walked = 0.0;
+        const HRESULT hr = OffsetFromOrigin(Feature(face.get()), origin.get(), walked);
+        out = ChainCache::Offset(walked);
+        return hr;
+    };
+    ChainCache::Offset negativeOffset, positiveOffset;
+    return Outermost(
+        this, MigrateStepLayout(),
+        [&](Ext*, const KVRIWFXGridSubset_var& subset, KVRISpecObject_var& first, KVRISpecObject_var& last,
+            ChainCache::Offset& firstOffset, ChainCache::Offset& lastOffset) {
+            return SubsetExtremes(subset, read, first, last, firstOffset, lastOffset);
+        },
+        oNegative, oPositive, negativeOffset, positiveOffset);
+}
+
 HRESULT Ext::GetExtremeShownFaces(KVRISpecObject_var& oNegative, KVRISpecObject_var& oPositive,
                                   double& oNegativeOffset, double& oPositiveOffset)
 {
@@ -224,30 +280,9 @@ HRESULT Ext::ClearFacesAndSteps()
 HRESULT Ext::GetSubsetExtremeFaces(const KVRIWFXGridSubset_var& iSubset, KVRISpecObject_var& oFirst,
                                    KVRISpecObject_var& oLast, double& oFirstOffset, double& oLastOffset)
 {
-    ClearPair(oFirst, oLast, oFirstOffset, oLastOffset);
-    if (!iSubset) return E_FAIL;
-    int count = 0;
-    if (FAILED(iSubset->GetFaceCount(count))) return E_FAIL;
-    if (count == 0) return S_OK;
-    ListReach faces;
-    if (FAILED(ReachList(iSubset.get(), kSubsetFaces, faces))) return E_FAIL;
-    const KVRISpecObject_var first = faces.set->GetSpecObject(faces.key, 1);
-    const KVRISpecObject_var last = faces.set->GetSpecObject(faces.key, count);
-    const KVRIWFXGridFace_var firstFace = Query<KVRIWFXGridFace>(first.get());
-    const KVRIWFXGridFace_var lastFace = Query<KVRIWFXGridFace>(last.get());
-    double firstOffset = 0.0, lastOffset = 0.0;
-    if (!firstFace || !lastFace || FAILED(firstFace->GetOffsetFromOrigin(firstOffset)) ||
-        FAILED(lastFace->GetOffsetFromOrigin(lastOffset)))
-        return E_FAIL;
-    if (firstOffset <= 0.0) {
-        oFirst = first;
-        oFirstOffset = firstOffset;
-    }
-    if (lastOffset >= 0.0) {
-        oLast = last;
-        oLastOffset = lastOffset;
-    }
-    return S_OK;
+    return SubsetExtremes(
+        iSubset, [](const KVRIWFXGridFace_var& face, double& out) { return face->GetOffsetFromOrigin(out); },
+        oFirst, oLast, oFirstOffset, oLastOffset);
 }
 
 HRESULT Ext::GetSubsetExtremeShownFaces(const KVRIWFXGridSubset_var& iSubset, KVRISpecObject_var& oFirst,

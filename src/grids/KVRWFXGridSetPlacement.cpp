@@ -29,6 +29,19 @@ HRESULT InsertAt(const ListReach& list, const KVRISpecObject_var& face, int posi
 
 bool Same(const KVRBaseUnknown* a, const KVRBaseUnknown* b) { return KVRIdentity(a) == KVRIdentity(b); }
 
+// Whether taking `face` away may move another face: a grid face references it, or it aggregates
+// features (which go with it, and whoever holds them reads null). True when that cannot be read.
+bool RestedOn(const KVRISpecObject_var& face)
+{
+    const KVRISpecAttrAccess_var access = Access(face.get());
+    KVRISpecAttrKey* key = access ? kFaceReference.Resolve(access.get()) : nullptr;
+    const KVRIDescendants_var children = Query<KVRIDescendants>(face.get());
+    if (!key || !children || children->GetChildCount() != 0) return true;
+    const std::unique_ptr<KVRListValKVRBaseUnknown_var> holders(
+        access->ListReferencingObjects(IID_KVRIWFXGridFace, key));
+    return !holders || holders->Size() != 0;
+}
+
 // A face the operation made and no subset took: gone again, the caller's handle cleared.
 void Discard(KVRISpecObject_var& face)
 {
@@ -419,11 +432,14 @@ HRESULT Ext::RemoveFace(KVRISpecObject_var& ioFace)
 
 HRESULT Ext::RemoveOuterFaces(int iNegatives, int iPositives)
 {
+    // Each round's outermost faces come from chains read once for all rounds; a removal that
+    // re-links a face, or takes away what one rests on, has them read again.
+    KVRISpecObject_var origin;
+    GetOrigin(origin);
+    ChainCache chains(origin.get());
     while (iNegatives > 0 || iPositives > 0) {
         KVRISpecObject_var outer[2];
-        double offsets[2] = {0.0, 0.0};
-        if (const HRESULT hr = GetExtremeFaces(outer[0], outer[1], offsets[0], offsets[1]); FAILED(hr))
-            return hr;
+        if (const HRESULT hr = GetExtremeFaces(chains, outer[0], outer[1]); FAILED(hr)) return hr;
         const bool wanted[2] = {iNegatives >= 1, iPositives >= 1};
         bool removed = false;
         for (int side = 0; side < 2; ++side) {
@@ -437,7 +453,13 @@ HRESULT Ext::RemoveOuterFaces(int iNegatives, int iPositives)
             KVRIWFXGridSubset_var subset;
             if (const HRESULT hr = face->GetGridSubset(subset); FAILED(hr)) return hr;
             if (!subset) return E_FAIL;
+            const KVRISpecObject_var taken = outer[side];
+            const bool restedOn = RestedOn(taken);
             if (const HRESULT hr = RemoveFace(outer[side]); FAILED(hr)) return hr;
+            if (restedOn)
+                chains.Forget();
+            else
+                chains.Drop(taken.get());
             removed = true;
         }
         // Once no side gives up a face, the later rounds would find the same: a large count ends

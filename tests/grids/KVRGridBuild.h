@@ -94,7 +94,8 @@ inline Grid Build(const KVRPlatformTest::Container_var& container, const std::ve
     std::sort(sorted.begin(), sorted.end(),
               [](const FaceSpec& a, const FaceSpec& b) { return a.offset < b.offset; });
     for (const FaceSpec& s : sorted) {
-        KVRISpecObject_var face = CreateFeature(container, "WFXGridFace", "F" + Text(s.offset));
+        KVRISpecObject_var face =
+            CreateFeature(container, "WFXGridFace", std::string("F").append(Text(s.offset)));
         Append(g.subsets[s.name], "Faces", face);
         g.faces[s.offset] = face;
     }

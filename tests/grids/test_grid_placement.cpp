@@ -342,3 +342,52 @@ TEST_F(GridPlacement, NullEntriesKeepTheirPlaces)
 }
 
 } // namespace
+
+// Removing outer faces round after round chooses each round's outermost faces as that round's chains
+// give them: a face re-linked by a removal is at its new offset in the next round, and two faces whose
+// walks sum to the same offset tie, the later subset's face going first, even where a sum carried over
+// from an earlier round would differ in its last bit.
+TEST_F(GridPlacement, OuterFacesChosenAfresh)
+{
+    struct Row {
+        const char* what;
+        std::vector<FaceSpec> faces;
+        std::function<void(Grid&)> relayout;
+        int positives;
+        const char* layout;
+    };
+    const Row rows[] = {
+        {"a face re-linked by the removal moves inward",
+         {{1, "A"}, {3, "A"}, {2.5, "B"}},
+         // B's face stands half a step inside A's outermost face, which it references.
+         [](Grid& g) {
+             PlantObject(g.Face(3), "Reference", g.Face(1));
+             PlantObject(g.Face(3), "OffsetValue", KVRGridBuild::Step(g, 2.0));
+             PlantObject(g.Face(2.5), "Reference", g.Face(3));
+             PlantObject(g.Face(2.5), "OffsetValue", KVRGridBuild::Step(g, 0.5));
+             PlantBoolean(g.Face(2.5), "NegativeOffset", true);
+         },
+         2,
+         "B:-0.5"},
+        {"a tie the walks give, not carried sums",
+         {{1, "A"}, {2, "A"}, {3, "A"}, {4, "A"}, {5, "B"}},
+         // Once A's outermost face is gone, its next face's walk adds 0.3 + 0.2 + 0.1 to exactly 0.6,
+         // where the other orders give 0.6000000000000001; B's face, on a chain of its own, is at 0.6.
+         [](Grid& g) {
+             PlantObject(g.Face(1), "OffsetValue", KVRGridBuild::Step(g, 0.1));
+             PlantObject(g.Face(2), "OffsetValue", KVRGridBuild::Step(g, 0.2));
+             PlantObject(g.Face(3), "OffsetValue", KVRGridBuild::Step(g, 0.3));
+             PlantObject(g.Face(5), "Reference", g.origin);
+             PlantObject(g.Face(5), "OffsetValue", KVRGridBuild::Step(g, 0.6));
+         },
+         2,
+         "A:0.1 A:0.3 A:0.6"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Grid& g = BuildGrid(row.faces);
+        row.relayout(g);
+        EXPECT_EQ(Set(g)->RemoveOuterFaces(0, row.positives), S_OK);
+        EXPECT_EQ(Layout(g.set), row.layout);
+    }
+}
