@@ -54,7 +54,10 @@ HRESULT Ext::GetDisconnectedElements(KVRListValKVRISpecObject_var& oElements)
     if (SUCCEEDED(GetSurfaceToDisconnect(surface)) && surface) oElements.Append(surface);
     KVRListValKVRISpecObject_var faces;
     const HRESULT hr = GetListByName(this, kFacesName, faces);
-    oElements.Append(faces);
+    // One by one: appending the list whole would instantiate the vector's range insert on the
+    // platform's handle, which the module must not export.
+    for (int i = 1; i <= faces.Size(); ++i)
+        oElements.Append(faces[i]);
     return hr;
 }
 
