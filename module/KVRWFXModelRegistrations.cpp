@@ -48,6 +48,7 @@
 #include "KVRWFXCurveSmoothExt.h"
 #include "KVRWFXCurveSmoothMS.h"
 #include "KVRWFXCylinderExt.h"
+#include "KVRWFXDisconnectExt.h"
 #include "KVRWFXExtractMultiExt.h"
 #include "KVRWFXExtractSolideExt.h"
 #include "KVRWFXExtractSolideUpToElementExt.h"
@@ -79,6 +80,7 @@
 #include "KVRWFXMultipleSolutionsManagerCornerExt.h"
 #include "KVRWFXMultipleSolutionsManagerLineExt.h"
 #include "KVRWFXMultipleSolutionsManagerSweepExt.h"
+#include "KVRWFXNearExt.h"
 #include "KVRWFXOffsetExt.h"
 #include "KVRWFXOrientExt.h"
 #include "KVRWFXPositionTransfoExt.h"
@@ -179,6 +181,7 @@ WFX_BOA_ROW(38, KVRIWFXCurvePar, KVRWFXCurveParExt)
 WFX_BOA_ROW(39, KVRIWFXCurveSmooth, KVRWFXCurveSmoothExt)
 WFX_BOA_ROW(40, KVRIWFXMultiSelAccess, KVRWFXCurveSmoothMS)
 WFX_BOA_ROW(41, KVRIWFXCylinder, KVRWFXCylinderExt)
+WFX_BOA_ROW(42, KVRIWFXDisconnect, KVRWFXDisconnectExt)
 WFX_BOA_ROW(43, KVRIWFXExtractMulti, KVRWFXExtractMultiExt)
 WFX_BOA_ROW(44, KVRIWFXExtractMultiPrivate, KVRWFXExtractMultiPrivateExt)
 WFX_BOA_ROW(45, KVRIWFXExtractSolide, KVRWFXExtractSolideExt)
@@ -215,6 +218,7 @@ WFX_BOA_ROW(86, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerC
 WFX_BOA_ROW(87, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerCornerExt)
 WFX_BOA_ROW(88, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerLineExt)
 WFX_BOA_ROW(89, KVRIWFXMultipleSolutionsManager, KVRWFXMultipleSolutionsManagerSweepExt)
+WFX_BOA_ROW(91, KVRIWFXNear, KVRWFXNearExt)
 WFX_TIE_ROW(92, KVRIVXNConceptDirection, KVRWFXOffsetExt)
 WFX_BOA_ROW(93, KVRIWFXOffset, KVRWFXOffsetExt)
 WFX_BOA_ROW(94, KVRIWFXOrient, KVRWFXOrientExt)

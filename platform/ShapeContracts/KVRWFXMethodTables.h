@@ -37,6 +37,7 @@
 #include "KVRIWFXCurveSmooth.h"
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
+#include "KVRIWFXDisconnect.h"
 #include "KVRIWFXExtractMulti.h"
 #include "KVRIWFXExtractMultiPrivate.h"
 #include "KVRIWFXExtractSolide.h"
@@ -62,6 +63,7 @@
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
+#include "KVRIWFXNear.h"
 #include "KVRIWFXOffset.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
@@ -174,6 +176,8 @@
     X(KVRIWFXBoundary)                                                                                       \
     X(KVRIWFXExtractSolide)                                                                                  \
     X(KVRIWFXExtractSolideUpToElement)                                                                       \
+    X(KVRIWFXNear)                                                                                           \
+    X(KVRIWFXDisconnect)                                                                                     \
     X(KVRIWFXOffset)                                                                                         \
     X(KVRIVXNConceptDirection)                                                                               \
     X(KVRIWFXRollingOffset)                                                                                  \

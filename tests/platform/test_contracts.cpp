@@ -37,6 +37,7 @@
 #include "KVRIWFXCylinder.h"
 #include "KVRIWFXDefaultPositioner.h"
 #include "KVRIWFXDirection.h"
+#include "KVRIWFXDisconnect.h"
 #include "KVRIWFXExtractMulti.h"
 #include "KVRIWFXExtractMultiPrivate.h"
 #include "KVRIWFXExtractSolide.h"
@@ -63,6 +64,7 @@
 #include "KVRIWFXMultiSel.h"
 #include "KVRIWFXMultiSelAccess.h"
 #include "KVRIWFXMultipleSolutionsManager.h"
+#include "KVRIWFXNear.h"
 #include "KVRIWFXOffset.h"
 #include "KVRIWFXOrient.h"
 #include "KVRIWFXPolyline.h"
@@ -225,6 +227,8 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXBoundary, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractSolide, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractSolideUpToElement, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXNear, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXDisconnect, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXOffset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXRollingOffset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXBead, KVRBaseUnknown)
