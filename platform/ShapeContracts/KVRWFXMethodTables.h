@@ -9,6 +9,7 @@
 #include "KVRISurfacicIndustryContext.h"
 #include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
+#include "KVRIWFXAdvancedFar.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBead.h"
@@ -42,6 +43,8 @@
 #include "KVRIWFXExtractSolide.h"
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrapol.h"
+#include "KVRIWFXExtremum.h"
+#include "KVRIWFXExtremumPolar.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXFillet.h"
@@ -118,6 +121,9 @@
     X(KVRIWFXIntegratedLaw)                                                                                  \
     X(KVRIWFXInverse)                                                                                        \
     X(KVRIWFXInverseLocal)                                                                                   \
+    X(KVRIWFXAdvancedFar)                                                                                    \
+    X(KVRIWFXExtremum)                                                                                       \
+    X(KVRIWFXExtremumPolar)                                                                                  \
     X(KVRIWFXLawDistProj)                                                                                    \
     X(KVRIWFXPolyline)                                                                                       \
     X(KVRIWFXCurveSmooth)                                                                                    \
