@@ -15,6 +15,7 @@
 #include "KVREWFXSymbolicGroupResultAS.h"
 #include "KVRIWFXInverseLocalExt.h"
 #include "KVRWFX3DCurveOffsetExt.h"
+#include "KVRWFXAdvancedFarExt.h"
 #include "KVRWFXAffinityExt.h"
 #include "KVRWFXAffinityMS.h"
 #include "KVRWFXAxisToAxisExt.h"
@@ -53,6 +54,8 @@
 #include "KVRWFXExtractSolideExt.h"
 #include "KVRWFXExtractSolideUpToElementExt.h"
 #include "KVRWFXExtrapolExt.h"
+#include "KVRWFXExtremumExt.h"
+#include "KVRWFXExtremumPolarExt.h"
 #include "KVRWFXExtrudeExt.h"
 #include "KVRWFXFillExt.h"
 #include "KVRWFXFillProtectedExt.h"
@@ -140,6 +143,7 @@ namespace {
 WFX_BOA_ROW(1, KVRIWFXSymbolicGroupResult, KVREWFXSymbolicGroupResult)
 WFX_BOA_ROW(2, KVRIYw3DAxisSystem, KVREWFXSymbolicGroupResultAS)
 WFX_BOA_ROW(3, KVRIWFX3DCurveOffset, KVRWFX3DCurveOffsetExt)
+WFX_BOA_ROW(5, KVRIWFXAdvancedFar, KVRWFXAdvancedFarExt)
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
@@ -188,6 +192,8 @@ WFX_BOA_ROW(45, KVRIWFXExtractSolide, KVRWFXExtractSolideExt)
 WFX_BOA_ROW(46, KVRIWFXExtractSolideUpToElement, KVRWFXExtractSolideUpToElementExt)
 WFX_BOA_ROW(47, KVRIWFXExtrapol, KVRWFXExtrapolExt)
 WFX_BOA_ROW(48, KVRIWFXExtrapolPrivate, KVRWFXExtrapolPrivateExt)
+WFX_BOA_ROW(49, KVRIWFXExtremum, KVRWFXExtremumExt)
+WFX_BOA_ROW(50, KVRIWFXExtremumPolar, KVRWFXExtremumPolarExt)
 WFX_BOA_ROW(52, KVRIWFXExtrude, KVRWFXExtrudeExt)
 WFX_BOA_ROW(53, KVRIWFXFill, KVRWFXFillExt)
 WFX_BOA_ROW(54, KVRIWFXFillProtected, KVRWFXFillProtectedExt)

@@ -9,6 +9,7 @@
 #include "KVRISurfacicIndustryContext.h"
 #include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
+#include "KVRIWFXAdvancedFar.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBead.h"
@@ -43,6 +44,8 @@
 #include "KVRIWFXExtractSolide.h"
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrapol.h"
+#include "KVRIWFXExtremum.h"
+#include "KVRIWFXExtremumPolar.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXFillet.h"
@@ -120,6 +123,9 @@
     X(KVRIWFXIntegratedLaw)                                                                                  \
     X(KVRIWFXInverse)                                                                                        \
     X(KVRIWFXInverseLocal)                                                                                   \
+    X(KVRIWFXAdvancedFar)                                                                                    \
+    X(KVRIWFXExtremum)                                                                                       \
+    X(KVRIWFXExtremumPolar)                                                                                  \
     X(KVRIWFXLawDistProj)                                                                                    \
     X(KVRIWFXPolyline)                                                                                       \
     X(KVRIWFXCurveSmooth)                                                                                    \

@@ -7,6 +7,7 @@
 #include "KVRISurfacicIndustryContext.h"
 #include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
+#include "KVRIWFXAdvancedFar.h"
 #include "KVRIWFXAffinity.h"
 #include "KVRIWFXApproxManager.h"
 #include "KVRIWFXAxisToAxis.h"
@@ -44,6 +45,8 @@
 #include "KVRIWFXExtractSolideUpToElement.h"
 #include "KVRIWFXExtrude.h"
 #include "KVRIWFXExtrapol.h"
+#include "KVRIWFXExtremum.h"
+#include "KVRIWFXExtremumPolar.h"
 #include "KVRIWFXFill.h"
 #include "KVRIWFXFillet.h"
 #include "KVRIWFXFilletBiTangent.h"
@@ -244,6 +247,9 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXThickness, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtrapol, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtrapolPrivate, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXAdvancedFar, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtremum, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXExtremumPolar, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridFace, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridFaceProtected, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSubset, KVRBaseUnknown)

@@ -19,3 +19,12 @@ inline std::vector<std::string> KVREventsOn(const KVRBaseUnknown* subject)
     }
     return events;
 }
+
+// Value writes of one attribute, on any object, since the journal was last cleared.
+inline int KVRWritesOf(const std::string& attribute)
+{
+    int writes = 0;
+    for (const auto& e : KVRPlatformTest::Journal())
+        if (e.service == "store.write" && !e.args.empty() && e.args[0] == attribute) ++writes;
+    return writes;
+}
