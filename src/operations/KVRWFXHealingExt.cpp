@@ -1,7 +1,7 @@
 #include "KVRWFXHealingExt.h"
 
-#include "KVRError.h"
 #include "KVRPylAttr.h"
+#include "KVRPylFirstElement.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXHealingExt, KVRIWFXHealing, TypeOfClass_CodeExtension,
                         KVRIWFXHealing::MetaObject(), "WFXHealing")
@@ -11,7 +11,6 @@ using namespace KVRPylAttr;
 using Ext = KVRWFXHealingExt;
 
 namespace {
-const Key kBodies = WFX_KEY(Healing, BodyToHeal);
 const Key kFixElements = WFX_KEY(Healing, FixElements);
 const Key kVivEdges = WFX_KEY(Healing, VivEdges);
 const Key kMergeDist = WFX_KEY(Healing, MergeDist);
@@ -28,15 +27,17 @@ const Key kUnfreeze = WFX_KEY(Healing, Unfreeze);
 // A mode never written reads as the healing's standard one.
 constexpr int kUnvaluedMode = 100;
 
-// The bodies' reading answers through the platform's outcome codes, naming this class and line.
-constexpr const char* kSourceName = "KVRWFXHealingExt";
-constexpr int kBodiesNotReadLine = 464;
-constexpr int kBodiesReadLine = 478;
-
-HRESULT Outcome(bool success, int line)
-{
-    return KVRError::GetReturn(success ? 1 : 0, nullptr, nullptr, kSourceName, line);
-}
+// The bodies to heal: the first one is followed by the notifier. The read and the edits answer
+// through the platform's outcome codes, naming this class and the line of each outcome.
+const KVRPylFirstElement::List kBodies{
+    .key = WFX_KEY(Healing, BodyToHeal),
+    .source = "KVRWFXHealingExt",
+    .readEmptiesFirst = true,
+    .read = {.failure = 464, .success = 478},
+    .add = {.failure = 493, .success = 517},
+    .remove = {.failure = 533, .success = 565},
+    .set = {.failure = 581, .success = 611},
+};
 
 // The fixed elements and sharp edges: the caller's list emptied, then the entries that are there.
 HRESULT ReadList(const Ext* self, const Key& key, KVRListValKVRISpecObject_var& out)
@@ -69,13 +70,7 @@ HRESULT ReadParameter(const Ext* self, const Key& key, KVRIKpvParm_var& out)
 
 HRESULT Ext::GetBodiesToHeal(KVRListValKVRISpecObject_var& o)
 {
-    o.RemoveAll();
-    const ListFrame list = ReachList(this, kBodies);
-    if (!list || !list.key) return Outcome(false, kBodiesNotReadLine);
-    const int count = list.set->GetValueCount(list.key);
-    for (int i = 1; i <= count; ++i)
-        o.Append(list.set->GetSpecObject(list.key, i));
-    return Outcome(true, kBodiesReadLine);
+    return KVRPylFirstElement::Read(this, kBodies, o);
 }
 HRESULT Ext::GetFixElements(KVRListValKVRISpecObject_var& o) { return ReadList(this, kFixElements, o); }
 HRESULT Ext::GetVivEdges(KVRListValKVRISpecObject_var& o) { return ReadList(this, kVivEdges, o); }
@@ -85,9 +80,12 @@ HRESULT Ext::AddVivEdge(const KVRISpecObject_var& i) { return Append(this, kVivE
 HRESULT Ext::RemoveFixElement(int i) { return RemoveEntry(this, kFixElements, i); }
 HRESULT Ext::RemoveVivEdge(int i) { return RemoveEntry(this, kVivEdges, i); }
 
-HRESULT Ext::AddBodyToHeal(const KVRISpecObject_var&) { return E_NOTIMPL; }
-HRESULT Ext::RemoveBodyToHeal(int) { return E_NOTIMPL; }
-HRESULT Ext::SetBodyToHeal(int, const KVRISpecObject_var&) { return E_NOTIMPL; }
+HRESULT Ext::AddBodyToHeal(const KVRISpecObject_var& i) { return KVRPylFirstElement::Add(this, kBodies, i); }
+HRESULT Ext::RemoveBodyToHeal(int i) { return KVRPylFirstElement::Remove(this, kBodies, i); }
+HRESULT Ext::SetBodyToHeal(int p, const KVRISpecObject_var& i)
+{
+    return KVRPylFirstElement::Set(this, kBodies, p, i);
+}
 
 HRESULT Ext::GetMergeDist(KVRIKpvParm_var& o) { return ReadParameter(this, kMergeDist, o); }
 HRESULT Ext::SetMergeDist(const KVRIKpvParm_var& i) { return SetParameter(this, kMergeDist, i); }
