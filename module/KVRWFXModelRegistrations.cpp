@@ -66,6 +66,7 @@
 #include "KVRWFXGridFaceProtectedExt.h"
 #include "KVRWFXGridSetExt.h"
 #include "KVRWFXGridSubsetExt.h"
+#include "KVRWFXHealingExt.h"
 #include "KVRWFXHelixExt.h"
 #include "KVRWFXIntegratedLawExt.h"
 #include "KVRWFXInternalTypeObjectOwnerExt.h"
@@ -206,6 +207,7 @@ WFX_BOA_ROW(61, KVRIWFXGridFaceProtected, KVRWFXGridFaceProtectedExt)
 WFX_BOA_ROW(63, KVRIWFXGridSet, KVRWFXGridSetExt)
 WFX_BOA_ROW(64, KVRIWFXGridSetProtected, KVRWFXGridSetProtectedExt)
 WFX_BOA_ROW(65, KVRIWFXGridSubset, KVRWFXGridSubsetExt)
+WFX_BOA_ROW(66, KVRIWFXHealing, KVRWFXHealingExt)
 WFX_BOA_ROW(67, KVRIWFXHelix, KVRWFXHelixExt)
 WFX_BOA_ROW(68, KVRIWFXIntegratedLaw, KVRWFXIntegratedLawExt)
 WFX_BOA_ROW(69, KVRIWFXInternalTypeObjectOwner, KVRWFXInternalTypeObjectOwnerExt)

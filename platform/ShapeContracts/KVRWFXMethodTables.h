@@ -53,6 +53,7 @@
 #include "KVRIWFXFilletTrack.h"
 #include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXGridSet.h"
+#include "KVRIWFXHealing.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -197,6 +198,7 @@
     X(KVRIWFXExtractMulti)                                                                                   \
     X(KVRIWFXExtractMultiPrivate)                                                                            \
     X(KVRIWFXTrim)                                                                                           \
+    X(KVRIWFXHealing)                                                                                        \
     X(KVRIWFXThickness)                                                                                      \
     X(KVRIWFXExtrapol)                                                                                       \
     X(KVRIWFXExtrapolPrivate)                                                                                \

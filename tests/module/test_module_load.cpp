@@ -117,6 +117,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(63, "KVRWFXGridSetExt", "KVRIWFXGridSet", "WFXGridSet"),
     Plain(64, "KVRWFXGridSetProtectedExt", "KVRIWFXGridSetProtected", "WFXGridSet"),
     Plain(65, "KVRWFXGridSubsetExt", "KVRIWFXGridSubset", "WFXGridSubset"),
+    Plain(66, "KVRWFXHealingExt", "KVRIWFXHealing", "WFXHealing"),
     Plain(67, "KVRWFXHelixExt", "KVRIWFXHelix", "WFXHelix"),
     Plain(68, "KVRWFXIntegratedLawExt", "KVRIWFXIntegratedLaw", "WFXIntegratedLaw"),
     {69, "KVRWFXInternalTypeObjectOwnerExt", TypeOfClass_CodeExtension, "KVRIWFXInternalTypeObjectOwner",

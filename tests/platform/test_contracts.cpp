@@ -54,6 +54,7 @@
 #include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXTrim.h"
 #include "KVRIWFXGridSet.h"
+#include "KVRIWFXHealing.h"
 #include "KVRIWFXHelix.h"
 #include "KVRIWFXIntegratedLaw.h"
 #include "KVRIWFXInternalTypeObjectOwner.h"
@@ -244,6 +245,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXExtractMulti, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtractMultiPrivate, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTrim, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXHealing, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXThickness, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtrapol, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXExtrapolPrivate, KVRBaseUnknown)
