@@ -91,6 +91,7 @@
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
+#include "KVRIWFXTweakFace.h"
 #include "KVRIWFXXLoft.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRPlane.h"
@@ -194,5 +195,6 @@
     X(KVRIWFXGridFaceProtected)                                                                              \
     X(KVRIWFXGridSubset)                                                                                     \
     X(KVRIWFXGridSet)                                                                                        \
-    X(KVRIWFXGridSetProtected)
+    X(KVRIWFXGridSetProtected)                                                                               \
+    X(KVRIWFXTweakFace)
 // clang-format on
