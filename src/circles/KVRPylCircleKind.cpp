@@ -83,13 +83,4 @@ HRESULT InvertOrientation(const KVRBaseUnknown* ext, const Key& key)
     return KVRPylCircleKind::SetBoolean(ext, key, inverted ? FALSE : TRUE);
 }
 
-void RenameSizeLiteral(const KVRIKpvParm_var& literal, bool diameter)
-{
-    if (!literal) return;
-    const int level = literal->GetAccessLevel();
-    literal->SetAccessLevel(4);
-    literal->ChangeName(diameter ? "Diameter" : "Radius");
-    literal->SetAccessLevel(level);
-}
-
 } // namespace KVRPylCircleKind

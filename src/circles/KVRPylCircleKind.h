@@ -78,10 +78,6 @@ template <class Ext> HRESULT SetDiameter(Ext* ext, const Key& radius, const KVRI
     return SetSize(ext, radius, value, true);
 }
 
-// Renames the literal after the mode ("Diameter" or "Radius") under access level 4, restoring its
-// level afterwards; on every call, also when the mode was already stored. The value is not touched.
-void RenameSizeLiteral(const KVRIKpvParm_var& literal, bool diameter);
-
 template <class Ext> HRESULT SetDiameterMode(Ext* ext, const Key& diameterMode, unsigned char mode)
 {
     if (FAILED(KVRPylCircleKind::SetBoolean(ext, diameterMode, mode))) return E_FAIL;
@@ -90,7 +86,8 @@ template <class Ext> HRESULT SetDiameterMode(Ext* ext, const Key& diameterMode, 
         ext->GetDiameter(literal);
     else
         ext->GetRadius(literal);
-    RenameSizeLiteral(literal, mode != FALSE);
+    // Named after the mode on every call, also when the mode was already stored.
+    KVRPylAttr::RenameLiteral(literal, mode ? "Diameter" : "Radius");
     return S_OK;
 }
 

@@ -1,7 +1,7 @@
 #include "KVRWFXBeadExt.h"
 
 #include "KVRPylAttr.h"
-#include "KVRWFXKeyToolKit.h"
+#include "KVRPylAttrDirection.h"
 
 #include <array>
 
@@ -34,20 +34,6 @@ void SwitchApplicability(const KVRIKpvParm_var& parameter, bool applies)
     parameter->SetInapplicable(applies ? FALSE : TRUE);
 }
 
-// What a stored feature is as `I`, the cast made inside the exception frame.
-template <class I> HRESULT ReadAs(const KVRBaseUnknown* ext, const char* name, KVR_var<I>& out)
-{
-    out = nullptr;
-    KVRISpecObject_var feature;
-    const HRESULT hr = GetFeatureByName(ext, name, feature);
-    out = Query<I>(feature.get());
-    return hr;
-}
-template <class I> HRESULT WriteAs(const KVRBaseUnknown* ext, const char* name, const KVR_var<I>& value)
-{
-    return SetFeatureByName(ext, name, Query<KVRISpecObject>(value.get()));
-}
-
 // An integer 0 or 1 shown as a boolean; FALSE when it cannot be read.
 HRESULT ReadFlag(const KVRBaseUnknown* ext, const char* name, KVRBoolean& out)
 {
@@ -59,12 +45,6 @@ HRESULT ReadFlag(const KVRBaseUnknown* ext, const char* name, KVRBoolean& out)
 HRESULT WriteFlag(const KVRBaseUnknown* ext, const char* name, KVRBoolean value)
 {
     return SetIntegerByName(ext, name, value ? 1 : 0);
-}
-
-// Reads into the caller's handle as the tool kit leaves it: untouched when nothing is read.
-HRESULT ReadIntoHandle(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out)
-{
-    return KVRWFXKeyToolKit::GetAttrSpecObject(KVRBaseUnknown_var(Feature(ext)), name, out);
 }
 } // namespace
 
@@ -79,25 +59,34 @@ HRESULT Ext::SetProfile(const KVRISpecObject_var& iProfile)
 {
     return SetFeatureByName(this, kProfile, iProfile);
 }
-HRESULT Ext::GetProfile(KVRISpecObject_var& oProfile) { return ReadIntoHandle(this, kProfile, oProfile); }
+HRESULT Ext::GetProfile(KVRISpecObject_var& oProfile)
+{
+    return GetFeatureByName(this, kProfile, oProfile, Keeps());
+}
 HRESULT Ext::SetSupport(const KVRISpecObject_var& iSupport)
 {
     return SetFeatureByName(this, kSupport, iSupport);
 }
-HRESULT Ext::GetSupport(KVRISpecObject_var& oSupport) { return ReadIntoHandle(this, kSupport, oSupport); }
+HRESULT Ext::GetSupport(KVRISpecObject_var& oSupport)
+{
+    return GetFeatureByName(this, kSupport, oSupport, Keeps());
+}
 HRESULT Ext::SetProjectionDir(const KVRIWFXDirection_var& iDirection)
 {
-    return WriteAs(this, kProjectionDir, iDirection);
+    return SetDirectionByName(this, kProjectionDir, iDirection);
 }
 HRESULT Ext::GetProjectionDir(KVRIWFXDirection_var& oDirection)
 {
-    return ReadAs(this, kProjectionDir, oDirection);
+    return GetDirectionByName(this, kProjectionDir, oDirection);
 }
 HRESULT Ext::SetDraftDir(const KVRIWFXDirection_var& iDirection)
 {
-    return WriteAs(this, kDraftDir, iDirection);
+    return SetDirectionByName(this, kDraftDir, iDirection);
 }
-HRESULT Ext::GetDraftDir(KVRIWFXDirection_var& oDirection) { return ReadAs(this, kDraftDir, oDirection); }
+HRESULT Ext::GetDraftDir(KVRIWFXDirection_var& oDirection)
+{
+    return GetDirectionByName(this, kDraftDir, oDirection);
+}
 
 // A type that cannot be read or written switches nothing; the stored type (S_FALSE) switches again.
 HRESULT Ext::SetType(int iType)
@@ -127,10 +116,7 @@ HRESULT Ext::GetType(int& oType)
 // Any value is stored as given; the getter shows all but -1 as +1.
 HRESULT Ext::SetOrientation(int iOrientation)
 {
-    int current = 0;
-    if (FAILED(GetOrientation(current))) return E_FAIL;
-    if (current == iOrientation) return S_OK;
-    return SetIntegerByName(this, kOrientation, iOrientation);
+    return SetOrientationByName(this, kOrientation, iOrientation);
 }
 HRESULT Ext::GetOrientation(int& oOrientation)
 {
@@ -154,7 +140,7 @@ HRESULT Ext::SetParameters(const KVRIKpvParm_var& iH, const KVRIKpvParm_var& iW,
     std::array<HRESULT, 6> written{};
     HRESULT first = S_OK;
     for (std::size_t i = 0; i < given.size(); ++i) {
-        written[i] = WriteAs(this, kDimensions[i], *given[i]);
+        written[i] = SetFeatureByNameInFrame(this, kDimensions[i], *given[i]);
         if (FAILED(written[i]) && SUCCEEDED(first)) first = written[i];
     }
     int type = 0;
@@ -169,7 +155,7 @@ HRESULT Ext::GetParameters(KVRIKpvParm_var& oH, KVRIKpvParm_var& oW, KVRIKpvParm
 {
     const std::array<KVRIKpvParm_var*, 6> outs = {&oH, &oW, &oR1, &oR2, &oA1, &oA2};
     for (std::size_t i = 0; i < outs.size(); ++i)
-        ReadAs(this, kDimensions[i], *outs[i]);
+        GetFeatureByNameInFrame(this, kDimensions[i], *outs[i]);
     return S_OK;
 }
 
@@ -187,10 +173,13 @@ HRESULT Ext::GetFilletActivity(KVRBoolean& oActivity) { return ReadFlag(this, kF
 // A radius is switched by the current activity once it is stored.
 HRESULT Ext::SetFilletRadius(const KVRIKpvParm_var& iRadius)
 {
-    const HRESULT hr = WriteAs(this, kFilletRadius, iRadius);
+    const HRESULT hr = SetFeatureByNameInFrame(this, kFilletRadius, iRadius);
     KVRBoolean active = FALSE;
     if (SUCCEEDED(hr) && iRadius && SUCCEEDED(GetFilletActivity(active)))
         SwitchApplicability(iRadius, active != FALSE);
     return hr;
 }
-HRESULT Ext::GetFilletRadius(KVRIKpvParm_var& oRadius) { return ReadAs(this, kFilletRadius, oRadius); }
+HRESULT Ext::GetFilletRadius(KVRIKpvParm_var& oRadius)
+{
+    return GetFeatureByNameInFrame(this, kFilletRadius, oRadius);
+}

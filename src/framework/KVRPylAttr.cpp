@@ -124,6 +124,15 @@ KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKi
 
 void DeleteIfUnused(const KVRIKpvParm_var& literal) { DeleteLiteralIfUnused(literal); }
 
+void RenameLiteral(const KVRIKpvParm_var& literal, const KVRUnicodeString& name)
+{
+    if (!literal) return;
+    const int level = literal->GetAccessLevel();
+    literal->SetAccessLevel(4);
+    literal->ChangeName(name);
+    literal->SetAccessLevel(level);
+}
+
 HRESULT StoreValue(const KVRBaseUnknown* ext, const Key& key, double value, StoredMagnitude magnitude)
 {
     bool noAccess = false;
@@ -279,9 +288,17 @@ HRESULT GetOrientationByName(const KVRBaseUnknown* ext, const char* name, int& o
     return hr;
 }
 
-HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out)
+HRESULT SetOrientationByName(const KVRBaseUnknown* ext, const char* name, int value)
 {
-    out = nullptr;
+    int current = 2;
+    if (FAILED(GetOrientationByName(ext, name, current))) return E_FAIL;
+    if (current == value) return S_OK;
+    return SetIntegerByName(ext, name, value);
+}
+
+HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out, Marks marks)
+{
+    if (marks.dflt != Default::Keeps) out = nullptr;
     return KVRWFXKeyToolKit::GetAttrSpecObject(FeatureHandle(ext), name, out);
 }
 

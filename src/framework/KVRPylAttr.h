@@ -394,6 +394,9 @@ HRESULT SetParameterValue(const KVRIKpvParm_var& parameter, double value, ValueW
 KVRIKpvParm_var CreateLiteral(const KVRBaseUnknown* ext, double value, LiteralKind kind,
                               const char* literalName);
 void DeleteIfUnused(const KVRIKpvParm_var& literal);
+// Renames the literal under access level 4, the level it had given back afterwards; the value is
+// not touched. Nothing for a null literal.
+void RenameLiteral(const KVRIKpvParm_var& literal, const KVRUnicodeString& name);
 
 // The value store of a parameter attribute: the attribute set updates the literal held at index 0,
 // or creates one named after the attribute. Returns the store's result; E_FAIL without access or
@@ -418,6 +421,45 @@ HRESULT SetValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&),
     const HRESULT hr = (ext->*setParameter)(literal);
     DeleteIfUnused(literal);
     return hr;
+}
+
+// The value, in its stored unit, of the parameter the class's own getter gives: 0.0 first; E_FAIL
+// unless the getter answers exactly S_OK with a parameter that has a stored-unit view.
+template <class Ext>
+HRESULT GetStoredValue(Ext* ext, HRESULT (Ext::*getParameter)(KVRIKpvParm_var&), double& out)
+{
+    out = 0.0;
+    KVRIKpvParm_var parameter;
+    if ((ext->*getParameter)(parameter) != S_OK) return E_FAIL;
+    const KVRIParmAsStored_var stored = Query<KVRIParmAsStored>(parameter.get());
+    if (!stored) return E_FAIL;
+    out = stored->GetStoredValue();
+    return S_OK;
+}
+
+// --- integers read through a rule ---
+// A choice the interface shows as 1 or 0 and the feature stores as +1 or -1: only a stored -1
+// reads 0; any other value, nothing stored or no access reads 1. Always S_OK.
+inline HRESULT GetSignAsFlag(const KVRBaseUnknown* ext, const Key& key, int& out)
+{
+    int stored = 1;
+    GetInteger(ext, key, stored, Keeps());
+    out = stored == -1 ? 0 : 1;
+    return S_OK;
+}
+// Stores +1 for any non-zero flag and -1 for 0, on change.
+inline HRESULT SetFlagAsSign(const KVRBaseUnknown* ext, const Key& key, int flag)
+{
+    return SetInteger(ext, key, flag != 0 ? 1 : -1);
+}
+// An integer shown as a 16-bit unsigned value: 0 first, then the low 16 bits of what is stored.
+// Always S_OK.
+inline HRESULT GetLow16(const KVRBaseUnknown* ext, const Key& key, unsigned short& out)
+{
+    int stored = 0;
+    GetInteger(ext, key, stored);
+    out = static_cast<unsigned short>(stored & 0xFFFF);
+    return S_OK;
 }
 
 // --- lists ---
@@ -478,7 +520,14 @@ HRESULT SetIntegerByNameOnChange(Ext* ext, HRESULT (Ext::*getter)(int&), const c
 // An orientation held as an integer by name: +1 unless the read succeeds with exactly -1, so a
 // stored 0, 5 or nothing reads +1. The tool kit's result; a failed read leaves +1.
 HRESULT GetOrientationByName(const KVRBaseUnknown* ext, const char* name, int& out);
-HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out);
+// Compares with that reading, not with the stored value: E_FAIL, nothing written, when the read
+// fails; S_OK when the reading already equals `value`; else the tool kit's write of `value` as
+// given (a stored 0 reads +1, so writing 1 over it writes nothing, and writing 0 writes 0 again).
+HRESULT SetOrientationByName(const KVRBaseUnknown* ext, const char* name, int value);
+// Plain: clears the handle first; marked *keeps*, the handle is the tool kit's to fill, so it stays
+// as the caller gave it when nothing is read.
+HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, KVRISpecObject_var& out,
+                         Marks marks = {});
 template <class H> HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const char* name, H& out)
 {
     out = nullptr;
@@ -488,6 +537,23 @@ template <class H> HRESULT GetFeatureByName(const KVRBaseUnknown* ext, const cha
     return hr;
 }
 HRESULT SetFeatureByName(const KVRBaseUnknown* ext, const char* name, const KVRISpecObject_var& value);
+// The same with the casts made inside the exception frame: the stored feature to `I` (the handle
+// cleared first, the tool kit's result whatever the cast gives) and the value to a feature (null
+// when it has no feature behind it).
+template <class I>
+HRESULT GetFeatureByNameInFrame(const KVRBaseUnknown* ext, const char* name, KVR_var<I>& out)
+{
+    out = nullptr;
+    KVRISpecObject_var feature;
+    const HRESULT hr = GetFeatureByName(ext, name, feature);
+    out = Query<I>(feature.get());
+    return hr;
+}
+template <class I>
+HRESULT SetFeatureByNameInFrame(const KVRBaseUnknown* ext, const char* name, const KVR_var<I>& value)
+{
+    return SetFeatureByName(ext, name, Query<KVRISpecObject>(value.get()));
+}
 HRESULT GetListByName(const KVRBaseUnknown* ext, const char* name, KVRListValKVRISpecObject_var& out);
 KVRBoolean GetBooleanByName(const KVRBaseUnknown* ext, const char* name);
 HRESULT SetBooleanByName(const KVRBaseUnknown* ext, const char* name, KVRBoolean value);

@@ -39,19 +39,12 @@ HRESULT Ext::GetRefDir(KVRIWFXDirection_var& o) { return GetFeatureByName(this, 
 // Only -1 reads as inverted; any other stored value, or none, is +1.
 HRESULT Ext::GetOrientation(int& oOrientation)
 {
-    oOrientation = 1;
-    int stored = 0;
-    const HRESULT hr = GetIntegerByName(this, "Orientation", stored);
-    if (SUCCEEDED(hr) && stored == -1) oOrientation = -1;
-    return hr;
+    return GetOrientationByName(this, "Orientation", oOrientation);
 }
 
 HRESULT Ext::SetOrientation(const int& iOrientation)
 {
-    int current = 1;
-    if (FAILED(GetOrientation(current))) return E_FAIL;
-    if (current == iOrientation) return S_OK;
-    return SetIntegerByName(this, "Orientation", iOrientation);
+    return SetOrientationByName(this, "Orientation", iOrientation);
 }
 
 // Through the access and a key found by name; the query runs outside any exception frame.
