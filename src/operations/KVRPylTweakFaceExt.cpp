@@ -2,6 +2,7 @@
 
 #include "KVRIDimProvider.h"
 #include "KVRPylAttr.h"
+#include "KVRPylAttrDirection.h"
 #include "KVRPylFactoryUtilities.h"
 #include "KVRPylIndustryContextExt.h"
 
@@ -128,7 +129,7 @@ HRESULT Ext::GetRotateAxis(KVRISpecObject_var& oAxis)
 
 HRESULT Ext::GetTranslateDir(KVRIWFXDirection_var& oDirection)
 {
-    return GetFeatureInFrame(this, kTranslateDir, oDirection);
+    return GetDirection(this, kTranslateDir, oDirection);
 }
 HRESULT Ext::GetLength(KVRIKpvParm_var& oLength) { return GetFeatureInFrame(this, kLength, oLength); }
 HRESULT Ext::GetAngle(KVRIKpvParm_var& oAngle) { return GetFeatureInFrame(this, kAngle, oAngle); }
@@ -162,11 +163,11 @@ HRESULT Ext::SetAngle(const KVRIKpvParm_var& iAngle)
 }
 HRESULT Ext::SetTranslateDir(const KVRIWFXDirection_var& iDirection)
 {
-    return SetFeature(this, kTranslateDir, iDirection);
+    return SetDirection(this, kTranslateDir, iDirection);
 }
 
-// The provider hears of the parameter in place, the same or none given too, but only once the
-// write can be made: a replacement that cannot happen is not announced.
+// The provider hears of the parameter in place, also when the one given is that very parameter or
+// none, but only once the write can be reached: a replacement that cannot happen is not announced.
 HRESULT Ext::ReplaceParameter(const Key& key, Getter current, const KVRIKpvParm_var& parameter, Undo& undo)
 {
     if (!Access(this) || !AttrSet(this)) return E_FAIL;
@@ -231,7 +232,7 @@ HRESULT Ext::SwitchMode(int mode, Undo& undo)
     HRESULT hr = S_OK;
     switch (mode) {
     case 1:
-    case 4:
+    case 4: // the two that keep the substitute
         undo.Save(this, kElements, Held::Features);
         if (FAILED(hr = RemoveElement(0))) return hr;
         if (FAILED(hr = ReplaceParameter(kOffset, &Ext::GetOffset, nullptr, undo))) return hr;
