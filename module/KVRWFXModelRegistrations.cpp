@@ -9,6 +9,7 @@
 #include "KVRPylCircleDelegExt.h"
 #include "KVRPylGridFaceDelegExt.h"
 #include "KVRPylIndustryContextExt.h"
+#include "KVRPylTweakFaceExt.h"
 #include "KVRWFXModuleState.h"
 
 #include "KVREWFXSymbolicGroupResult.h"
@@ -286,6 +287,7 @@ WFX_DELEGATING_ROW(146, KVRSurface, WFXGridFace)
 WFX_BOA_ROW(147, KVRISurfacicIndustryContext, KVRPylExtractSolideIndustryContextExt)
 WFX_BOA_ROW(148, KVRISurfacicIndustryContext, KVRPylShapeMorphingIndustryContextExt)
 WFX_BOA_ROW(149, KVRISurfacicIndustryContext, KVRPylTweakFaceIndustryContextExt)
+WFX_BOA_ROW(150, KVRIWFXTweakFace, KVRPylTweakFaceExt)
 WFX_BOA_ROW(151, KVRIYw3DAxisSystem, KVRYw3DAxisSystemBaseExt)
 
 } // namespace

@@ -168,6 +168,21 @@ public:
         if (second) Store(*intersection, "ToIntersect2", second);
         return Answering<KVRIWFXIntersect>(intersection);
     }
+    KVRIWFXDirection_var CreateDirection(const KVRISpecObject_var& element) override
+    {
+        if (JournalEdits()) Journal("CreateDirection", {JournalName(element.get())});
+        SpecFeature_var direction = MakeCompanion("CreateDirection", "WFXDirection");
+        if (!direction) return {};
+        if (element) {
+            Store(*direction, "Element", element);
+            Store(*direction, "ByComponents", 0LL);
+        } else {
+            for (const double component : {1.0, 0.0, 0.0})
+                Store(*direction, "Components", component);
+            Store(*direction, "ByComponents", 1LL);
+        }
+        return Answering<KVRIWFXDirection>(direction);
+    }
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override

@@ -54,6 +54,9 @@ public:
     virtual KVRIWFXIntersect_var CreateIntersect(const KVRISpecObject_var& first,
                                                  const KVRISpecObject_var& second, KVRBoolean flag,
                                                  int mode) = 0;
+    // A "WFXDirection", handed back as the direction's interface and owned like the split's: given
+    // by `element` when there is one, else by the components (1, 0, 0).
+    virtual KVRIWFXDirection_var CreateDirection(const KVRISpecObject_var& element) = 0;
 };
 KVR_DECLARE_HANDLE(KVRIWFXFactory)
 

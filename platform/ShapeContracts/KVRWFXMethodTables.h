@@ -97,6 +97,7 @@
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
+#include "KVRIWFXTweakFace.h"
 #include "KVRIWFXXLoft.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRPlane.h"
@@ -206,5 +207,6 @@
     X(KVRIWFXGridFaceProtected)                                                                              \
     X(KVRIWFXGridSubset)                                                                                     \
     X(KVRIWFXGridSet)                                                                                        \
-    X(KVRIWFXGridSetProtected)
+    X(KVRIWFXGridSetProtected)                                                                               \
+    X(KVRIWFXTweakFace)
 // clang-format on

@@ -175,6 +175,11 @@ HRESULT GetList(const KVRBaseUnknown* ext, const Key& key, KVRListValKVRISpecObj
 HRESULT GetVector(const KVRBaseUnknown* ext, const Key& key, KVRVqtBaseVector& out)
 {
     out.RemoveAll();
+    return AppendToVector(ext, key, out);
+}
+
+HRESULT AppendToVector(const KVRBaseUnknown* ext, const Key& key, KVRVqtBaseVector& out)
+{
     return EachListed(ext, key, {},
                       [&out](const KVRISpecObject_var& element) { out.Append(KVRBaseUnknown_var(element)); });
 }

@@ -483,6 +483,8 @@ template <class Visit> HRESULT ForEachByCount(const KVRBaseUnknown* ext, const K
 }
 // Empties `out`, then appends the non-null elements; always S_OK.
 HRESULT GetVector(const KVRBaseUnknown* ext, const Key& key, KVRVqtBaseVector& out);
+// Appends the non-null elements after the entries `out` already holds; always S_OK.
+HRESULT AppendToVector(const KVRBaseUnknown* ext, const Key& key, KVRVqtBaseVector& out);
 // Replaces the whole list, null entries kept (plain: E_FAIL without access, attribute set or key;
 // the write's result).
 HRESULT SetVector(const KVRBaseUnknown* ext, const Key& key, const KVRVqtBaseVector& values);

@@ -192,6 +192,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(147, "KVRPylExtractSolideIndustryContextExt", "KVRISurfacicIndustryContext", "WFXExtract"),
     Plain(148, "KVRPylShapeMorphingIndustryContextExt", "KVRISurfacicIndustryContext", "RZNShapeMorphing"),
     Plain(149, "KVRPylTweakFaceIndustryContextExt", "KVRISurfacicIndustryContext", "WFXTweakFace"),
+    Plain(150, "KVRPylTweakFaceExt", "KVRIWFXTweakFace", "WFXTweakFace"),
     Plain(151, "KVRYw3DAxisSystemBaseExt", "KVRIYw3DAxisSystem", "AxisSystemBase"),
 };
 // clang-format on

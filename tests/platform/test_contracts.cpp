@@ -97,6 +97,7 @@
 #include "KVRIWFXToolPath.h"
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
+#include "KVRIWFXTweakFace.h"
 #include "KVRIWFXXLoft.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRLine.h"
@@ -257,6 +258,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXGridSubset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSet, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSetProtected, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXTweakFace, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
