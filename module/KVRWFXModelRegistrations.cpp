@@ -17,6 +17,7 @@
 #include "KVRWFX3DCurveOffsetExt.h"
 #include "KVRWFXAffinityExt.h"
 #include "KVRWFXAffinityMS.h"
+#include "KVRWFXAssembleExt.h"
 #include "KVRWFXAxisToAxisExt.h"
 #include "KVRWFXAxisToAxisMS.h"
 #include "KVRWFXBeadExt.h"
@@ -140,6 +141,7 @@ WFX_BOA_ROW(2, KVRIYw3DAxisSystem, KVREWFXSymbolicGroupResultAS)
 WFX_BOA_ROW(3, KVRIWFX3DCurveOffset, KVRWFX3DCurveOffsetExt)
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
+WFX_BOA_ROW(8, KVRIWFXAssemble, KVRWFXAssembleExt)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
 WFX_BOA_ROW(10, KVRIWFXMultiSelAccess, KVRWFXAxisToAxisMS)
 WFX_BOA_ROW(11, KVRIWFXBead, KVRWFXBeadExt)

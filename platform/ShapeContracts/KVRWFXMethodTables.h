@@ -10,6 +10,7 @@
 #include "KVRIVXNConceptDirection.h"
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAffinity.h"
+#include "KVRIWFXAssemble.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
@@ -194,5 +195,6 @@
     X(KVRIWFXGridFaceProtected)                                                                              \
     X(KVRIWFXGridSubset)                                                                                     \
     X(KVRIWFXGridSet)                                                                                        \
-    X(KVRIWFXGridSetProtected)
+    X(KVRIWFXGridSetProtected)                                                                               \
+    X(KVRIWFXAssemble)
 // clang-format on

@@ -61,6 +61,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(3, "KVRWFX3DCurveOffsetExt", "KVRIWFX3DCurveOffset", "WFX3DCurveOffset"),
     Plain(6, "KVRWFXAffinityExt", "KVRIWFXAffinity", "WFXAffinity"),
     Plain(7, "KVRWFXAffinityMS", "KVRIWFXMultiSelAccess", "WFXAffinity"),
+    Plain(8, "KVRWFXAssembleExt", "KVRIWFXAssemble", "WFXAssemble"),
     Plain(9, "KVRWFXAxisToAxisExt", "KVRIWFXAxisToAxis", "WFXAxisToAxis"),
     Plain(10, "KVRWFXAxisToAxisMS", "KVRIWFXMultiSelAccess", "WFXAxisToAxis"),
     Plain(11, "KVRWFXBeadExt", "KVRIWFXBead", "WFXBead"),

@@ -13,6 +13,7 @@
 #include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
+#include "KVRIWFXAssemble.h"
 #include "KVRIWFXBoundary.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
@@ -245,6 +246,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXGridSubset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSet, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSetProtected, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXAssemble, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
