@@ -19,6 +19,7 @@
 #include "KVRWFXAdvancedFarExt.h"
 #include "KVRWFXAffinityExt.h"
 #include "KVRWFXAffinityMS.h"
+#include "KVRWFXAssembleExt.h"
 #include "KVRWFXAxisToAxisExt.h"
 #include "KVRWFXAxisToAxisMS.h"
 #include "KVRWFXBeadExt.h"
@@ -148,6 +149,7 @@ WFX_BOA_ROW(3, KVRIWFX3DCurveOffset, KVRWFX3DCurveOffsetExt)
 WFX_BOA_ROW(5, KVRIWFXAdvancedFar, KVRWFXAdvancedFarExt)
 WFX_BOA_ROW(6, KVRIWFXAffinity, KVRWFXAffinityExt)
 WFX_BOA_ROW(7, KVRIWFXMultiSelAccess, KVRWFXAffinityMS)
+WFX_BOA_ROW(8, KVRIWFXAssemble, KVRWFXAssembleExt)
 WFX_BOA_ROW(9, KVRIWFXAxisToAxis, KVRWFXAxisToAxisExt)
 WFX_BOA_ROW(10, KVRIWFXMultiSelAccess, KVRWFXAxisToAxisMS)
 WFX_BOA_ROW(11, KVRIWFXBead, KVRWFXBeadExt)

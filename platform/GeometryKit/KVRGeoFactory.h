@@ -12,8 +12,10 @@ struct KVR_PLATFORM_API KVRTolerance {
     double resolution = 0.001; // the length resolution of the model
     double lengthTolerance = 0.001;
     double directionTolerance = 1e-6;
+    double scale = 1.0; // the model's scale: 1 for a model of normal size
     double GetResolution() const { return resolution; }
     double GetLengthTolerance() const { return lengthTolerance; }
+    double GetScale() const { return scale; }
     // Raises KVRToleranceError when the object is invalid; callers run it before reading a
     // tolerance.
     void CheckValidity() const;
@@ -35,9 +37,11 @@ public:
     // Its resolution is the model resolution; its length tolerance 0.001 unless a test set another.
     KVRTolerance GetToleranceSet() const
     {
-        return {toleranceValid_, GetModelResolution(0), lengthTolerance_, 1e-6};
+        return {toleranceValid_, GetModelResolution(0), lengthTolerance_, 1e-6, scale_};
     }
     void SetLengthTolerance(double tolerance) { lengthTolerance_ = tolerance; }
+    // The scale of its tolerance object: 1.0 unless a test set another.
+    void SetToleranceScale(double scale) { scale_ = scale; }
     // Fault switch: the tolerance object the factory hands out is invalid.
     void SetToleranceValid(bool valid) { toleranceValid_ = valid; }
     // Journaled as "KVRGeoFactory::DiscardObject" with the object for subject and the mode; a null
@@ -60,6 +64,7 @@ private:
     double layDownTolerance_ = 0.001;
     double resolutions_[2] = {0.001, 0.001};
     double lengthTolerance_ = 0.001;
+    double scale_ = 1.0;
     bool toleranceValid_ = true;
 };
 KVR_DECLARE_HANDLE(KVRGeoFactory)

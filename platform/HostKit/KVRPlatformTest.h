@@ -195,6 +195,8 @@ void TraceQueries(bool on);
 void SetToleranceInvalid(const Container_var& container, bool on = true);
 // The length tolerance of the container's factory, apart from its resolution (0.001 by default).
 void SetLengthTolerance(const Container_var& container, double tolerance);
+// The scale of the tolerance object of the container's factory (1.0 by default).
+void SetToleranceScale(const Container_var& container, double scale);
 // Topological data made and deleted since the last ResetFaults.
 long TopDataMade();
 long TopDataDeleted();

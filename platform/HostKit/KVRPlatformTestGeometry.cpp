@@ -385,6 +385,11 @@ void SetLengthTolerance(const Container_var& container, double tolerance)
 {
     if (const KVRGeoFactory_var factory = GeoFactory(container)) factory->SetLengthTolerance(tolerance);
 }
+
+void SetToleranceScale(const Container_var& container, double scale)
+{
+    if (const KVRGeoFactory_var factory = GeoFactory(container)) factory->SetToleranceScale(scale);
+}
 long TopDataMade() { return kvr::TopDataMade(); }
 long TopDataDeleted() { return kvr::TopDataDeleted(); }
 void ScriptIntersection(const KVRBody_var& first, const KVRBody_var& second, kvr::IntersectionScript script)

@@ -11,6 +11,7 @@
 #include "KVRIWFX3DCurveOffset.h"
 #include "KVRIWFXAdvancedFar.h"
 #include "KVRIWFXAffinity.h"
+#include "KVRIWFXAssemble.h"
 #include "KVRIWFXAxisToAxis.h"
 #include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
@@ -208,5 +209,6 @@
     X(KVRIWFXGridSubset)                                                                                     \
     X(KVRIWFXGridSet)                                                                                        \
     X(KVRIWFXGridSetProtected)                                                                               \
-    X(KVRIWFXTweakFace)
+    X(KVRIWFXTweakFace)                                                                                      \
+    X(KVRIWFXAssemble)
 // clang-format on

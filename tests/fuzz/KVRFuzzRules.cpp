@@ -145,6 +145,9 @@ const EscapeRule escapeRules[] = {
     // reaches the caller (the bulk edit closes its event bracket first).
     {"KVRIWFXGridSet", "SetOffsets", OtherPlatformError},
     {"KVRIWFXGridSet", "SetFaceStep", OtherPlatformError},
+    // The join's merging distance, made on first read, bounds its range by the scale of the
+    // tolerance object: an invalid one reaches the caller.
+    {"KVRIWFXAssemble", "GetDevUser", OtherPlatformError},
 };
 // clang-format on
 

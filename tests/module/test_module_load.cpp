@@ -62,6 +62,7 @@ const std::vector<ExpectedRow> kRows = {
     Plain(5, "KVRWFXAdvancedFarExt", "KVRIWFXAdvancedFar", "WFXAdvancedFar"),
     Plain(6, "KVRWFXAffinityExt", "KVRIWFXAffinity", "WFXAffinity"),
     Plain(7, "KVRWFXAffinityMS", "KVRIWFXMultiSelAccess", "WFXAffinity"),
+    Plain(8, "KVRWFXAssembleExt", "KVRIWFXAssemble", "WFXAssemble"),
     Plain(9, "KVRWFXAxisToAxisExt", "KVRIWFXAxisToAxis", "WFXAxisToAxis"),
     Plain(10, "KVRWFXAxisToAxisMS", "KVRIWFXMultiSelAccess", "WFXAxisToAxis"),
     Plain(11, "KVRWFXBeadExt", "KVRIWFXBead", "WFXBead"),

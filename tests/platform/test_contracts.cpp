@@ -14,6 +14,7 @@
 #include "KVRIWFXBead.h"
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
+#include "KVRIWFXAssemble.h"
 #include "KVRIWFXBoundary.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
@@ -259,6 +260,7 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXGridSet, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSetProtected, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTweakFace, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXAssemble, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXHelix, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXSpiral, KVRBaseUnknown)
