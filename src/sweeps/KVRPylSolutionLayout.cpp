@@ -3,7 +3,6 @@
 #include "KVRError.h"
 
 #include <cstddef>
-#include <optional>
 
 namespace KVRPylSolutionLayout {
 namespace {
@@ -48,14 +47,14 @@ public:
     // Asked once, whatever the number of calls or tests that need it.
     bool ElementIsCurve()
     {
-        if (!curve_) curve_ = row_->elementDim && row_->elementDim(kind_.get()) == kCurveDimension;
-        return *curve_;
+        if (curve_ < 0) curve_ = row_->elementDim && row_->elementDim(kind_.get()) == kCurveDimension ? 1 : 0;
+        return curve_ == 1;
     }
 
 private:
     const Row* row_ = nullptr;
     KVRBaseUnknown_var kind_;
-    std::optional<bool> curve_;
+    int curve_ = -1; // -1 until asked
 };
 
 const int* Descriptor(const Computed& solutions, int i)
