@@ -7,6 +7,7 @@
 // notice as "old new" with "null" for none; an outcome code as "mode source line" as the platform
 // journals it.
 
+#include "KVRListText.h"
 #include "KVRModuleFixture.h"
 #include "KVRPlatformTestCurves.h"
 
@@ -87,13 +88,10 @@ protected:
         return feature;
     }
 
-    static std::string NameOf(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "0"; }
+    static std::string NameOf(const KVRISpecObject_var& f) { return KVRListText::NameOf(f, "0"); }
     static std::string Names(const KVRListValKVRISpecObject_var& list)
     {
-        std::string text;
-        for (int i = 1; i <= list.Size(); ++i)
-            text += (i > 1 ? " " : "") + NameOf(list[i]);
-        return text;
+        return KVRListText::Names(list, "0");
     }
     static std::string Stored(const KVRFirstElementClass& c, const KVRISpecObject_var& feature)
     {

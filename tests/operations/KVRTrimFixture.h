@@ -5,6 +5,7 @@
 // valued null one.
 
 #include "KVRIWFXTrim.h"
+#include "KVRListText.h"
 #include "KVRModuleFixture.h"
 #include "KVRPlatformTestCurves.h"
 
@@ -59,13 +60,10 @@ protected:
             KVRPlatformTest::PlantBoolean(feature_, attr, signs[i] == '+', static_cast<int>(i) + 1);
     }
 
-    static std::string NameOf(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "0"; }
+    static std::string NameOf(const KVRISpecObject_var& f) { return KVRListText::NameOf(f, "0"); }
     static std::string Names(const KVRListValKVRISpecObject_var& list)
     {
-        std::string text;
-        for (int i = 1; i <= list.Size(); ++i)
-            text += (i > 1 ? " " : "") + NameOf(list[i]);
-        return text;
+        return KVRListText::Names(list, "0");
     }
     static std::string Entries(const KVRISpecObject_var& owner, const std::string& attr)
     {

@@ -8,14 +8,18 @@
 
 namespace KVRListText {
 
-inline std::string NameOf(const KVRISpecObject_var& f) { return f ? f->GetFeatureName().str() : "-"; }
+// `none` stands for an empty entry.
+inline std::string NameOf(const KVRISpecObject_var& f, const char* none = "-")
+{
+    return f ? f->GetFeatureName().str() : none;
+}
 
 // The names of a list handed out by an interface, space-separated.
-inline std::string Names(const KVRListValKVRISpecObject_var& list)
+inline std::string Names(const KVRListValKVRISpecObject_var& list, const char* none = "-")
 {
     std::string text;
     for (int i = 1; i <= list.Size(); ++i)
-        text += (i > 1 ? " " : "") + NameOf(list[i]);
+        text += (i > 1 ? " " : "") + NameOf(list[i], none);
     return text;
 }
 
