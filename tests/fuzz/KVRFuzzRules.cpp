@@ -189,7 +189,6 @@ const KnownFault* KnownEscape(const std::string& call)
 }
 
 void SetStrict(bool on) { strict = on; }
-// Until issue 8's mend lands.
 
 const KnownFault* MatchKnownFault(const Sequence& sequence, const Failure& failure)
 {
