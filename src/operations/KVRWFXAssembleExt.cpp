@@ -96,6 +96,17 @@ HRESULT CountOf(const Ext* ext, const Key& key, int& out)
     return S_OK;
 }
 
+// A stored tolerance read into the caller's handle: only a valued attribute is read, so without one
+// the handle stays as given. True when it gave a parameter.
+bool HeldTolerance(const Ext* ext, const Key& key, KVRIKpvParm_var& out)
+{
+    HRESULT hr = S_OK;
+    bool read = false;
+    KVRISpecObject_var stored = ReadFeature(ext, key, hr, {}, read);
+    if (read) out = KVRIKpvParm_var(std::move(stored));
+    return read && out;
+}
+
 // The numeric value of a tolerance parameter with a stored-value view.
 bool StoredValue(const Ext* ext, const Key& key, double& out)
 {
@@ -133,7 +144,10 @@ template <class RangeOf>
 HRESULT HandOut(Ext* ext, const KVRIWFXPrivateFactory_var& factory, const KVRIKpvParm_var& made,
                 RangeOf rangeOf, HRESULT (Ext::*store)(const KVRIKpvParm_var&), KVRIKpvParm_var& out)
 {
-    if (!made) return E_FAIL;
+    if (!made) {
+        out = nullptr;
+        return E_FAIL;
+    }
     {
         Undo undo;
         undo.Made(KVRISpecObject_var(made));
@@ -198,16 +212,29 @@ HRESULT Ext::SetElement(int iPosition, const KVRISpecObject_var& iElement)
     return KVRPylFirstElement::Set(this, kElements, iPosition, iElement);
 }
 
-// Neither edit is notified; a refused one gives the store's result.
-HRESULT Ext::RemoveAllElements() { return RemoveAll(this, kElements.key); }
+// Neither edit is notified; a refused one gives the store's result, unless it had nothing to do
+// (an empty list, the element already at that position).
+HRESULT Ext::RemoveAllElements()
+{
+    const ListFrame list = ReachList(this, kElements.key);
+    if (!list || !list.key) return E_FAIL;
+    const bool empty = list.set->GetValueCount(list.key) == 0;
+    const HRESULT hr = list.set->RemoveAllValues(list.key);
+    return FAILED(hr) && empty ? S_OK : hr;
+}
 HRESULT Ext::ReplaceElement(const KVRISpecObject_var& iElement, int iPosition)
 {
-    return Replace(this, kElements.key, iElement, iPosition);
+    const ListFrame list = ReachList(this, kElements.key);
+    if (!list) return E_FAIL;
+    const HRESULT hr = list.set->ReplaceValueAt(list.key, iElement, iPosition);
+    if (SUCCEEDED(hr) || iPosition < 1 || iPosition > list.set->GetValueCount(list.key)) return hr;
+    return list.set->GetSpecObject(list.key, iPosition) == iElement ? S_OK : hr;
 }
 
 HRESULT Ext::GetElementCount(int& oCount)
 {
-    CountOf(this, kElements.key, oCount);
+    if (const KVRISpecAttrAccess_var access = Access(this))
+        oCount = access->GetValueCount(kElements.key.Resolve(access.get()));
     return S_OK;
 }
 HRESULT Ext::GetElementList(KVRListValKVRISpecObject_var& oElements)
@@ -265,8 +292,7 @@ HRESULT Ext::GetDevUserValue(double& oValue)
 
 HRESULT Ext::GetDevUser(KVRIKpvParm_var& oDevUser)
 {
-    GetParameter(this, kDevUser, oDevUser);
-    if (oDevUser) return S_OK;
+    if (HeldTolerance(this, kDevUser, oDevUser)) return S_OK;
     const KVRISpecObject_var feature(Feature(this));
     const KVRGeoFactory_var geo = feature ? KVRWFXGetCurrentGeoFactory(feature) : nullptr;
     const KVRIWFXPrivateFactory_var factory = PrivateFactory(feature);
@@ -317,8 +343,7 @@ HRESULT Ext::GetAngularToleranceValue(double& oValue)
 
 HRESULT Ext::GetAngularTolerance(KVRIKpvParm_var& oTolerance)
 {
-    GetParameter(this, kAngularTolerance, oTolerance);
-    if (oTolerance) return S_OK;
+    if (HeldTolerance(this, kAngularTolerance, oTolerance)) return S_OK;
     const KVRIWFXPrivateFactory_var factory = PrivateFactory(KVRISpecObject_var(Feature(this)));
     if (!factory) return E_FAIL;
     return HandOut(

@@ -4,6 +4,7 @@
 #include "KVRIWFXAssemble.h"
 #include "KVRIWFXFactory.h"
 #include "KVRPlatformTestSurfaces.h"
+#include "KVRPylFactoryUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,45 @@ TEST_F(JoinTest, ReplaceAndRemoveAllSendNoNoticeAndGiveARefusalBack)
     EXPECT_TRUE(Notices().empty());
 }
 
+TEST_F(JoinTest, ReplaceAndRemoveAllWithNothingToDoSucceedUnderARefusingStore)
+{
+    PlantElements("Elements", {0, 1});
+    SetRefuseWrites(feature_, "Elements", true);
+    EXPECT_EQ(interface_->ReplaceElement(elements_[1], 2), S_OK) << "already at that position";
+    EXPECT_EQ(interface_->ReplaceElement(elements_[1], 1), E_FAIL);
+    EXPECT_EQ(interface_->ReplaceElement(elements_[1], 3), E_FAIL) << "a position the list does not hold";
+    EXPECT_EQ(Object(feature_, "Elements", 1), elements_[0]);
+    SetRefuseWrites(feature_, "Elements", false);
+    EXPECT_EQ(interface_->RemoveAllElements(), S_OK);
+    SetRefuseWrites(feature_, "Elements", true);
+    EXPECT_EQ(interface_->RemoveAllElements(), S_OK) << "nothing to remove";
+    SetRefuseWrites(feature_, "Elements", false);
+    SetNoAttrAccess(feature_, true);
+    EXPECT_EQ(interface_->RemoveAllElements(), E_FAIL);
+    EXPECT_EQ(interface_->ReplaceElement(elements_[1], 1), E_FAIL);
+    SetNoAttrAccess(feature_, false);
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(JoinTest, AnUnresolvedElementKeyFailsTheCountedReadButNotThePlainCount)
+{
+    PlantElements("Elements", {0, 1});
+    SetKeyUnresolvable("WFXAssemble", "Elements", true);
+    ClearJournal();
+    int counted = 7, count = 7;
+    KVRListValKVRISpecObject_var list;
+    EXPECT_EQ(interface_->GetNbElements(counted), E_FAIL);
+    EXPECT_EQ(interface_->GetElements(list), E_FAIL);
+    EXPECT_EQ(interface_->GetElementCount(count), S_OK);
+    EXPECT_EQ(interface_->RemoveAllElements(), E_FAIL);
+    SetKeyUnresolvable("WFXAssemble", "Elements", false);
+    EXPECT_EQ(counted, 7);
+    EXPECT_EQ(count, 0) << "the count of what the key reaches";
+    EXPECT_EQ(list.Size(), 0);
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"0:112", "0:84"}));
+    EXPECT_EQ(Count(feature_, "Elements"), 2);
+}
+
 TEST_F(JoinTest, RemovalsOfSubElementsAndElementsToFederateCheckThePosition)
 {
     PlantElements("SubElementsToRemove", {0, 1});
@@ -234,6 +274,43 @@ TEST_F(JoinTest, TheMergingDistanceNeedsBothFactoriesAndIsUnboundedWithoutRanges
     ASSERT_TRUE(distance);
     EXPECT_EQ(AppliedRange(KVRBaseUnknown_var(distance)), nullptr);
     EXPECT_EQ(Object(feature_, "DevUser"), KVRISpecObject_var(distance));
+}
+
+TEST_F(JoinTest, TheTolerancesLeaveTheCallersHandleUntilOneIsReadOrMade)
+{
+    const KVRIKpvParm_var given =
+        KVRPylFactoryUtilities::GetCurrentWFXPrivateFactory(KVRBaseUnknown_var(container_.get()))
+            ->CreateLengthLiteral(1.0, "Given");
+    using Get = HRESULT (KVRIWFXAssemble::*)(KVRIKpvParm_var&);
+    struct Row {
+        const char* attr;
+        Get get;
+        const char* creator;
+    };
+    for (const Row& row :
+         {Row{"DevUser", &KVRIWFXAssemble::GetDevUser, "CreateLengthLiteral"},
+          Row{"AngularTolerance", &KVRIWFXAssemble::GetAngularTolerance, "CreateAngleLiteralRadians"}}) {
+        const char* attr = row.attr;
+        const Get get = row.get;
+        SCOPED_TRACE(attr);
+        KVRIKpvParm_var out = given;
+        SetServiceOff(container_, IID_KVRIWFXPrivateFactory, true);
+        EXPECT_EQ((interface_.get()->*get)(out), E_FAIL);
+        EXPECT_EQ(out, given) << "nothing stored, nothing made";
+        SetServiceOff(container_, IID_KVRIWFXPrivateFactory, false);
+        ASSERT_TRUE(kvr::SetCreatorMakesNone(container_.get(), row.creator, true));
+        EXPECT_EQ((interface_.get()->*get)(out), E_FAIL);
+        EXPECT_FALSE(out) << "the factory's none is handed out";
+        kvr::SetCreatorMakesNone(container_.get(), row.creator, false);
+
+        // A stored feature that is no parameter reads as none and a new one is made.
+        PlantObject(feature_, attr, KVRBaseUnknown_var(elements_[0]));
+        out = given;
+        EXPECT_EQ((interface_.get()->*get)(out), S_OK);
+        ASSERT_TRUE(out);
+        EXPECT_NE(out, given);
+        EXPECT_EQ(Object(feature_, attr), KVRISpecObject_var(out));
+    }
 }
 
 TEST_F(JoinTest, AMadeToleranceTheStoreRefusesIsStillHandedOut)
