@@ -7,6 +7,7 @@
 // notice as "old new" with "null" for none; an outcome code as "mode source line" as the platform
 // journals it.
 
+#include "KVRIMMNotifier.h"
 #include "KVRListText.h"
 #include "KVRModuleFixture.h"
 #include "KVRPlatformTestCurves.h"
@@ -40,10 +41,10 @@ struct KVRFirstElementClass {
 class KVRFirstElementNotice : public KVRModuleFixture {
 protected:
     enum class Op { Add, Remove, Set };
-    enum class Notifier { None, Answers, Refuses };
+    enum class Notifier { None, Answers, Refuses, QueryThrows };
     // The call's result: the notifier's answer (no outcome code), or the edit's failure or success.
     enum class Result { Notice, Failure, Success };
-    enum class Fault { None, NoAccess, RefusedWrites };
+    enum class Fault { None, NoAccess, AccessThrows, SetThrows, RefusedWrites };
 
     struct Case {
         const char* what;
@@ -149,6 +150,14 @@ protected:
             {"add, no access", "", Add, 0, 'A', "", "", Failure, Notifier::Answers, Fault::NoAccess},
             {"remove, no access", "AB", Remove, 1, 0, "A B", "", Failure, Notifier::Answers, Fault::NoAccess},
             {"set, no access", "AB", Set, 1, 'C', "A B", "", Failure, Notifier::Answers, Fault::NoAccess},
+            {"add, notifier query raises", "", Add, 0, 'A', "A", "", Failure, Notifier::QueryThrows},
+            {"remove 1, notifier query raises", "AB", Remove, 1, 0, "B", "", Failure, Notifier::QueryThrows},
+            {"add, access query raises", "", Add, 0, 'A', "", "", Failure, Notifier::Answers,
+             Fault::AccessThrows},
+            {"remove, access query raises", "AB", Remove, 1, 0, "A B", "", Failure, Notifier::Answers,
+             Fault::AccessThrows},
+            {"set, set query raises", "AB", Set, 1, 'C', "A B", "", Failure, Notifier::Answers,
+             Fault::SetThrows},
             {"add refused", "", Add, 0, 'A', "", "", Failure, Notifier::Answers, Fault::RefusedWrites},
             {"remove refused", "AB", Remove, 1, 0, "A B", "", Failure, Notifier::Answers,
              Fault::RefusedWrites},
@@ -159,7 +168,11 @@ protected:
             const KVRISpecObject_var feature = Holding(c, row.before);
             if (row.notifier != Notifier::None)
                 KVRPlatformTest::AttachNotifier(feature, row.notifier == Notifier::Refuses ? kRefusal : S_OK);
+            if (row.notifier == Notifier::QueryThrows)
+                KVRPlatformTest::SetQueryFault(feature, IID_KVRIMMNotifier, kvr::QueryFault::Throw);
             if (row.fault == Fault::NoAccess) KVRPlatformTest::SetNoAttrAccess(feature, true);
+            if (row.fault == Fault::AccessThrows) KVRPlatformTest::SetAttrAccessThrows(feature, true);
+            if (row.fault == Fault::SetThrows) KVRPlatformTest::SetAttrSetThrows(feature, true);
             if (row.fault == Fault::RefusedWrites) KVRPlatformTest::SetRefuseWrites(feature, c.list, true);
             KVRPlatformTest::ClearJournal();
 
@@ -199,6 +212,8 @@ protected:
             }
             KVRPlatformTest::ResetFaults();
             KVRPlatformTest::SetNoAttrAccess(feature, false);
+            KVRPlatformTest::SetAttrAccessThrows(feature, false);
+            KVRPlatformTest::SetAttrSetThrows(feature, false);
             KVRPlatformTest::SetRefuseWrites(feature, c.list, false);
             EXPECT_EQ(Stored(c, feature), row.after);
             int count = -1;
@@ -214,12 +229,17 @@ protected:
             const char* what;
             const char* stored;
             bool access;
+            bool queryRaises = false;
         };
-        const Read reads[] = {{"with nulls", "A0B", true}, {"empty", "", true}, {"no access", "AB", false}};
+        const Read reads[] = {{"with nulls", "A0B", true},
+                              {"empty", "", true},
+                              {"no access", "AB", false},
+                              {"access query raises", "AB", false, true}};
         for (const Read& row : reads) {
             SCOPED_TRACE(std::string(c.source) + ": read " + row.what);
             const KVRISpecObject_var feature = Holding(c, row.stored);
-            KVRPlatformTest::SetNoAttrAccess(feature, !row.access);
+            (row.queryRaises ? KVRPlatformTest::SetAttrAccessThrows
+                             : KVRPlatformTest::SetNoAttrAccess)(feature, !row.access);
             KVRPlatformTest::ClearJournal();
             KVRListValKVRISpecObject_var out;
             out.Append(E('D'));
@@ -234,6 +254,7 @@ protected:
             EXPECT_EQ(Outcomes(c), std::vector<std::string>{
                                        Outcome(c, row.access, row.access ? c.read.success : c.read.failure)});
             KVRPlatformTest::SetNoAttrAccess(feature, false);
+            KVRPlatformTest::SetAttrAccessThrows(feature, false);
         }
     }
 
