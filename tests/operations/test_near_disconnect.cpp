@@ -259,6 +259,22 @@ TEST_F(DisconnectTest, RefusedEditsArePassedOnAndTakenBack)
                                   row("RemoveAllDisconnectedElements: the faces, the surface goes back",
                                       "ListDisconnectedFaces",
                                       [&] { return interface_->RemoveAllDisconnectedElements(); })});
+
+    // The by-name edits need no attribute access, and neither does putting back what they took.
+    KVRExpectRefused(container_,
+                     {{"RemoveAllDisconnectedElements without attribute access", [&] {
+                           Fill();
+                           KVRPlatformTest::SetNoAttrAccess(feature_, true);
+                           SetRefuseWrites(feature_, "ListDisconnectedFaces", true);
+                           return KVRRefusedEdit{
+                               .call = [&] { return interface_->RemoveAllDisconnectedElements(); },
+                               .watched = {{feature_, kAll}},
+                               .after =
+                                   [&] {
+                                       SetRefuseWrites(feature_, "ListDisconnectedFaces", false);
+                                       KVRPlatformTest::SetNoAttrAccess(feature_, false);
+                                   }};
+                       }}});
 }
 
 TEST_F(DisconnectTest, EditsFailWithoutTheFeature)
