@@ -29,6 +29,13 @@ HRESULT GetStored(const KVRBaseUnknown* ext, const Key& key, KVRISpecObject_var&
 
 KVRISpecObject_var Self(const KVRBaseUnknown* ext) { return Query<KVRISpecObject>(Feature(ext)); }
 
+// Once the edit is taken back, the surface goes back through the same service that took it out: the
+// put-back needs no attribute access, as the removal did not.
+void PutBackSurface(Undo& undo, const KVRISpecObject_var& self, const KVRISpecObject_var& surface)
+{
+    undo.Then([self, surface] { Services::SetSpecObject(surface, kSurfaceName, self, 0, 0); });
+}
+
 // Whether a removal the store answered with a failure had anything to remove.
 bool Listed(const KVRBaseUnknown* ext, const KVRISpecObject_var& face)
 {
@@ -76,8 +83,8 @@ HRESULT Ext::RemoveAllDisconnectedElements()
     // The surface is removed by name, though read and written by key everywhere else.
     KVRISpecObject_var surface;
     if (SUCCEEDED(Services::GetSpecObject(surface, kSurfaceName, self, 0))) {
-        undo.SaveByName(this, kSurfaceName, Held::Feature);
         if (const HRESULT hr = Services::RemoveSpec(surface, kSurfaceName, self); FAILED(hr)) return hr;
+        PutBackSurface(undo, self, surface);
     }
     int count = 0;
     if (const HRESULT hr = Services::GetListAttrSize(count, kFacesName, self); FAILED(hr)) return hr;

@@ -102,6 +102,26 @@ TEST_F(NearTest, TypeWrittenOnChangeElementsAsGiven)
     EXPECT_EQ(read, element);
 }
 
+TEST_F(NearTest, AThrowingAccessQueryCountsAsNoAccess)
+{
+    const KVRISpecObject_var element = Make("WFXPoint");
+    KVRPlatformTest::PlantInteger(feature_, "Type", 1);
+    PlantObject(feature_, "MultiElement", KVRBaseUnknown_var(element));
+    KVRPlatformTest::SetAttrAccessThrows(feature_, true);
+    int type = 5;
+    KVRISpecObject_var multi = element;
+    EXPECT_EQ(interface_->GetType(type), S_OK);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(interface_->GetMultiElement(multi), S_OK);
+    EXPECT_FALSE(multi);
+    const int near = 0;
+    EXPECT_EQ(interface_->SetType(near), E_FAIL);
+    EXPECT_EQ(interface_->SetMultiElement(nullptr), E_FAIL);
+    KVRPlatformTest::SetAttrAccessThrows(feature_, false);
+    EXPECT_EQ(KVRPlatformTest::Integer(feature_, "Type"), 1);
+    EXPECT_EQ(Object(feature_, "MultiElement"), element);
+}
+
 TEST_F(NearTest, RefusedWritesArePassedOn)
 {
     const int far = 1;
@@ -259,6 +279,39 @@ TEST_F(DisconnectTest, RefusedEditsArePassedOnAndTakenBack)
                                   row("RemoveAllDisconnectedElements: the faces, the surface goes back",
                                       "ListDisconnectedFaces",
                                       [&] { return interface_->RemoveAllDisconnectedElements(); })});
+
+    // The by-name edits need no attribute access, and neither does putting back what they took.
+    KVRExpectRefused(container_,
+                     {{"RemoveAllDisconnectedElements without attribute access", [&] {
+                           Fill();
+                           KVRPlatformTest::SetNoAttrAccess(feature_, true);
+                           SetRefuseWrites(feature_, "ListDisconnectedFaces", true);
+                           return KVRRefusedEdit{
+                               .call = [&] { return interface_->RemoveAllDisconnectedElements(); },
+                               .watched = {{feature_, kAll}},
+                               .after =
+                                   [&] {
+                                       SetRefuseWrites(feature_, "ListDisconnectedFaces", false);
+                                       KVRPlatformTest::SetNoAttrAccess(feature_, false);
+                                   }};
+                       }}});
+}
+
+TEST_F(DisconnectTest, AThrowingAccessQueryFailsTheKeyedAccessorsButNotTheEditsByName)
+{
+    Fill();
+    KVRPlatformTest::SetAttrAccessThrows(feature_, true);
+    KVRISpecObject_var out = f1_;
+    EXPECT_EQ(interface_->GetSurfaceToDisconnect(out), E_FAIL);
+    EXPECT_FALSE(out);
+    EXPECT_EQ(interface_->SetDisconnectingWire(f1_), E_FAIL);
+    EXPECT_EQ(interface_->RemoveDisconnectedFaces(ListOf({f1_})), S_OK);
+    EXPECT_EQ(interface_->RemoveAllDisconnectedElements(), S_OK);
+    EXPECT_EQ(interface_->AddDisconnectedFace(f2_), S_OK);
+    KVRPlatformTest::SetAttrAccessThrows(feature_, false);
+    EXPECT_EQ(StateOf(feature_, "SurfaceToDisconnect"), State::Unvalued);
+    EXPECT_EQ(Object(feature_, "DisconnectingWire"), wire_);
+    EXPECT_EQ(Elements(), (std::vector{f2_}));
 }
 
 TEST_F(DisconnectTest, EditsFailWithoutTheFeature)

@@ -9,6 +9,7 @@
 #include "KVRLiteral.h"
 #include "KVRModuleFixture.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRRefusedEdit.h"
 #include "KVRSysServices.h"
 
 #include <gtest/gtest.h>
@@ -382,6 +383,28 @@ TEST_F(ExtremumTest, NoComponentIsRenamedWhenTheDirectionCannotBeWritten)
     }
 }
 
+TEST_F(ExtremumTest, AThrowingAccessQueryCountsAsNoAccess)
+{
+    const std::vector<KVRIKpvParm_var> xyz = {Literal("x"), Literal("y"), Literal("z")};
+    const KVRISpecObject_var point = Make("WFXPoint");
+    PlantObject(feature_, "Reference", KVRBaseUnknown_var(point));
+    PlantInteger(feature_, "ExtremumType2", -1);
+    const std::string before = KVRStateLine(feature_, {"Reference", "Direction2", "ExtremumType2"});
+    KVRPlatformTest::SetAttrAccessThrows(feature_, true);
+    KVRISpecObject_var reference = point;
+    EXPECT_EQ(interface_->GetReference(reference), S_OK);
+    EXPECT_FALSE(reference);
+    int type = 9;
+    EXPECT_EQ(interface_->GetExtremumType2(type), S_OK);
+    EXPECT_EQ(type, 1) << "read as nothing stored";
+    EXPECT_EQ(interface_->SetExtremumType2(1), E_FAIL);
+    EXPECT_EQ(interface_->SetReference(KVRISpecObject_var()), E_FAIL);
+    EXPECT_EQ(interface_->SetDirection2(Direction(xyz)), E_FAIL);
+    KVRPlatformTest::SetAttrAccessThrows(feature_, false);
+    EXPECT_EQ(Names(xyz), "x@2, y@2, z@2") << "nothing renamed";
+    EXPECT_EQ(KVRStateLine(feature_, {"Reference", "Direction2", "ExtremumType2"}), before);
+}
+
 TEST_F(ExtremumTest, GettersNeverFail)
 {
     const KVRISpecObject_var point = Make("WFXPoint");
@@ -414,6 +437,17 @@ TEST_F(ExtremumTest, GettersNeverFail)
 class ExtremumPolarTest : public SelectionTest<KVRIWFXExtremumPolar> {
 protected:
     ExtremumPolarTest() : SelectionTest("WFXExtremumPolar") {}
+
+    // No radius to read: E_FAIL with a null parameter and a value of 0.0.
+    void ExpectNoRadius()
+    {
+        KVRIKpvParm_var radius = Literal("kept");
+        double value = 9.0;
+        EXPECT_EQ(interface_->GetRadius(radius), E_FAIL);
+        EXPECT_FALSE(radius);
+        EXPECT_EQ(interface_->GetRadiusValue(value), E_FAIL);
+        EXPECT_EQ(value, 0.0);
+    }
 };
 
 TEST_F(ExtremumPolarTest, TheTypeReadsAsItsLow16Bits)
@@ -453,12 +487,9 @@ TEST_F(ExtremumPolarTest, TheTypeReadsAsItsLow16Bits)
 
 TEST_F(ExtremumPolarTest, RadiusAndAngleAreReadAsParametersAndInTheirStoredUnit)
 {
-    KVRIKpvParm_var radius = Literal("kept");
+    ExpectNoRadius();
+    KVRIKpvParm_var radius;
     double value = 9.0;
-    EXPECT_EQ(interface_->GetRadius(radius), E_FAIL);
-    EXPECT_FALSE(radius);
-    EXPECT_EQ(interface_->GetRadiusValue(value), E_FAIL);
-    EXPECT_EQ(value, 0.0);
 
     const KVRIKpvParm_var r = Literal("R", 2, 12.5);
     const KVRIKpvParm_var a = Literal("A", 2, 30.0, true);
@@ -491,6 +522,26 @@ TEST_F(ExtremumPolarTest, RadiusAndAngleAreReadAsParametersAndInTheirStoredUnit)
     EXPECT_FALSE(angle);
     EXPECT_EQ(interface_->GetAngleValue(value), E_FAIL);
     SetNoAttrAccess(feature_, false);
+}
+
+TEST_F(ExtremumPolarTest, AThrowingAccessQueryCountsAsNoAccess)
+{
+    PlantInteger(feature_, "ExtremumType", 3);
+    PlantObject(feature_, "Radius", KVRBaseUnknown_var(Literal("R", 2, 12.5)));
+    PlantObject(feature_, "Profile", KVRBaseUnknown_var(Make("WFXPoint")));
+    KVRPlatformTest::SetAttrAccessThrows(feature_, true);
+    unsigned short type = 9;
+    EXPECT_EQ(interface_->GetExtremumType(type), S_OK);
+    EXPECT_EQ(type, 0);
+    KVRISpecObject_var profile = Make("WFXPoint");
+    EXPECT_EQ(interface_->GetProfile(profile), S_OK);
+    EXPECT_FALSE(profile);
+    ExpectNoRadius();
+    EXPECT_EQ(interface_->SetExtremumType(4), E_FAIL);
+    EXPECT_EQ(interface_->SetProfile(KVRISpecObject_var()), E_FAIL);
+    KVRPlatformTest::SetAttrAccessThrows(feature_, false);
+    EXPECT_EQ(Integer(feature_, "ExtremumType"), 3);
+    EXPECT_TRUE(Object(feature_, "Profile"));
 }
 
 TEST_F(ExtremumPolarTest, FeatureSettersWriteWithoutComparing)

@@ -324,6 +324,28 @@ TEST_F(TweakFaceTest, SwitchWithoutAccessFailsBeforeAnyStep)
     EXPECT_EQ(KVRStateLine(p.feature, kAll), before);
 }
 
+TEST_F(TweakFaceTest, SwitchWhoseAccessQueryThrowsFailsBeforeAnyStep)
+{
+    std::vector<KVRRefusedEditRow> rows;
+    for (const bool transfo : {false, true})
+        rows.push_back(
+            {transfo ? "kind" : "mode", [this, transfo] {
+                 const Planted p = Plant(2, 2, false);
+                 KVRPlatformTest::SetAttrAccessThrows(p.feature, true);
+                 return KVRRefusedEdit{
+                     .call = [p,
+                              transfo] { return transfo ? p.tweak->SetTransfoMode(1) : p.tweak->SetMode(3); },
+                     .watched = {{p.feature, kAll}},
+                     .madeTypes = {"KvpLength", "KvpAngle", "WFXDirection"},
+                     .after =
+                         [this, p] {
+                             KVRPlatformTest::SetAttrAccessThrows(p.feature, false);
+                             EXPECT_EQ(Told(), std::vector<std::string>{});
+                         }};
+             }});
+    KVRExpectRefused(container_, rows);
+}
+
 TEST_F(TweakFaceTest, RefusedStepTakesTheWholeSwitchBackWithWhatItMade)
 {
     struct Row {
