@@ -20,6 +20,8 @@
 #include "KVRWFXGetAxis.h"
 #include "KVRYwAlgoConfigServices.h"
 
+#include <memory>
+
 KVRPYL_DEFINE_EXTENSION(KVRWFXWorkingSupportExt, KVRIWFXWorkingSupport, TypeOfClass_CodeExtension,
                         KVRIWFXWorkingSupport::MetaObject(), "WFXWSupport")
 KVRPYL_BOA_CREATOR(KVRIWFXWorkingSupport, KVRWFXWorkingSupportExt)
@@ -241,8 +243,8 @@ HRESULT KVRWFXWorkingSupportExt::ListElementsOnSupport(KVRListValKVRISpecObject_
 {
     const KVRISpecObject_var feature = FeatureOf(this);
     if (!feature) return S_OK;
-    KVRListValKVRBaseUnknown_var* pointing =
-        feature->ListPointingAttributes("KVRISpecObject", "OnSupport", "");
+    const std::unique_ptr<KVRListValKVRBaseUnknown_var> pointing(
+        feature->ListPointingAttributes("KVRISpecObject", "OnSupport", ""));
     if (!pointing) return S_OK;
     for (int i = 1; i <= pointing->Size(); ++i) {
         const KVRISpecAttribute_var attribute = KVRPylAttr::Query<KVRISpecAttribute>((*pointing)[i].get());
@@ -250,7 +252,6 @@ HRESULT KVRWFXWorkingSupportExt::ListElementsOnSupport(KVRListValKVRISpecObject_
         const KVRISpecObject_var owner = KVRISpecObject_var::Adopt(attribute->GetOwner());
         if (owner && SUCCEEDED(ValidateElementOnSupport(owner))) ioElements.Append(owner);
     }
-    delete pointing;
     return S_OK;
 }
 
@@ -271,12 +272,12 @@ HRESULT KVRWFXWorkingSupportExt::ValidateElementOnSupport(const KVRISpecObject_v
         return diagnostic == kLaysDownFully || diagnostic == kLaysDownWithin ? S_OK : E_FAIL;
     }
     case 2: {
-        KVRListValKVRBaseUnknown_var* components = KVRPylUtilitiesServices::GetAllComponents(iElement);
+        const std::unique_ptr<KVRListValKVRBaseUnknown_var> components(
+            KVRPylUtilitiesServices::GetAllComponents(iElement));
         if (!components) return E_FAIL;
         bool found = false;
         for (int i = 1; i <= components->Size() && !found; ++i)
             found = IsGridComponent((*components)[i]);
-        delete components;
         return found ? S_OK : E_FAIL;
     }
     default:
