@@ -322,6 +322,8 @@ TEST_F(WorkingSupportTest, SetGridTypeWithoutNewGridRemovesNothing)
          [this] { kvr::SetCreatorMakesNone(container_.get(), "CreateCartesianGrid", false); }},
         {"the grid write is refused", [this] { SetRefuseWrites(workingSupport_, "GridIn", true); },
          [this] { SetRefuseWrites(workingSupport_, "GridIn", false); }},
+        {"no attribute set to remove the old data", [this] { SetNoAttrSet(workingSupport_, true); },
+         [this] { SetNoAttrSet(workingSupport_, false); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -336,6 +338,20 @@ TEST_F(WorkingSupportTest, SetGridTypeWithoutNewGridRemovesNothing)
         EXPECT_EQ(KVRStateLine(workingSupport_, watched), before);
         EXPECT_EQ(LiveFeatures(container_, "WFXCartGrid"), grids);
     }
+}
+
+// The old grid's data go after the new grid stands; a removal the store refuses is what the call
+// answers, the new grid staying written.
+TEST_F(WorkingSupportTest, SetGridTypeAnswersTheLastDataRemoval)
+{
+    MakeWorkingSupport();
+    PlantObject(workingSupport_, "GridIn", Make("WFXGrid", "Plain"));
+    PlantGeometricData(3);
+    SetRefuseWrites(workingSupport_, "GeometricData", true);
+    EXPECT_EQ(WorkingSupport()->SetGridType(2), E_FAIL);
+    SetRefuseWrites(workingSupport_, "GeometricData", false);
+    ExpectAggregatedCartesianGrid();
+    EXPECT_EQ(Count(workingSupport_, "GeometricData"), 3);
 }
 
 // --- geometric data ---
