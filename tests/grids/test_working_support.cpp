@@ -228,6 +228,22 @@ TEST_F(WorkingSupportTest, RefusedWritesChangeNothing)
 
 // --- whether it is the active one ---
 
+// The set names the feature; each extension object of it, this one or another, answers for it.
+TEST_F(WorkingSupportTest, IsActiveWhenItsSetNamesItsFeature)
+{
+    MakeWorkingSupport();
+    const KVRISpecObject_var first = workingSupport_;
+    MakeWorkingSupport(Support::Plane, "Other");
+    const KVRISpecObject_var other = workingSupport_;
+    KVRBaseUnknown_var made = KVRIWFXWorkingSupport_var(first);
+    ASSERT_EQ(Set()->SetActiveGrid(made), S_OK);
+    const KVRIWFXWorkingSupport_var a(first), b(first);
+    ASSERT_NE(static_cast<KVRBaseUnknown*>(a.get()), static_cast<KVRBaseUnknown*>(b.get()));
+    EXPECT_TRUE(a->IsActive());
+    EXPECT_TRUE(b->IsActive());
+    EXPECT_FALSE(KVRIWFXWorkingSupport_var(other)->IsActive());
+}
+
 TEST_F(WorkingSupportTest, NotActiveWithoutSetOrFactory)
 {
     MakeWorkingSupport();
