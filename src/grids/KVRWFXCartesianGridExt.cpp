@@ -34,8 +34,8 @@ constexpr OrientationEncoding kOrientation{TRUE, 1, -1};
 constexpr int kUnvaluedType = 2;
 
 // Where the writer of position n puts its parameter in a list of `count`: 0 appends, n replaces,
-// -1 refuses. The list grows strictly in position order, and position 4 is the last one a writer
-// may replace.
+// -1 refuses. The list grows strictly in position order; the writer of position 4 refuses a list
+// longer than four.
 int WritePlace(int n, int count)
 {
     if (n == 1) return count == 0 ? 0 : 1;
