@@ -28,6 +28,7 @@
 #include "KVRWFXBodyMotionCurveExt.h"
 #include "KVRWFXBodyMotionParameters1Ext.h"
 #include "KVRWFXBoundaryExt.h"
+#include "KVRWFXCartesianGridExt.h"
 #include "KVRWFXCircle2PointsRadExt.h"
 #include "KVRWFXCircle3PointsExt.h"
 #include "KVRWFXCircleBitangentPointExt.h"
@@ -64,8 +65,10 @@
 #include "KVRWFXFilletBiTangentExt.h"
 #include "KVRWFXFilletExt.h"
 #include "KVRWFXFilletTriTangentExt.h"
+#include "KVRWFXGridExt.h"
 #include "KVRWFXGridFaceExt.h"
 #include "KVRWFXGridFaceProtectedExt.h"
+#include "KVRWFXGridPropertiesExt.h"
 #include "KVRWFXGridSetExt.h"
 #include "KVRWFXGridSubsetExt.h"
 #include "KVRWFXHealingExt.h"
@@ -120,6 +123,8 @@
 #include "KVRWFXTranslateExt.h"
 #include "KVRWFXTranslateMS.h"
 #include "KVRWFXTrimExt.h"
+#include "KVRWFXWorkingSupportExt.h"
+#include "KVRWFXWorkingSupportSetExt.h"
 #include "KVRWFXXLoftExt.h"
 #include "KVRYw3DAxisSystemBaseExt.h"
 
@@ -158,6 +163,7 @@ WFX_BOA_ROW(13, KVRIWFXBodyMotion, KVRWFXBodyMotionAxesExt)
 WFX_BOA_ROW(14, KVRIWFXBodyMotion, KVRWFXBodyMotionCurveExt)
 WFX_BOA_ROW(15, KVRIWFXBodyMotion, KVRWFXBodyMotionParameters1Ext)
 WFX_BOA_ROW(16, KVRIWFXBoundary, KVRWFXBoundaryExt)
+WFX_BOA_ROW(17, KVRIWFXCartesianGrid, KVRWFXCartesianGridExt)
 WFX_BOA_ROW(18, KVRIWFXCircle2PointsRad, KVRWFXCircle2PointsRadExt)
 WFX_BOA_ROW(19, KVRIWFXCircle3Points, KVRWFXCircle3PointsExt)
 WFX_BOA_ROW(20, KVRIWFXCircleBitangentPoint, KVRWFXCircleBitangentPointExt)
@@ -205,8 +211,10 @@ WFX_TIE_ROW(55, KVRIWFXFilletTrack, KVRWFXFilletBiTangentExt)
 WFX_BOA_ROW(56, KVRIWFXFilletBiTangent, KVRWFXFilletBiTangentExt)
 WFX_BOA_ROW(57, KVRIWFXFillet, KVRWFXFilletExt)
 WFX_BOA_ROW(58, KVRIWFXFilletTriTangent, KVRWFXFilletTriTangentExt)
+WFX_BOA_ROW(59, KVRIWFXGrid, KVRWFXGridExt)
 WFX_BOA_ROW(60, KVRIWFXGridFace, KVRWFXGridFaceExt)
 WFX_BOA_ROW(61, KVRIWFXGridFaceProtected, KVRWFXGridFaceProtectedExt)
+WFX_TIE_ROW(62, KVRIWFXGridProperties, KVRWFXGridPropertiesExt)
 WFX_BOA_ROW(63, KVRIWFXGridSet, KVRWFXGridSetExt)
 WFX_BOA_ROW(64, KVRIWFXGridSetProtected, KVRWFXGridSetProtectedExt)
 WFX_BOA_ROW(65, KVRIWFXGridSubset, KVRWFXGridSubsetExt)
@@ -266,6 +274,8 @@ WFX_BOA_ROW(127, KVRIWFXTransfo, KVRWFXTransfoExt)
 WFX_BOA_ROW(128, KVRIWFXTranslate, KVRWFXTranslateExt)
 WFX_BOA_ROW(129, KVRIWFXMultiSelAccess, KVRWFXTranslateMS)
 WFX_BOA_ROW(130, KVRIWFXTrim, KVRWFXTrimExt)
+WFX_BOA_ROW(131, KVRIWFXWorkingSupport, KVRWFXWorkingSupportExt)
+WFX_BOA_ROW(134, KVRIWFXWorkingSupportSet, KVRWFXWorkingSupportSetExt)
 
 } // namespace
 

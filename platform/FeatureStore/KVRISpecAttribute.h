@@ -8,5 +8,10 @@ KVR_INTERFACE_IID(KVRISpecAttribute)
 
 class KVR_PLATFORM_API KVRISpecAttribute : public KVRISpecAttrKey {
     KVR_DECLARE_INTERFACE(KVRISpecAttribute)
+public:
+    // The feature the attribute belongs to, AddRef'd: set on the attributes a feature lists as
+    // pointing at another (KVRISpecObject::ListPointingAttributes); null on a catalog key, which
+    // belongs to no one feature.
+    virtual KVRISpecObject* GetOwner() const { return nullptr; }
 };
 KVR_DECLARE_HANDLE(KVRISpecAttribute)

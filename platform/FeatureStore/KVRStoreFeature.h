@@ -82,6 +82,8 @@ public:
     HRESULT RemoveAttribute(KVRISpecAttrKey* key) override;
     void SetUpdateFlag(int flag) override;
     HRESULT Update() override;
+    KVRListValKVRBaseUnknown_var* ListPointingAttributes(const char* interfaceName, const char* attrName,
+                                                         const char* facet) override;
 
     // Store side.
     const std::string& LateType() const { return lateType_; }

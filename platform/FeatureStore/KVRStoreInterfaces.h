@@ -58,6 +58,12 @@ public:
     virtual HRESULT RemoveAttribute(KVRISpecAttrKey* key) = 0;
     virtual void SetUpdateFlag(int flag) = 0;
     virtual HRESULT Update() = 0;
+    // The attributes of the live features answering the interface named `interfaceName` whose
+    // attribute `attrName` holds this feature, each once as a KVRISpecAttribute whose GetOwner is
+    // its feature, in creation order of the features. A new list the caller deletes; null when none.
+    // `facet` selects nothing here ("" in every call).
+    virtual KVRListValKVRBaseUnknown_var* ListPointingAttributes(const char* interfaceName,
+                                                                 const char* attrName, const char* facet) = 0;
 };
 
 // Reads a feature's attributes. Index 0 is the single value of a single attribute; 1..n address a

@@ -111,3 +111,59 @@ std::string Container::CheckIndex() const
 }
 
 } // namespace kvr
+
+namespace kvr {
+namespace {
+
+// An attribute of one feature, handed out by ListPointingAttributes: the key of its slot that also
+// knows the feature it belongs to.
+class OwnedKey final : public AttrKey {
+public:
+    OwnedKey(SpecFeature& owner, const Slot& slot)
+        : AttrKey(owner.LateType(), slot.Name(), slot.cls, slot.list, slot.aggregating, false),
+          owner_(KVRISpecObject_var(&owner))
+    {
+    }
+    KVRISpecObject* GetOwner() const override
+    {
+        KVRISpecObject* owner = owner_.get();
+        if (owner) owner->AddRef();
+        return owner;
+    }
+
+private:
+    KVRISpecObject_var owner_;
+};
+
+} // namespace
+
+KVRListValKVRBaseUnknown_var* SpecFeature::ListPointingAttributes(const char* interfaceName,
+                                                                  const char* attrName, const char* /*facet*/)
+{
+    if (!container_ || !attrName || !*attrName) return nullptr;
+    KVRISpecObject::MetaObject(); // the name below is known once the meta-object is built
+    const KVRMetaClass* meta = interfaceName && *interfaceName ? fct_FindMetaObject(interfaceName) : nullptr;
+    if (!meta) return nullptr;
+    const IID iid = meta->GetClassId();
+    const KVRBaseUnknown* target = KVRIdentity(this);
+    std::vector<std::pair<SpecFeature*, const Slot*>> found;
+    container_->ForEachHolder(target, [&](SpecFeature& holder) {
+        const Slot* s = holder.FindSlot(attrName);
+        if (s && std::any_of(s->values.begin(), s->values.end(),
+                             [&](const Value& v) { return SameIdentity(v, target); }))
+            found.emplace_back(&holder, s);
+    });
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first->Serial() < b.first->Serial(); });
+    KVRListValKVRBaseUnknown_var* list = nullptr;
+    for (const auto& [holder, slot] : found) {
+        void* p = nullptr;
+        if (FAILED(holder->QueryInterface(iid, &p)) || !p) continue;
+        static_cast<KVRBaseUnknown*>(p)->Release();
+        if (!list) list = new KVRListValKVRBaseUnknown_var();
+        list->Append(KVRBaseUnknown_var::Adopt(new OwnedKey(*holder, *slot)));
+    }
+    return list;
+}
+
+} // namespace kvr

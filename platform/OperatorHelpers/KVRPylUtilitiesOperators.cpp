@@ -1,5 +1,7 @@
 #include "KVRPylUtilitiesOperators.h"
 
+#include "KVRGeometryScript.h"
+#include "KVRIWFXFactory.h"
 #include "KVRStoreObjects.h"
 
 HRESULT DeleteLiteralIfUnused(const KVRIKpvParm_var& literal)
@@ -18,4 +20,19 @@ HRESULT DeleteLiteralIfUnused(const KVRIKpvParm_var& literal)
     else
         feature->MarkDeleted(); // the container went first: nothing can refer to it any more
     return S_OK;
+}
+
+HRESULT KVRPylUtilitiesOperators::CanBeFullyLaidDown(const KVRISpecObject_var& element,
+                                                     const KVRISpecObject_var& support, int& ioDiagnostic,
+                                                     double tolerance)
+{
+    kvr::JournalRecord({"KVRPylUtilitiesOperators::CanBeFullyLaidDown",
+                        KVRIdentity(element.get()),
+                        false,
+                        {support ? support->GetFeatureName().str() : std::string("null"),
+                         std::to_string(ioDiagnostic), kvr::JournalNumber(tolerance)}});
+    const kvr::GeometryScript* script = kvr::FindGeometryScript(element.get());
+    if (!script) return S_OK;
+    if (script->layDownDiagnostic != -1) ioDiagnostic = script->layDownDiagnostic;
+    return script->layDownResult;
 }

@@ -17,6 +17,7 @@
 #include "KVRIWFXBlend.h"
 #include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXBoundary.h"
+#include "KVRIWFXCartesianGrid.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
@@ -53,6 +54,7 @@
 #include "KVRIWFXFilletBiTangent.h"
 #include "KVRIWFXFilletTrack.h"
 #include "KVRIWFXFilletTriTangent.h"
+#include "KVRIWFXGrid.h"
 #include "KVRIWFXGridSet.h"
 #include "KVRIWFXHealing.h"
 #include "KVRIWFXHelix.h"
@@ -99,6 +101,7 @@
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
 #include "KVRIWFXTweakFace.h"
+#include "KVRIWFXWorkingSupport.h"
 #include "KVRIWFXXLoft.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRPlane.h"
@@ -210,5 +213,10 @@
     X(KVRIWFXGridSet)                                                                                        \
     X(KVRIWFXGridSetProtected)                                                                               \
     X(KVRIWFXTweakFace)                                                                                      \
-    X(KVRIWFXAssemble)
+    X(KVRIWFXAssemble)                                                                                       \
+    X(KVRIWFXGrid)                                                                                           \
+    X(KVRIWFXGridProperties)                                                                                 \
+    X(KVRIWFXWorkingSupport)                                                                                 \
+    X(KVRIWFXWorkingSupportSet)                                                                              \
+    X(KVRIWFXCartesianGrid)
 // clang-format on

@@ -1,5 +1,6 @@
 #include "KVRPylUtilitiesServices.h"
 
+#include "KVRGeometryScript.h"
 #include "KVRStoreObjects.h"
 
 HRESULT KVRPylUtilitiesServices::Remove(const KVRISpecObject_var& feature)
@@ -49,4 +50,19 @@ KVRUnicodeString KVRPylUtilitiesServices::GetSpecDisplayName(const KVRBaseUnknow
 {
     const KVRISpecObject_var spec(feature);
     return spec ? spec->GetFeatureName() : KVRUnicodeString();
+}
+
+KVRListValKVRBaseUnknown_var* KVRPylUtilitiesServices::GetAllComponents(const KVRISpecObject_var& element)
+{
+    const kvr::GeometryScript* script = kvr::FindGeometryScript(element.get());
+    const bool planted = script && script->componentsPlanted;
+    kvr::JournalRecord({"KVRPylUtilitiesServices::GetAllComponents",
+                        KVRIdentity(element.get()),
+                        false,
+                        {planted ? std::to_string(script->components.size()) : std::string("none")}});
+    if (!planted) return nullptr;
+    auto* list = new KVRListValKVRBaseUnknown_var();
+    for (const KVRISpecObject_var& component : script->components)
+        list->Append(KVRBaseUnknown_var(component.get()));
+    return list;
 }

@@ -20,6 +20,10 @@ public:
                                         const KVRBaseUnknown_var& newInput);
     // The name a feature is shown with: its feature name; empty for null.
     static KVRUnicodeString GetSpecDisplayName(const KVRBaseUnknown_var& feature);
+    // The components of an element's result (host kit: ScriptComponents), each as a
+    // KVRISpecObject; a new list the caller deletes, null when none were planted. Journaled as
+    // "KVRPylUtilitiesServices::GetAllComponents" with the element for subject and the count.
+    static KVRListValKVRBaseUnknown_var* GetAllComponents(const KVRISpecObject_var& element);
 };
 
 namespace kvr {

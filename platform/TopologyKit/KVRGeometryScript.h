@@ -5,6 +5,7 @@
 
 #include "KVRBody.h"
 #include "KVRSoftwareConfiguration.h"
+#include "KVRStoreInterfaces.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ public:
     bool closedWire = false;
     int vertexIndicator = 0;
     bool vertexMakesNone = false;
+    // The components KVRPylUtilitiesServices::GetAllComponents lists; none until planted.
+    bool componentsPlanted = false;
+    std::vector<KVRISpecObject_var> components;
+    // What KVRPylUtilitiesOperators::CanBeFullyLaidDown answers for the feature as element: its
+    // result and, when `layDownDiagnostic` is not -1, the diagnostic it hands back.
+    HRESULT layDownResult = S_OK;
+    int layDownDiagnostic = -1;
 
     // The feature's configuration, made on first use and owned by the script. `feature` is the
     // identity the configuration reports.

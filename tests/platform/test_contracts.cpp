@@ -16,6 +16,7 @@
 #include "KVRIWFXBodyMotion.h"
 #include "KVRIWFXAssemble.h"
 #include "KVRIWFXBoundary.h"
+#include "KVRIWFXCartesianGrid.h"
 #include "KVRIWFXCircle.h"
 #include "KVRIWFXCircle2PointsRad.h"
 #include "KVRIWFXCircle3Points.h"
@@ -54,6 +55,7 @@
 #include "KVRIWFXFilletTrack.h"
 #include "KVRIWFXFilletTriTangent.h"
 #include "KVRIWFXTrim.h"
+#include "KVRIWFXGrid.h"
 #include "KVRIWFXGridSet.h"
 #include "KVRIWFXHealing.h"
 #include "KVRIWFXHelix.h"
@@ -99,6 +101,7 @@
 #include "KVRIWFXTransfo.h"
 #include "KVRIWFXTranslate.h"
 #include "KVRIWFXTweakFace.h"
+#include "KVRIWFXWorkingSupport.h"
 #include "KVRIWFXXLoft.h"
 #include "KVRIYw3DAxisSystem.h"
 #include "KVRLine.h"
@@ -259,6 +262,11 @@ const std::vector<Declared> kDeclared = {
     WFX_DECLARED(KVRIWFXGridSubset, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSet, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXGridSetProtected, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGrid, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXGridProperties, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXWorkingSupport, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXWorkingSupportSet, KVRBaseUnknown)
+    WFX_DECLARED(KVRIWFXCartesianGrid, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXTweakFace, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXAssemble, KVRBaseUnknown)
     WFX_DECLARED(KVRIWFXCorner, KVRBaseUnknown)

@@ -1,0 +1,3 @@
+#include "KVRPartLibraryNames.h"
+
+const KVRUnicodeString MaFtrList("MaFtrList");

@@ -1,0 +1,12 @@
+// The properties flag of a grid, held by the extension object.
+#include "KVRWFXGridPropertiesExt.h"
+
+KVRPYL_DEFINE_EXTENSION(KVRWFXGridPropertiesExt, KVRBaseUnknown, TypeOfClass_DataExtension,
+                        KVRBaseUnknown::MetaObject(), "WFXGrid")
+// A feature's live tie is handed out again, so the flag lives as long as the platform keeps it.
+KVRPYL_TIE_CREATOR(KVRIWFXGridProperties, KVRWFXGridPropertiesExt, TypeOfClass_Tie, true)
+
+using Ext = KVRWFXGridPropertiesExt;
+
+HRESULT Ext::SetPropertiesFlag(const unsigned char&) { return E_NOTIMPL; }
+HRESULT Ext::GetPropertiesFlag(unsigned char&) { return E_NOTIMPL; }
