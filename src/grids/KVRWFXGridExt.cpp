@@ -1,5 +1,9 @@
-// The visibility bits of a grid.
+// The visibility bits of a grid. Each setter first asks its bit's getter: the getters answer the
+// bit's value (1, 2 or 4), so a setter given 1 for bit 1 or 2 that is already on goes on to the bit
+// write, which then finds the word unchanged and writes nothing.
 #include "KVRWFXGridExt.h"
+
+#include "KVRPylAttr.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXGridExt, KVRIWFXGrid, TypeOfClass_CodeExtension, KVRIWFXGrid::MetaObject(),
                         "WFXGrid")
@@ -7,12 +11,31 @@ KVRPYL_BOA_CREATOR(KVRIWFXGrid, KVRWFXGridExt)
 
 using Ext = KVRWFXGridExt;
 
-int Ext::ReadBit(int) { return 0; }
-HRESULT Ext::WriteBit(int, int) { return E_NOTIMPL; }
+namespace {
+const KVRPylAttr::Key kVisible = WFX_KEY(Grid, Visible);
 
-int Ext::GetVisibleFlag0() { return 0; }
-HRESULT Ext::SetVisibleFlag0(int) { return E_NOTIMPL; }
-HRESULT Ext::SetVisibleFlag2(int) { return E_NOTIMPL; }
-int Ext::GetVisibleFlag2() { return 0; }
-HRESULT Ext::SetVisibleFlag1(int) { return E_NOTIMPL; }
-int Ext::GetVisibleFlag1() { return 0; }
+// The word as stored, 0 when unvalued or without attribute access.
+int Word(const KVRBaseUnknown* ext)
+{
+    int word = 0;
+    KVRPylAttr::GetInteger(ext, kVisible, word);
+    return word;
+}
+} // namespace
+
+int Ext::ReadBit(int bit) { return Word(this) & (1 << bit); }
+
+// A word already stored as computed is not written again; a write the store refuses fails.
+HRESULT Ext::WriteBit(int on, int bit)
+{
+    const int word = Word(this);
+    const int next = on ? word | (1 << bit) : word & ~(1 << bit);
+    return KVRPylAttr::SetInteger(this, kVisible, next);
+}
+
+int Ext::GetVisibleFlag0() { return ReadBit(0); }
+int Ext::GetVisibleFlag1() { return ReadBit(1); }
+int Ext::GetVisibleFlag2() { return ReadBit(2); }
+HRESULT Ext::SetVisibleFlag0(int iOn) { return ReadBit(0) == iOn ? S_OK : WriteBit(iOn, 0); }
+HRESULT Ext::SetVisibleFlag1(int iOn) { return ReadBit(1) == iOn ? S_OK : WriteBit(iOn, 1); }
+HRESULT Ext::SetVisibleFlag2(int iOn) { return ReadBit(2) == iOn ? S_OK : WriteBit(iOn, 2); }

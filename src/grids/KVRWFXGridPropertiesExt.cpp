@@ -1,4 +1,5 @@
-// The properties flag of a grid, held by the extension object.
+// The properties flag of a grid, held by the extension object: 1 on every new object, kept while
+// the platform keeps that object, never written into the feature.
 #include "KVRWFXGridPropertiesExt.h"
 
 KVRPYL_DEFINE_EXTENSION(KVRWFXGridPropertiesExt, KVRBaseUnknown, TypeOfClass_DataExtension,
@@ -8,5 +9,14 @@ KVRPYL_TIE_CREATOR(KVRIWFXGridProperties, KVRWFXGridPropertiesExt, TypeOfClass_T
 
 using Ext = KVRWFXGridPropertiesExt;
 
-HRESULT Ext::SetPropertiesFlag(const unsigned char&) { return E_NOTIMPL; }
-HRESULT Ext::GetPropertiesFlag(unsigned char&) { return E_NOTIMPL; }
+HRESULT Ext::SetPropertiesFlag(const unsigned char& iFlag)
+{
+    propertiesFlag_ = iFlag;
+    return S_OK;
+}
+
+HRESULT Ext::GetPropertiesFlag(unsigned char& oFlag)
+{
+    oFlag = propertiesFlag_;
+    return S_OK;
+}

@@ -291,6 +291,7 @@ template <> struct Value<KVRTopData*> {
 template <class M> struct MemberTraits;
 template <class C, class R, class... A> struct MemberTraits<R (C::*)(A...)> {
     using Class = C;
+    using Result = R;
     using Args = std::tuple<A...>;
 };
 template <class C, class R, class... A>
@@ -319,6 +320,11 @@ template <auto PM, bool answersResult> HRESULT InvokeMember(KVRBaseUnknown* targ
     auto* args = static_cast<Args*>(nullptr);
     if constexpr (answersResult) {
         return CallDrawn<PM>(self, d, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
+    } else if constexpr (std::is_pointer_v<typename Traits::Result> &&
+                         !std::is_base_of_v<KVRBaseUnknown, std::remove_pointer_t<typename Traits::Result>>) {
+        // A new object handed back (a list): the caller's to delete.
+        delete CallDrawn<PM>(self, d, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
+        return S_OK;
     } else {
         (void)CallDrawn<PM>(self, d, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
         return S_OK;
