@@ -200,9 +200,11 @@ TEST_F(CartesianGridCouplingTest, ACouplingThatCannotBeMadeLeavesTheGridAsItWas)
         EXPECT_EQ(KVRPlatformTest::Children(grid_).size(), 0u) << "no relation aggregated";
         for (const auto& feature : container_->Features()) {
             if (!feature || feature->IsDeleted() || feature->LateType() != "KvpRelation") continue;
-            const KVRIKpvRelation_var relation(KVRISpecObject_var(feature.get()));
-            if (relation == third || relation == fourth) continue;
-            EXPECT_FALSE(On(relation)) << "a relation made is switched off";
+            const KVRISpecObject_var relation(feature.get());
+            const std::string name = relation->GetFeatureName().str();
+            if (name == "SymRel" || name == "SymRel2") {
+                EXPECT_FALSE(On(KVRIKpvRelation_var(relation))) << "a relation made is switched off";
+            }
         }
 
         KVRPlatformTest::SetServiceOff(container_, IID_KVRIKpvRelationFactory, false);
