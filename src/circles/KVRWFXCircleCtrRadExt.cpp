@@ -179,16 +179,6 @@ HRESULT Ext::GetSecondDirection(KVRMathDirection& oDirection)
 HRESULT Ext::SetSecondDirection(const KVRMathDirection& iDirection)
 {
     const KVRISpecObject_var typeObject = Kind::TypeObject(this);
-    const KVRISpecAttrAccess_var access = KVRPylAttr::Access(typeObject.get());
-    if (!access) return E_FAIL;
-    KVRPylAttr::Undo undo;
-    undo.Save(typeObject.get(), kSecondDirection, KVRPylAttr::Held::Reals);
-    HRESULT hr = E_FAIL;
-    KVRRunInFrame([&] {
-        KVRISpecAttrKey* key = kSecondDirection.Resolve(access.get());
-        if (FAILED(hr = access->UnsetValue(key))) return;
-        for (const double c : {iDirection.GetX(), iDirection.GetY(), iDirection.GetZ()})
-            if (FAILED(hr = access->SetReal(key, c, 0))) return;
-    });
-    return undo.Kept(hr);
+    return KVRPylAttr::ReplaceReals(typeObject.get(), kSecondDirection,
+                                    {iDirection.GetX(), iDirection.GetY(), iDirection.GetZ()});
 }

@@ -60,6 +60,7 @@ struct Saved {
     std::vector<double> reals;
     std::vector<int> integers;
     KVRListValKVRISpecObject_var features;
+    KVRUnicodeString text;
 
     void Read(KVRISpecAttrAccess* access, KVRISpecAttrKey* k)
     {
@@ -91,6 +92,9 @@ struct Saved {
                 for (int i = 1; i <= list->Size(); ++i)
                     features.Append(KVRISpecObject_var((*list)[i]));
             return;
+        case Held::String:
+            text = access->GetString(k, 0);
+            return;
         }
     }
 
@@ -99,7 +103,7 @@ struct Saved {
         if (valued != other.valued) return false;
         if (!valued) return true;
         if (number != other.number || !(feature == other.feature) || reals != other.reals ||
-            integers != other.integers)
+            integers != other.integers || !(text == other.text))
             return false;
         if (features.Size() != other.features.Size()) return false;
         for (int i = 1; i <= features.Size(); ++i)
@@ -158,6 +162,9 @@ struct Saved {
         }
         case Held::Features:
             if (const KVRISpecAttrSet_var set = AttrSet(object.get())) set->SetSpecObjectList(k, features);
+            return;
+        case Held::String:
+            access->SetString(k, text, 0);
             return;
         }
     }
@@ -247,6 +254,23 @@ HRESULT SetReals(const KVRBaseUnknown* object, std::initializer_list<std::pair<K
     }
     undo.Keep();
     return S_OK;
+}
+
+HRESULT ReplaceReals(const KVRBaseUnknown* object, const Key& key, std::initializer_list<double> values)
+{
+    const KVRISpecAttrAccess_var access = Access(object);
+    if (!access) return E_FAIL;
+    Undo undo;
+    undo.Save(object, key, Held::Reals);
+    HRESULT hr = E_FAIL;
+    KVRRunInFrame([&] {
+        KVRISpecAttrKey* k = key.Resolve(access.get());
+        HRESULT written = access->UnsetValue(k);
+        for (auto value = values.begin(); SUCCEEDED(written) && value != values.end(); ++value)
+            written = access->SetReal(k, *value, 0);
+        hr = written;
+    });
+    return undo.Kept(hr);
 }
 
 } // namespace KVRPylAttr
