@@ -259,6 +259,29 @@ TEST_F(CartesianGridAxisTest, PlaneReadsTable)
     }
 }
 
+// Without attribute access nothing of the grid's own can be read or stored: the second direction
+// fails, a direction made cannot be kept and goes again, and the axis still comes from the plane.
+TEST_F(CartesianGridAxisTest, WithoutAttributeAccess)
+{
+    const KVRIWFXCartesianGrid_var grid = Grid();
+    KVRPlatformTest::SetNoAttrAccess(grid_, true);
+    const int before = Directions();
+
+    KVRMathVector second = kUntouched;
+    EXPECT_EQ(grid->GetPosition(second), E_FAIL);
+    EXPECT_EQ(second, kUntouched);
+    KVRIWFXDirection_var direction;
+    EXPECT_EQ(grid->GetDirection(direction), E_FAIL);
+    EXPECT_FALSE(direction);
+    EXPECT_EQ(Directions(), before);
+    double x = 9, y = 9, z = 9;
+    KVRMathVector first;
+    EXPECT_EQ(grid->GetGridAxis(x, y, z, first, second), S_OK);
+    EXPECT_EQ(KVRMathPoint(x, y, z), KVRMathPoint(0, 0, 0));
+    EXPECT_EQ(first, kPlaneFirst);
+    KVRPlatformTest::SetNoAttrAccess(grid_, false);
+}
+
 // An invalid tolerance object is the one error the grid lets out, and only where the tolerance is
 // needed: a stored second direction checked against the first.
 TEST_F(CartesianGridAxisTest, AnInvalidToleranceRaisesFromTheSecondDirection)
