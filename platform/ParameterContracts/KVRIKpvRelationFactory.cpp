@@ -30,6 +30,7 @@ public:
                                              double offset) override
     {
         if (!container || makesNone || !input || !output) return {};
+        if (!noneNamed.empty() && name.str() == noneNamed) return {};
         const KVRISpecObject_var in(input.get());
         const KVRISpecObject_var out(output.get());
         if (!in || !out) return {};
@@ -43,6 +44,7 @@ public:
     }
 
     bool makesNone = false;
+    std::string noneNamed;
 
 protected:
     KVRBaseUnknown* FindOwnInterface(const IID& iid) override
@@ -194,13 +196,30 @@ KVRIKpvRelation_var DrivingRelationOf(const SpecFeature& output)
     return latest ? KVRIKpvRelation_var(static_cast<KVRBaseUnknown*>(latest)) : KVRIKpvRelation_var();
 }
 
+namespace {
+RelationFactory* ConcreteFactory(Container* container, KVRIKpvRelationFactory_var& held)
+{
+    if (!container) return nullptr;
+    held = KVRIKpvRelationFactory_var(static_cast<KVRBaseUnknown*>(container));
+    return dynamic_cast<RelationFactory*>(held.get());
+}
+} // namespace
+
 bool SetLinearRelationMakesNone(Container* container, bool on)
 {
-    if (!container) return false;
-    const KVRIKpvRelationFactory_var factory(static_cast<KVRBaseUnknown*>(container));
-    auto* concrete = dynamic_cast<RelationFactory*>(factory.get());
+    KVRIKpvRelationFactory_var held;
+    RelationFactory* concrete = ConcreteFactory(container, held);
     if (!concrete) return false;
     concrete->makesNone = on;
+    return true;
+}
+
+bool SetLinearRelationMakesNoneNamed(Container* container, const std::string& name)
+{
+    KVRIKpvRelationFactory_var held;
+    RelationFactory* concrete = ConcreteFactory(container, held);
+    if (!concrete) return false;
+    concrete->noneNamed = name;
     return true;
 }
 

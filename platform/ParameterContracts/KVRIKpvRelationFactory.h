@@ -82,5 +82,8 @@ KVR_PLATFORM_API KVRIKpvRelation_var DrivingRelationOf(const SpecFeature& output
 // Fault switch for tests: the container's CreateLinearRelation makes none (null). False when the
 // container offers no relation factory.
 KVR_PLATFORM_API bool SetLinearRelationMakesNone(Container* container, bool on);
+// The same for the relations of one name only, so a caller making several can be stopped midway;
+// an empty name disarms. False when the container offers no relation factory.
+KVR_PLATFORM_API bool SetLinearRelationMakesNoneNamed(Container* container, const std::string& name);
 
 } // namespace kvr

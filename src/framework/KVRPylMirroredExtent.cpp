@@ -39,6 +39,13 @@ void Switch(KVRBoolean mirrored, const KVRIKpvRelation_var& relation, const KVRI
     relation->SwitchOn();
 }
 
+void Withdraw(const KVRIKpvRelation_var& relation, const KVRIDescendants_var& owner)
+{
+    if (!relation) return;
+    relation->SwitchOff();
+    if (owner) owner->RemoveChild(KVRISpecObject_var(relation).get());
+}
+
 Formula::Formula(const KVRBaseUnknown* extension, const KVRPylAttr::Key& key)
     : feature_(KVRPylAttr::Feature(extension)), owner_(feature_), access_(KVRPylAttr::Access(extension))
 {
@@ -63,8 +70,7 @@ HRESULT Formula::CreateAndStore(const char* name, const KVRIKpvParm_var& first,
     if (!made) return E_FAIL;
     const HRESULT stored = set_->SetSpecObject(key_, KVRISpecObject_var(made), 0);
     if (SUCCEEDED(stored)) return stored;
-    made->SwitchOff();
-    if (owner_) owner_->RemoveChild(KVRISpecObject_var(made).get());
+    Withdraw(made, owner_);
     if (former) former->SwitchOn();
     return stored;
 }
@@ -99,7 +105,6 @@ void UpdateMirroredExtentRelation(const KVRBoolean& mirrored, const KVRBaseUnkno
     KVRPylMirroredExtent::Switch(mirrored, stored, second);
     if (mirrored == FALSE || !second || second->GetDrivingRelation()) return;
     // The second limit was replaced since the relation was made: it drives another parameter.
-    stored->SwitchOff();
-    if (owner) owner->RemoveChild(KVRISpecObject_var(stored).get());
+    KVRPylMirroredExtent::Withdraw(stored, owner);
     needNew = true;
 }

@@ -44,6 +44,10 @@ void Create(const char* name, KVRIKpvRelation_var& out, const KVRISpecObject_var
 // else switches off another relation driving `second`, then switches the stored one on.
 void Switch(KVRBoolean mirrored, const KVRIKpvRelation_var& relation, const KVRIKpvParm_var& second);
 
+// Takes a relation back from its feature: switched off and no longer a child of `owner` (when
+// given). The relation is not deleted; it stays in the container, driving nothing.
+void Withdraw(const KVRIKpvRelation_var& relation, const KVRIDescendants_var& owner);
+
 // The attribute in which a feature keeps its relation, reached for writing; false without the
 // feature's access, the attribute's key or the attribute set.
 class Formula {

@@ -23,7 +23,7 @@
 #include "KVRPlane.h"
 #include "KVRPoint.h"
 #include "KVRPylErrors.h"
-#include "KVRPylTransfoMath.h"
+#include "KVRPylNormalised.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRPylUtilitiesBodyPrivate.h"
 #include "KVRSoftwareConfiguration.h"

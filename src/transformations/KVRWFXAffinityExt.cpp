@@ -6,7 +6,7 @@
 #include "KVRPylAttr.h"
 #include "KVRPylAttrUndo.h"
 #include "KVRPylTransfoBodies.h"
-#include "KVRPylTransfoMath.h"
+#include "KVRPylNormalised.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRWFXGeoServices.h"
 

@@ -10,7 +10,7 @@
 #include "KVRPoint.h"
 #include "KVRPylAttr.h"
 #include "KVRPylAttrUndo.h"
-#include "KVRPylTransfoMath.h"
+#include "KVRPylNormalised.h"
 #include "KVRPylUtilitiesBody.h"
 #include "KVRWFXGeoServices.h"
 

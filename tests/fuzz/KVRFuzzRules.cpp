@@ -148,6 +148,9 @@ const EscapeRule escapeRules[] = {
     // The join's merging distance, made on first read, bounds its range by the scale of the
     // tolerance object: an invalid one reaches the caller.
     {"KVRIWFXAssemble", "GetDevUser", OtherPlatformError},
+    // The cartesian grid checks a stored second direction against the first with the direction
+    // tolerance: an invalid tolerance object reaches the caller.
+    {"KVRIWFXCartesianGrid", "GetPosition", OtherPlatformError},
 };
 // clang-format on
 

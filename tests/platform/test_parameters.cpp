@@ -370,9 +370,16 @@ TEST_F(ParamRelations, MakesNoneForNullParametersAndWhenSwitched)
     kvr::SetLinearRelationMakesNone(container.get(), false);
     EXPECT_TRUE(Linear(p, Length(2.0), 1.0, 0.0));
 
+    ASSERT_TRUE(kvr::SetLinearRelationMakesNoneNamed(container.get(), "Second"));
+    EXPECT_FALSE(Linear(p, Length(2.0), 1.0, 0.0, "Second"));
+    EXPECT_TRUE(Linear(p, Length(2.0), 1.0, 0.0, "First")) << "other names are still made";
+    kvr::SetLinearRelationMakesNoneNamed(container.get(), "");
+    EXPECT_TRUE(Linear(p, Length(2.0), 1.0, 0.0, "Second"));
+
     KVRPlatformTest::SetServiceOff(container, IID_KVRIKpvRelationFactory, true);
     EXPECT_FALSE(KVRIKpvRelationFactory_var(container.get()));
     EXPECT_FALSE(kvr::SetLinearRelationMakesNone(container.get(), true));
+    EXPECT_FALSE(kvr::SetLinearRelationMakesNoneNamed(container.get(), "Second"));
 }
 
 TEST_F(ParamRelations, OwnersAggregateTheirRelations)

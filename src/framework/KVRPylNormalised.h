@@ -1,6 +1,7 @@
 #pragma once
-// The module's own normalisation: a vector whose squared length is exactly 1 stays as it is, the zero
-// vector becomes (1, 0, 0), any other is divided by its length. Callers rely on the exact tests.
+// The module's own normalisation, shared by every direction it derives: a vector whose squared
+// length is exactly 1 stays as it is, the zero vector becomes (1, 0, 0), any other is divided by its
+// length. Callers rely on the exact tests.
 
 #include "KVRMathVector.h"
 
