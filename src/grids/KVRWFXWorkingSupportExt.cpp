@@ -86,6 +86,12 @@ bool IsGridComponent(const KVRBaseUnknown_var& component)
     return feature && (feature->IsOfLateType("WFXGridPoint") || feature->IsOfLateType("WFXGridTranslate"));
 }
 
+bool IsComponentOf(const KVRISpecObject_var& component, const KVRISpecObject_var& feature)
+{
+    const KVRISpecObject_var owner = KVRISpecObject_var::Adopt(component->GetAggregatingFeature());
+    return owner && KVRIdentity(owner.get()) == KVRIdentity(feature.get());
+}
+
 } // namespace
 
 KVRBoolean KVRWFXWorkingSupportExt::IsActive()
@@ -206,6 +212,11 @@ HRESULT KVRWFXWorkingSupportExt::SetGridType(int iType)
         if (const HRESULT hr = frame.access->SetSpecObject(gridKey, grid.get(), 0, FALSE, 0); FAILED(hr))
             return hr;
         undo.Keep();
+    } else if (old && !IsComponentOf(old, feature)) {
+        // A grid the working support does not aggregate cannot go as its component: its value is
+        // unset first, so that a refusal leaves everything as it was and no grid stays behind a
+        // switch that answers success.
+        if (const HRESULT hr = frame.access->UnsetValue(gridKey); FAILED(hr)) return hr;
     }
     if (!hadGrid) return S_OK;
     HRESULT hr = S_OK;

@@ -306,6 +306,33 @@ TEST_F(WorkingSupportTest, SetGridTypeToNoneRemovesTheGridAndItsData)
     EXPECT_EQ(type, 1);
 }
 
+// A cartesian grid held in "GridIn" without being aggregated there is no component to remove: the
+// switch to no grid still leaves none, and a refused unset leaves grid and data as they were.
+TEST_F(WorkingSupportTest, SetGridTypeToNoneTakesOutAGridItDoesNotAggregate)
+{
+    const std::vector<std::string> watched = {"GridIn", "GeometricData"};
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "unset");
+        MakeWorkingSupport();
+        PlantObject(workingSupport_, "GridIn", Make("WFXCartGrid", "Loose"));
+        PlantGeometricData(3);
+        const std::string before = KVRStateLine(workingSupport_, watched);
+        SetRefuseWrites(workingSupport_, "GridIn", refused);
+        EXPECT_EQ(WorkingSupport()->SetGridType(1), refused ? E_FAIL : S_OK);
+        SetRefuseWrites(workingSupport_, "GridIn", false);
+        int type = 0;
+        WorkingSupport()->GetGridType(type);
+        if (refused) {
+            EXPECT_EQ(KVRStateLine(workingSupport_, watched), before);
+            EXPECT_EQ(type, 2);
+        } else {
+            EXPECT_EQ(StateOf(workingSupport_, "GridIn"), State::Unvalued);
+            EXPECT_EQ(Count(workingSupport_, "GeometricData"), 0);
+            EXPECT_EQ(type, 1);
+        }
+    }
+}
+
 // A grid that is no cartesian one reads as type 1: asking for 2 replaces it.
 TEST_F(WorkingSupportTest, SetGridTypeReplacesAPlainGrid)
 {
