@@ -279,4 +279,20 @@ TEST_F(CartesianGridCouplingTest, WhatIsStoredInPlaceOfThePair)
     EXPECT_TRUE(IsChild(old.get())) << "left as a child nothing refers to";
 }
 
+// A grid whose children cannot be asked for, the query raising, couples without aggregating: no
+// platform error leaves the call.
+TEST_F(CartesianGridCouplingTest, AGridWithoutChildrenCouplesWithoutAggregating)
+{
+    PlantSteps();
+    KVRPlatformTest::SetQueryFault(grid_, IID_KVRIDescendants, kvr::QueryFault::Throw);
+    HRESULT hr = E_FAIL;
+    EXPECT_NO_THROW(hr = grid->SetStepsCoupled(1));
+    EXPECT_EQ(hr, S_OK);
+    EXPECT_EQ(grid->IsStepsCoupled(), TRUE);
+    EXPECT_NO_THROW(hr = grid->SetStepsCoupled(0));
+    EXPECT_EQ(hr, S_OK);
+    KVRPlatformTest::SetQueryFault(grid_, IID_KVRIDescendants, kvr::QueryFault::None);
+    EXPECT_TRUE(KVRPlatformTest::Children(grid_).empty());
+}
+
 } // namespace
