@@ -47,7 +47,10 @@ void Withdraw(const KVRIKpvRelation_var& relation, const KVRIDescendants_var& ow
 }
 
 Formula::Formula(const KVRBaseUnknown* extension, const KVRPylAttr::Key& key)
-    : feature_(KVRPylAttr::Feature(extension)), owner_(feature_), access_(KVRPylAttr::Access(extension))
+    // Both casts run inside the exception frame: a feature whose query raises has no children to
+    // aggregate under, not an error for the caller.
+    : feature_(KVRPylAttr::Query<KVRISpecObject>(KVRPylAttr::Feature(extension))),
+      owner_(KVRPylAttr::Query<KVRIDescendants>(feature_.get())), access_(KVRPylAttr::Access(extension))
 {
     if (!access_) return;
     key_ = key.Resolve(access_.get());

@@ -41,7 +41,7 @@ bool UnitOf(const KVRIWFXDirection_var& direction, KVRMathVector& unit)
 double DirectionTolerance(const KVRBaseUnknown* ext)
 {
     const KVRGeoFactory_var factory =
-        KVRPylUtilitiesBody::GetGeoFactory(KVRISpecObject_var(KVRPylAttr::Feature(ext)));
+        KVRPylUtilitiesBody::GetGeoFactory(KVRPylAttr::Query<KVRISpecObject>(KVRPylAttr::Feature(ext)));
     if (!factory) return 0.0;
     const KVRTolerance tolerance = factory->GetToleranceSet();
     tolerance.CheckValidity();

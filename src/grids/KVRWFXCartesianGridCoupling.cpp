@@ -74,6 +74,10 @@ HRESULT Couple(Ext* grid, const Formula& first, const Formula& second)
     if (!formula) return E_FAIL;
     const KVRIKpvRelation_var formula2 = make("SymRel2", "comment2", "family2", 1, 3);
     if (!formula2) return E_FAIL;
+    // Switched on, the pair drives steps 3 and 4 at once: their values go back with the pair, for a
+    // step that had no former driver to drive it again.
+    undo.SaveParameter(steps[2]);
+    undo.SaveParameter(steps[3]);
     formula->SwitchOn();
     formula2->SwitchOn();
     if (owner) {

@@ -216,6 +216,26 @@ TEST_F(CartesianGridCouplingTest, ACouplingThatCannotBeMadeLeavesTheGridAsItWas)
     }
 }
 
+// The pair drives steps 3 and 4 as soon as it is on; a coupling whose storing is then refused gives
+// the steps back their own values, where no former driver is left to set them again.
+TEST_F(CartesianGridCouplingTest, ARefusedCouplingKeepsTheStepValues)
+{
+    for (const char* refused : {"Formula", "Formula2"}) {
+        SCOPED_TRACE(refused);
+        MakeGrid();
+        grid = CartesianGrid();
+        steps_.clear();
+        PlantSteps();
+        KVRPlatformTest::SetRefuseWrites(grid_, refused, true);
+        EXPECT_EQ(grid->SetStepsCoupled(1), E_FAIL);
+        KVRPlatformTest::SetRefuseWrites(grid_, refused, false);
+        EXPECT_EQ(ValueOf(steps_[2]), 20.0);
+        EXPECT_EQ(ValueOf(steps_[3]), 7.0);
+        steps_[0]->SetValue(42.0);
+        EXPECT_EQ(ValueOf(steps_[2]), 20.0) << "nothing drives step 3";
+    }
+}
+
 // Driving relations are switched off only as a pair: a step 3 driven alone keeps its driver on, and
 // the coupling relation switched on after it drives the step.
 TEST_F(CartesianGridCouplingTest, AStepDrivenAloneKeepsItsDriver)
@@ -257,6 +277,22 @@ TEST_F(CartesianGridCouplingTest, WhatIsStoredInPlaceOfThePair)
     EXPECT_EQ(grid->IsStepsCoupled(), TRUE);
     EXPECT_FALSE(Stored("Formula") == old);
     EXPECT_TRUE(IsChild(old.get())) << "left as a child nothing refers to";
+}
+
+// A grid whose children cannot be asked for, the query raising, couples without aggregating: no
+// platform error leaves the call.
+TEST_F(CartesianGridCouplingTest, AGridWithoutChildrenCouplesWithoutAggregating)
+{
+    PlantSteps();
+    KVRPlatformTest::SetQueryFault(grid_, IID_KVRIDescendants, kvr::QueryFault::Throw);
+    HRESULT hr = E_FAIL;
+    EXPECT_NO_THROW(hr = grid->SetStepsCoupled(1));
+    EXPECT_EQ(hr, S_OK);
+    EXPECT_EQ(grid->IsStepsCoupled(), TRUE);
+    EXPECT_NO_THROW(hr = grid->SetStepsCoupled(0));
+    EXPECT_EQ(hr, S_OK);
+    KVRPlatformTest::SetQueryFault(grid_, IID_KVRIDescendants, kvr::QueryFault::None);
+    EXPECT_TRUE(KVRPlatformTest::Children(grid_).empty());
 }
 
 } // namespace
