@@ -1,6 +1,7 @@
 #include "KVRPylMirroredExtent.h"
 
 #include "KVRIKpvRelationFactory.h"
+#include "KVRPylAttrUndo.h"
 
 namespace KVRPylMirroredExtent {
 
@@ -68,11 +69,15 @@ HRESULT Formula::CreateAndStore(const char* name, const KVRIKpvParm_var& first,
 {
     if (!*this) return E_FAIL;
     const KVRIKpvRelation_var former = second ? second->GetDrivingRelation() : KVRIKpvRelation_var();
+    // Switched on, the new relation drives the second parameter at once: when it cannot be stored,
+    // the parameter gets its value back, which matters where no former driver drives it again.
+    KVRPylAttr::Undo undo;
+    undo.SaveParameter(second);
     KVRIKpvRelation_var made;
     Create(name, made, feature_, owner_, first, second);
     if (!made) return E_FAIL;
     const HRESULT stored = set_->SetSpecObject(key_, KVRISpecObject_var(made), 0);
-    if (SUCCEEDED(stored)) return stored;
+    if (SUCCEEDED(stored)) return undo.Kept(stored);
     Withdraw(made, owner_);
     if (former) former->SwitchOn();
     return stored;

@@ -65,8 +65,6 @@ Ext::Owner::~Owner()
     if (configuration) configuration->Release();
 }
 
-void Ext::Normalize(KVRMathVector& vector) { vector = KVRPylNormalised(vector); }
-
 HRESULT Ext::GetGridAxis(double& oX, double& oY, double& oZ, KVRMathVector& oFirst, KVRMathVector& oSecond)
 {
     oX = oY = oZ = 0.0;

@@ -32,9 +32,6 @@ public:
         KVRSoftwareConfiguration* configuration = nullptr; // the aggregating feature's
     };
 
-    // Unit length unless the squared length is exactly 1 (kept) or exactly 0 ((1, 0, 0)).
-    static void Normalize(KVRMathVector& vector);
-
 private:
     // The parameter at position n of a parameter list ("Steps", "Ranges"), and its writer, which
     // builds the list strictly in position order.

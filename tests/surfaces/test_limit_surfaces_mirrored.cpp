@@ -231,6 +231,14 @@ TEST_F(LimitSurfaceMirroredTest, ARelationThatCannotBeStoredIsTakenBack)
         EXPECT_EQ(KVRPlatformTest::Children(l.feature).size(), 0u);
         EXPECT_TRUE(l.second->GetDrivingRelation() == former);
 
+        // Without a former driver, nothing else would give the second length its value back.
+        const Lengths alone = WithLengths(*m);
+        KVRPlatformTest::SetRefuseWrites(alone.feature, "Formula", true);
+        EXPECT_EQ(m->set(alone.feature, TRUE), E_FAIL);
+        KVRPlatformTest::ResetFaults();
+        EXPECT_EQ(alone.second->GetValueObject()->ToReal(), 3.0);
+        EXPECT_FALSE(alone.second->GetDrivingRelation());
+
         for (const auto& arm : {std::function<void(const Feature&)>(
                                     [](const Feature& f) { KVRPlatformTest::SetNoAttrAccess(f, true); }),
                                 std::function<void(const Feature&)>(
