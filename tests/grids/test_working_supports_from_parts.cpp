@@ -808,6 +808,90 @@ TEST_F(FromPartsTest, SecondDirectionToleranceComesFromTheGeometricFactory)
     }
 }
 
+// Which feature and mode each derivation hands the axis helper, always with the configuration.
+TEST_F(FromPartsTest, AxisRequestsOfTheDerivations)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const KVRIWFXCartesianGrid_var&)> prepare, call;
+        std::vector<std::string> args; // feature ("Grid": the grid's), mode, flag, configuration
+    };
+    const auto none = [](const KVRIWFXCartesianGrid_var&) {};
+    const auto direction = [](const KVRIWFXCartesianGrid_var& g) {
+        KVRIWFXDirection_var d;
+        g->GetDirection(d);
+    };
+    const auto position = [](const KVRIWFXCartesianGrid_var& g) {
+        KVRMathVector v;
+        g->GetPosition(v);
+    };
+    const Row rows[] = {
+        {"grid axis",
+         none,
+         [](const KVRIWFXCartesianGrid_var& g) {
+             double x, y, z;
+             KVRMathVector a, b;
+             g->GetGridAxis(x, y, z, a, b);
+         },
+         {"Grid", "1", "0", "config"}},
+        {"default first direction", none, direction, {"null", "1", "0", "config"}},
+        {"second direction, unvalued", none, position, {"null", "0", "0", "config"}},
+        {"second direction, not perpendicular",
+         [direction](const KVRIWFXCartesianGrid_var& g) {
+             direction(g);
+             g->SetPosition(1, 1, 0);
+         },
+         position,
+         {"Grid", "0", "0", "config"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MakeWorkingSupport();
+        MakeGrid();
+        const KVRIWFXCartesianGrid_var grid = CartesianGrid();
+        row.prepare(grid);
+        TraceQueries(true);
+        ClearJournal();
+        row.call(grid);
+        TraceQueries(false);
+        std::vector<std::vector<std::string>> requests;
+        for (const auto& entry : Journal())
+            if (entry.service == "KVRWFXGetAxis") requests.push_back(entry.args);
+        ASSERT_FALSE(requests.empty());
+        std::vector<std::string> expected = row.args;
+        if (expected[0] == "Grid") expected[0] = grid_->GetFeatureName().str();
+        EXPECT_EQ(requests.back(), expected);
+    }
+}
+
+// Without attribute access every value getter gives its default.
+TEST_F(FromPartsTest, ValueGettersWithoutAccessGiveTheirDefaults)
+{
+    MakeWorkingSupport();
+    MakeGrid();
+    const KVRIWFXCartesianGrid_var grid = CartesianGrid();
+    ASSERT_EQ(grid->SetType(5), S_OK);
+    ASSERT_EQ(grid->SetGridParams(3), S_OK);
+    ASSERT_EQ(grid->SetOrientation1(-1), S_OK);
+    ASSERT_EQ(grid->SetLabels(4, "A", "B"), S_OK);
+    SetNoAttrAccess(grid_, true);
+    EXPECT_EQ(grid->GetType(), 2);
+    EXPECT_EQ(grid->GetGridParams(), 0);
+    EXPECT_EQ(grid->GetOrientation1(), 1);
+    int position = 9;
+    KVRUnicodeString first("x"), second("y");
+    EXPECT_EQ(grid->GetLabels(position, first, second), E_FAIL);
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(first.str() + second.str(), "xy");
+    EXPECT_EQ(grid->SetLabels(1, "C", "D"), E_FAIL);
+    KVRMathVector v(5, 5, 5);
+    EXPECT_EQ(grid->GetPosition(v), E_FAIL);
+    EXPECT_EQ(grid->IsStepsCoupled(), FALSE);
+    SetNoAttrAccess(grid_, false);
+    EXPECT_EQ(grid->GetLabels(position, first, second), S_OK);
+    EXPECT_EQ(first.str() + second.str(), "AB");
+}
+
 // Whatever path a derived value takes, the working support's configuration is given back.
 TEST_F(FromPartsTest, ConfigurationIsReleasedOnEveryPath)
 {
