@@ -343,6 +343,21 @@ TEST_F(FromPartsTest, GridTypeThatCanMakeNoGridRemovesNothing)
     }
 }
 
+// The last removal of the old grid's data answers the switch, the new grid being written already.
+TEST_F(FromPartsTest, GridTypeAnswersTheLastDataRemoval)
+{
+    MakeWorkingSupport();
+    const KVRISpecObject_var plain = Make("WFXGrid", "Plain");
+    PlantObject(workingSupport_, "GridIn", plain);
+    PlantObject(workingSupport_, "GeometricData", Make("WFXPoint", "Data1"));
+    SetRefuseWrites(workingSupport_, "GeometricData", true);
+    EXPECT_EQ(WorkingSupport()->SetGridType(2), E_FAIL);
+    SetRefuseWrites(workingSupport_, "GeometricData", false);
+    const KVRISpecObject_var grid = Object(workingSupport_, "GridIn");
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(grid->IsOfLateType("WFXCartGrid"));
+}
+
 TEST_F(FromPartsTest, GeometricDataIsReadByPositionIntoAClearedHandle)
 {
     MakeWorkingSupport();
@@ -943,7 +958,14 @@ TEST_F(FromPartsTest, FirstDirectionIsMadeOnceFromTheSupportPlane)
     EXPECT_EQ(CartesianGrid()->GetDirection(none), E_FAIL);
     double ox, oy, oz;
     KVRMathVector a, b;
+    // The second direction is given before the first is needed, and stays given.
+    ASSERT_EQ(CartesianGrid()->SetPosition(0, 2, 0), S_OK);
+    a = KVRMathVector(5, 5, 5);
+    EXPECT_EQ(CartesianGrid()->GetPosition(a), E_FAIL);
+    EXPECT_EQ(a, KVRMathVector(0, 1, 0));
     MakeGrid(false);
+    ASSERT_EQ(CartesianGrid()->SetPosition(0, 0, 3), S_OK);
+    b = KVRMathVector(5, 5, 5);
     EXPECT_EQ(CartesianGrid()->GetGridAxis(ox, oy, oz, a, b), E_FAIL);
     SetServiceOff(container_, IID_KVRIWFXFactory, false);
     // A refused direction write fails.
@@ -1332,6 +1354,7 @@ TEST_F(FromPartsTest, StoredFeaturesThatAreNoRelations)
     EXPECT_FALSE(Same(Object(grid_, "Formula").get(), old.get()));
     EXPECT_EQ(CartesianGrid()->IsStepsCoupled(), TRUE);
     EXPECT_FALSE(IsDeleted(old));
+    EXPECT_TRUE(Same(Owner(old).get(), grid_.get())) << "left a child of the grid";
 }
 
 } // namespace
