@@ -260,14 +260,36 @@ HRESULT ReplaceReals(const KVRBaseUnknown* object, const Key& key, std::initiali
 {
     const KVRISpecAttrAccess_var access = Access(object);
     if (!access) return E_FAIL;
+    const KVRISpecAttrSet_var set = AttrSet(object);
     Undo undo;
     undo.Save(object, key, Held::Reals);
     HRESULT hr = E_FAIL;
     KVRRunInFrame([&] {
         KVRISpecAttrKey* k = key.Resolve(access.get());
-        HRESULT written = access->UnsetValue(k);
+        const int old = access->IsValuated(k) ? access->GetValueCount(k) : 0;
+        if (old > 0 && !set) {
+            // Nothing to take the old values out one by one: the list is emptied first.
+            HRESULT written = access->UnsetValue(k);
+            for (auto value = values.begin(); SUCCEEDED(written) && value != values.end(); ++value)
+                written = access->SetReal(k, *value, 0);
+            hr = written;
+            return;
+        }
+        // The new values go in after the old ones, which leave only once all are in: a store that
+        // refuses a value part way, and then every write after it, still lets the appended ones out.
+        int appended = 0;
+        HRESULT written = S_OK;
         for (auto value = values.begin(); SUCCEEDED(written) && value != values.end(); ++value)
-            written = access->SetReal(k, *value, 0);
+            if (SUCCEEDED(written = access->SetReal(k, *value, 0))) ++appended;
+        if (FAILED(written)) {
+            for (; appended > 0; --appended)
+                set->RemoveValueAt(k, old + appended);
+            if (old == 0) access->UnsetValue(k);
+            hr = written;
+            return;
+        }
+        for (int i = 0; SUCCEEDED(written) && i < old; ++i)
+            written = set->RemoveValueAt(k, 1);
         hr = written;
     });
     return undo.Kept(hr);

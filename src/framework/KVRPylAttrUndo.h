@@ -101,9 +101,9 @@ private:
 // Writes each real as given, in order, unchanged ones too: the first that cannot be written ends the
 // call with its result and puts back the ones written before it. E_FAIL without access.
 HRESULT SetReals(const KVRBaseUnknown* object, std::initializer_list<std::pair<Key, double>> values);
-// Replaces a list of reals whole: unsets it, then appends each value in order. A write the store
-// refuses ends the call with its result, and a platform error raised by one with E_FAIL; either way
-// the list is put back as it was. E_FAIL without access.
+// Replaces a list of reals whole: appends each value in order, then takes the old ones out. A write
+// the store refuses ends the call with its result, and a platform error raised by one with E_FAIL;
+// either way the list is put back as it was. E_FAIL without access.
 HRESULT ReplaceReals(const KVRBaseUnknown* object, const Key& key, std::initializer_list<double> values);
 
 } // namespace KVRPylAttr

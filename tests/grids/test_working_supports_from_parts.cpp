@@ -1057,8 +1057,6 @@ TEST_F(FromPartsTest, TripleWritesReplaceTheWholeListOrNothing)
 // The store refusing the list's value writes from the nth on while still letting it be emptied.
 TEST_F(FromPartsTest, TripleWriteRefusedMidwayKeepsTheOldTriple)
 {
-    GTEST_SKIP()
-        << "known fault: the old triple is emptied first and cannot be written back, the list is lost";
     MakeWorkingSupport();
     MakeGrid();
     const KVRIWFXCartesianGrid_var grid = CartesianGrid();
