@@ -15,11 +15,30 @@
 #include "KVRModuleFixture.h"
 #include "KVRPlatformTestWorkingSupports.h"
 #include "KVRPylFactoryUtilities.h"
+#include "KVRRefusedEdit.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+// One position of the cartesian grid's step and range lists with its accessors.
+struct KVRGridListPosition {
+    const char* attr;
+    int n;
+    HRESULT (KVRIWFXCartesianGrid::*get)(KVRIKpvParm_var&);
+    HRESULT (KVRIWFXCartesianGrid::*set)(const KVRIKpvParm_var&);
+};
+inline constexpr KVRGridListPosition kGridListPositions[] = {
+    {"Steps", 1, &KVRIWFXCartesianGrid::GetStep1, &KVRIWFXCartesianGrid::SetStep1},
+    {"Steps", 2, &KVRIWFXCartesianGrid::GetStep2, &KVRIWFXCartesianGrid::SetStep2},
+    {"Steps", 3, &KVRIWFXCartesianGrid::GetStep3, &KVRIWFXCartesianGrid::SetStep3},
+    {"Steps", 4, &KVRIWFXCartesianGrid::GetStep4, &KVRIWFXCartesianGrid::SetStep4},
+    {"Ranges", 1, &KVRIWFXCartesianGrid::GetRange1, &KVRIWFXCartesianGrid::SetRange1},
+    {"Ranges", 2, &KVRIWFXCartesianGrid::GetRange2, &KVRIWFXCartesianGrid::SetRange2},
+};
 
 class KVRWorkingSupportFixture : public KVRModuleFixture {
 protected:
@@ -141,6 +160,182 @@ protected:
 
     // How many events the set's callback manager dispatched since the journal was last cleared.
     static int Dispatches() { return KVRPlatformTest::JournalCount("KVRCallbackManager::DispatchCallbacks"); }
+
+    // The modification whose level decides how the support plane's axis is asked for.
+    static constexpr const char* kOriginModification = "{3FE92242-6F69-4DAF-B561-816A992D7A73}";
+
+    // The flag of the last axis request in the journal, -1 when there was none.
+    static int LastAxisFlag()
+    {
+        int flag = -1;
+        for (const auto& entry : KVRPlatformTest::Journal())
+            if (entry.service == "KVRWFXGetAxis") flag = std::stoi(entry.args.at(2));
+        return flag;
+    }
+
+    // Configurations taken and not yet given back.
+    static long ConfigurationsHeld()
+    {
+        return KVRPlatformTest::ConfigurationAcquires() - KVRPlatformTest::ConfigurationReleases();
+    }
+
+    static std::vector<std::string> Names(const KVRListValKVRISpecObject_var& list)
+    {
+        std::vector<std::string> names;
+        for (int i = 1; i <= list.Size(); ++i)
+            names.push_back(list[i] ? list[i]->GetFeatureName().str() : "null");
+        return names;
+    }
+
+    // Geometric data entries 1..n of the working support, point features named Data1..n.
+    void PlantGeometricData(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            KVRPlatformTest::PlantObject(workingSupport_, "GeometricData",
+                                         Make("WFXPoint", "Data" + std::to_string(i)));
+    }
+    std::string GeometricData() const { return KVRStateLine(workingSupport_, {"GeometricData"}); }
+
+    // Marks a feature not to be modified, as a projection kept by a new reference point is.
+    static void MarkNotToModify(const KVRISpecObject_var& feature)
+    {
+        KVRPlatformTest::PlantDynamic(feature, "NO_MODIFY", kvr::schema::ValueClass::Numeric, tk_integer,
+                                      kvr::Value{1LL});
+    }
+
+    // The fixture's working support, named by its set, is not active while the container has no
+    // set or no working-support factory.
+    void ExpectInactiveWithoutSetOrFactory()
+    {
+        KVRPlatformTest::PlantWorkingSupportSet(container_, {});
+        EXPECT_FALSE(WorkingSupport()->IsActive());
+        KVRPlatformTest::PlantWorkingSupportSet(container_, set_);
+        KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXWorkingSupportFactory, true);
+        EXPECT_FALSE(WorkingSupport()->IsActive());
+        KVRPlatformTest::SetServiceOff(container_, IID_KVRIWFXWorkingSupportFactory, false);
+    }
+
+    // Where the caller's point is left when no origin is found, and the support plane's origin.
+    static inline const KVRMathPoint kCallersPoint{-7.0, -7.0, -7.0};
+    static inline const KVRMathPoint kPlaneOrigin{3.0, 4.0, 5.0};
+
+    // A case of the working support's origin: how it is arranged, and what the read answers.
+    struct OriginRow {
+        const char* name;
+        std::function<void()> arrange;
+        HRESULT hr;
+        KVRMathPoint origin; // kCallersPoint: the caller's point stays
+        int axisFlag;        // -1: no axis asked
+    };
+    // A working support on a plane at kPlaneOrigin, the origin modification at `level` (0: unset).
+    std::function<void()> OnPlane(int level)
+    {
+        return [this, level] {
+            MakeWorkingSupport(Support::None);
+            KVRPlatformTest::PlantObject(workingSupport_, "Support", MakePlaneFeature(kPlaneOrigin));
+            if (level > 0) KVRPlatformTest::SetModificationLevel(workingSupport_, kOriginModification, level);
+        };
+    }
+    // The cases of every source of the origin but the reference point.
+    std::vector<OriginRow> SupportOriginRows()
+    {
+        return {
+            {"grid only",
+             [this] {
+                 MakeWorkingSupport();
+                 MakeGrid();
+             },
+             E_FAIL, kCallersPoint, -1},
+            {"non-planar support: first cell centre",
+             [this] { MakeWorkingSupport(Support::NonPlanar); },
+             S_OK,
+             {1.0, 2.0, 3.0},
+             -1},
+            {"plane, level 1: flag 0", OnPlane(1), S_OK, kPlaneOrigin, 0},
+            {"plane, level 2: flag 1", OnPlane(2), S_OK, kPlaneOrigin, 1},
+            {"plane without configuration",
+             [this] {
+                 OnPlane(2)();
+                 KVRPlatformTest::SetNoConfiguration(true);
+             },
+             E_FAIL, kCallersPoint, -1},
+            {"no support", [this] { MakeWorkingSupport(Support::None); }, E_FAIL, kCallersPoint, -1},
+        };
+    }
+    // Each of `rows`, then of the support's cases, arranged, then the origin read into the
+    // caller's point: the result, the point, the flag of the axis asked for, and every
+    // configuration taken given back.
+    void ExpectOriginPoints(std::span<const OriginRow> rows)
+    {
+        const std::vector<OriginRow> support = SupportOriginRows();
+        for (const std::span<const OriginRow> table : {rows, std::span<const OriginRow>(support)})
+            for (const OriginRow& row : table) {
+                SCOPED_TRACE(row.name);
+                row.arrange();
+                KVRPlatformTest::TraceQueries(true);
+                KVRPlatformTest::ClearJournal();
+                const long held = ConfigurationsHeld();
+                KVRMathPoint origin = kCallersPoint;
+                EXPECT_EQ(WorkingSupport()->GetOriginPoint(origin), row.hr);
+                EXPECT_EQ(origin, row.origin)
+                    << origin.GetX() << ' ' << origin.GetY() << ' ' << origin.GetZ();
+                EXPECT_EQ(LastAxisFlag(), row.axisFlag);
+                EXPECT_EQ(ConfigurationsHeld(), held) << "configuration released";
+                KVRPlatformTest::TraceQueries(false);
+                KVRPlatformTest::ResetFaults();
+            }
+    }
+
+    // A new reference point over an old one: the old one kept at geometric data position 3 or not.
+    struct OldReferencePointRow {
+        const char* name;
+        const char* lateType; // of the old reference point
+        bool noModify;
+        int data;  // geometric data entries before
+        bool kept; // the old point lands at position 3
+    };
+    static constexpr OldReferencePointRow kOldReferencePointRows[] = {
+        {"projection with the mark, three entries", "WFXProject", true, 3, true},
+        {"projection with the mark, two entries (appends)", "WFXProject", true, 2, true},
+        {"projection without the mark", "WFXProject", false, 3, false},
+        {"a point with the mark", "WFXPoint", true, 3, false},
+    };
+    // Each of `rows`, then of kOldReferencePointRows, on a fresh working support: the new point is
+    // written, the old one is kept where the row says, otherwise the geometric data stay as they
+    // were; the old one is never deleted.
+    void ExpectOldReferencePoints(std::span<const OldReferencePointRow> rows)
+    {
+        using namespace KVRPlatformTest;
+        for (const std::span<const OldReferencePointRow> table :
+             {rows, std::span<const OldReferencePointRow>(kOldReferencePointRows)})
+            for (const OldReferencePointRow& row : table) {
+                SCOPED_TRACE(row.name);
+                MakeWorkingSupport();
+                PlantGeometricData(row.data);
+                const KVRISpecObject_var old = Make(row.lateType, "Old");
+                if (row.noModify) MarkNotToModify(old);
+                PlantObject(workingSupport_, "RefPoint", old);
+                const std::string before = GeometricData();
+                const KVRISpecObject_var point = Make("WFXPoint", "New");
+
+                EXPECT_EQ(WorkingSupport()->SetRefPoint(point), S_OK);
+                EXPECT_EQ(KVRIdentity(Object(workingSupport_, "RefPoint").get()), KVRIdentity(point.get()));
+                const int count = Count(workingSupport_, "GeometricData");
+                if (row.kept) {
+                    ASSERT_EQ(count, 3);
+                    EXPECT_EQ(KVRIdentity(Object(workingSupport_, "GeometricData", 3).get()),
+                              KVRIdentity(old.get()));
+                } else {
+                    EXPECT_EQ(GeometricData(), before);
+                    EXPECT_EQ(count, row.data);
+                    if (count >= 3) {
+                        EXPECT_EQ(Object(workingSupport_, "GeometricData", 3)->GetFeatureName().str(),
+                                  "Data3");
+                    }
+                }
+                EXPECT_FALSE(IsDeleted(old));
+            }
+    }
 
     KVRIWFXWorkingSupportFactory_var factory_;
     KVRIKpvRelationFactory_var relations_;

@@ -12,8 +12,6 @@ namespace {
 
 using namespace KVRPlatformTest;
 using Grid = KVRIWFXCartesianGrid;
-using ParmGetter = HRESULT (Grid::*)(KVRIKpvParm_var&);
-using ParmSetter = HRESULT (Grid::*)(const KVRIKpvParm_var&);
 
 class CartesianGridSettings : public KVRWorkingSupportFixture {
 protected:
@@ -45,27 +43,14 @@ protected:
     }
 };
 
-// One list position with its accessors.
-struct ListPosition {
-    const char* attr;
-    int n;
-    ParmGetter get;
-    ParmSetter set;
-};
-const ListPosition kPositions[] = {
-    {"Steps", 1, &Grid::GetStep1, &Grid::SetStep1},    {"Steps", 2, &Grid::GetStep2, &Grid::SetStep2},
-    {"Steps", 3, &Grid::GetStep3, &Grid::SetStep3},    {"Steps", 4, &Grid::GetStep4, &Grid::SetStep4},
-    {"Ranges", 1, &Grid::GetRange1, &Grid::SetRange1}, {"Ranges", 2, &Grid::GetRange2, &Grid::SetRange2},
-};
-
 // For each list position and each count of stored parameters from 0 to 5, what the setter does: 'a'
 // appends, 'r' replaces position n, '-' fails and writes nothing. The getter reads position n
 // exactly when the list holds at least n values.
 TEST_F(CartesianGridSettings, ListPositionsByCount)
 {
     const char* const kWrites[] = {"arrrrr", "-arrrr", "--arrr", "---ar-", "arrrrr", "-arrrr"};
-    for (std::size_t p = 0; p < std::size(kPositions); ++p) {
-        const ListPosition& at = kPositions[p];
+    for (std::size_t p = 0; p < std::size(kGridListPositions); ++p) {
+        const KVRGridListPosition& at = kGridListPositions[p];
         for (int count = 0; count <= 5; ++count) {
             SCOPED_TRACE(std::string(at.attr) + " position " + std::to_string(at.n) + " over " +
                          std::to_string(count));
@@ -123,7 +108,7 @@ TEST_F(CartesianGridSettings, ListPositionsUnreachableOrRefused)
         {"refused", [](const KVRISpecObject_var& g, const char* a) { SetRefuseWrites(g, a, true); }, true},
     };
     for (const auto& fault : faults)
-        for (const ListPosition& at : kPositions) {
+        for (const KVRGridListPosition& at : kGridListPositions) {
             SCOPED_TRACE(std::string(fault.what) + ", " + at.attr + " position " + std::to_string(at.n));
             const std::vector<const void*> before = Entries(grid_, at.attr);
             fault.arm(grid_, at.attr);

@@ -13,44 +13,15 @@ namespace {
 
 using namespace KVRPlatformTest;
 
-constexpr const char* kOriginModification = "{3FE92242-6F69-4DAF-B561-816A992D7A73}";
-const KVRMathPoint kUntouched{-7.0, -7.0, -7.0};
-
-// The flag of the last axis request in the journal, -1 when there was none.
-int LastAxisFlag()
-{
-    int flag = -1;
-    for (const auto& entry : Journal())
-        if (entry.service == "KVRWFXGetAxis") flag = std::stoi(entry.args.at(2));
-    return flag;
-}
-
-std::vector<std::string> Names(const KVRListValKVRISpecObject_var& list)
-{
-    std::vector<std::string> names;
-    for (int i = 1; i <= list.Size(); ++i)
-        names.push_back(list[i] ? list[i]->GetFeatureName().str() : "null");
-    return names;
-}
-
 class WorkingSupportTest : public KVRWorkingSupportFixture {
 protected:
     // A "WFXProject" feature, with a "NO_MODIFY" attribute when asked.
     KVRISpecObject_var MakeProjection(const std::string& name, bool noModify)
     {
         const KVRISpecObject_var projection = Make("WFXProject", name);
-        if (noModify)
-            PlantDynamic(projection, "NO_MODIFY", kvr::schema::ValueClass::Numeric, tk_integer,
-                         kvr::Value{1LL});
+        if (noModify) MarkNotToModify(projection);
         return projection;
     }
-    // Geometric data entries 1..n, point features named Data1..n.
-    void PlantGeometricData(int n)
-    {
-        for (int i = 1; i <= n; ++i)
-            PlantObject(workingSupport_, "GeometricData", Make("WFXPoint", "Data" + std::to_string(i)));
-    }
-    std::string GeometricData() const { return KVRStateLine(workingSupport_, {"GeometricData"}); }
     // The working support's grid: a cartesian grid it aggregates.
     KVRISpecObject_var ExpectAggregatedCartesianGrid() const
     {
@@ -83,23 +54,11 @@ TEST_F(WorkingSupportTest, GettersKeepTheCallersHandleWhenNothingIsStored)
     EXPECT_EQ(KVRIdentity(read.get()), KVRIdentity(plane.get()));
 }
 
+// The reference point first, else the support: its first cell centre, or the plane's origin read
+// through the axis the modification level asks for.
 TEST_F(WorkingSupportTest, OriginPoint)
 {
-    struct Row {
-        const char* name;
-        std::function<void()> arrange;
-        HRESULT hr;
-        KVRMathPoint origin; // kUntouched: the caller's point stays
-        int axisFlag;        // -1: no axis asked
-    };
-    const auto planeAt = [this](int level) {
-        return [this, level] {
-            MakeWorkingSupport(Support::None);
-            PlantObject(workingSupport_, "Support", MakePlaneFeature({7.0, 8.0, 9.0}));
-            if (level > 0) SetModificationLevel(workingSupport_, kOriginModification, level);
-        };
-    };
-    const Row rows[] = {
+    const OriginRow rows[] = {
         {"reference point",
          [this] {
              MakeWorkingSupport();
@@ -114,14 +73,7 @@ TEST_F(WorkingSupportTest, OriginPoint)
              MakeWorkingSupport();
              PlantObject(workingSupport_, "RefPoint", Make("WFXLine", "NoPoint"));
          },
-         E_FAIL, kUntouched, -1},
-        {"grid only",
-         [this] {
-             MakeWorkingSupport();
-             MakeGrid();
-         },
-         E_FAIL, kUntouched, -1},
-        {"non-planar support", [this] { MakeWorkingSupport(Support::NonPlanar); }, S_OK, {1.0, 2.0, 3.0}, -1},
+         E_FAIL, kCallersPoint, -1},
         {"non-planar support without a cell centre",
          [this] {
              MakeWorkingSupport(Support::None);
@@ -129,69 +81,18 @@ TEST_F(WorkingSupportTest, OriginPoint)
              ScriptBodyFromSpec(surface, MakeBody(container_));
              PlantObject(workingSupport_, "Support", surface);
          },
-         E_FAIL, kUntouched, -1},
-        {"plane, modification unset", planeAt(0), S_OK, {7.0, 8.0, 9.0}, 0},
-        {"plane, modification at level 1", planeAt(1), S_OK, {7.0, 8.0, 9.0}, 0},
-        {"plane, modification at level 2", planeAt(2), S_OK, {7.0, 8.0, 9.0}, 1},
-        {"plane without configuration",
-         [&] {
-             planeAt(2)();
-             SetNoConfiguration(true);
-         },
-         E_FAIL, kUntouched, -1},
-        {"no support", [this] { MakeWorkingSupport(Support::None); }, E_FAIL, kUntouched, -1},
+         E_FAIL, kCallersPoint, -1},
+        {"plane, modification unset", OnPlane(0), S_OK, kPlaneOrigin, 0},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.arrange();
-        TraceQueries(true);
-        ClearJournal();
-        const long acquired = ConfigurationAcquires(), released = ConfigurationReleases();
-        KVRMathPoint origin = kUntouched;
-        EXPECT_EQ(WorkingSupport()->GetOriginPoint(origin), row.hr);
-        EXPECT_EQ(origin, row.origin) << origin.GetX() << ' ' << origin.GetY() << ' ' << origin.GetZ();
-        EXPECT_EQ(LastAxisFlag(), row.axisFlag);
-        EXPECT_EQ(ConfigurationAcquires() - acquired, ConfigurationReleases() - released);
-        TraceQueries(false);
-        ResetFaults();
-    }
+    ExpectOriginPoints(rows);
 }
 
 TEST_F(WorkingSupportTest, SetRefPointKeepsAnOldProjectionMarkedNotToBeModified)
 {
-    struct Row {
-        const char* name;
-        bool projection;
-        bool noModify;
-        int dataBefore;
-        bool kept; // the old point lands at position 3
+    const OldReferencePointRow rows[] = {
+        {"projection with the mark, one datum (no room)", "WFXProject", true, 1, false},
     };
-    const Row rows[] = {
-        {"projection with the mark, three data", true, true, 3, true},
-        {"projection with the mark, two data (appends)", true, true, 2, true},
-        {"projection with the mark, one datum (no room)", true, true, 1, false},
-        {"projection without the mark", true, false, 3, false},
-        {"a point with the mark", false, true, 3, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        MakeWorkingSupport();
-        PlantGeometricData(row.dataBefore);
-        const KVRISpecObject_var old =
-            row.projection ? MakeProjection("Old", row.noModify) : Make("WFXPoint", "OldPoint");
-        if (!row.projection && row.noModify)
-            PlantDynamic(old, "NO_MODIFY", kvr::schema::ValueClass::Numeric, tk_integer, kvr::Value{1LL});
-        PlantObject(workingSupport_, "RefPoint", old);
-        const std::string before = GeometricData();
-        const KVRISpecObject_var point = Make("WFXPoint", "New");
-
-        EXPECT_EQ(WorkingSupport()->SetRefPoint(point), S_OK);
-        EXPECT_EQ(KVRIdentity(Object(workingSupport_, "RefPoint").get()), KVRIdentity(point.get()));
-        if (row.kept)
-            EXPECT_EQ(KVRIdentity(Object(workingSupport_, "GeometricData", 3).get()), KVRIdentity(old.get()));
-        else
-            EXPECT_EQ(GeometricData(), before);
-    }
+    ExpectOldReferencePoints(rows);
 }
 
 // A refused or unreachable write changes nothing: a refused point also takes the kept projection
@@ -248,12 +149,7 @@ TEST_F(WorkingSupportTest, NotActiveWithoutSetOrFactory)
 {
     MakeWorkingSupport();
     PlantObject(set_, "ActiveGrid", workingSupport_);
-    PlantWorkingSupportSet(container_, {});
-    EXPECT_FALSE(WorkingSupport()->IsActive());
-    PlantWorkingSupportSet(container_, set_);
-    SetServiceOff(container_, IID_KVRIWFXWorkingSupportFactory, true);
-    EXPECT_FALSE(WorkingSupport()->IsActive());
-    SetServiceOff(container_, IID_KVRIWFXWorkingSupportFactory, false);
+    ExpectInactiveWithoutSetOrFactory();
 }
 
 // --- grid type ---

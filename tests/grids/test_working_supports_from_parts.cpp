@@ -15,18 +15,7 @@ namespace {
 
 using namespace KVRPlatformTest;
 
-constexpr const char* kOriginModification = "{3FE92242-6F69-4DAF-B561-816A992D7A73}";
-const KVRMathPoint kCallersPoint{-7.0, -7.0, -7.0};
-
 bool Same(const KVRBaseUnknown* a, const KVRBaseUnknown* b) { return KVRIdentity(a) == KVRIdentity(b); }
-
-std::vector<std::string> Names(const KVRListValKVRISpecObject_var& list)
-{
-    std::vector<std::string> names;
-    for (int i = 1; i <= list.Size(); ++i)
-        names.push_back(list[i] ? list[i]->GetFeatureName().str() : "null");
-    return names;
-}
 
 class FromPartsTest : public KVRWorkingSupportFixture {
 protected:
@@ -164,21 +153,7 @@ TEST_F(FromPartsTest, SupportAndReferencePointGettersAssignOnlyAValue)
 
 TEST_F(FromPartsTest, OriginPointTable)
 {
-    struct Row {
-        const char* name;
-        std::function<void()> arrange;
-        HRESULT hr;
-        KVRMathPoint origin;
-        int flag; // the axis request's flag, -1: none made
-    };
-    const auto plane = [this](int level) {
-        return [this, level] {
-            MakeWorkingSupport(Support::None);
-            PlantObject(workingSupport_, "Support", MakePlaneFeature({3.0, 4.0, 5.0}));
-            if (level) SetModificationLevel(workingSupport_, kOriginModification, level);
-        };
-    };
-    const Row rows[] = {
+    const OriginRow rows[] = {
         {"reference point wins over a grid",
          [this] {
              MakeWorkingSupport();
@@ -188,87 +163,17 @@ TEST_F(FromPartsTest, OriginPointTable)
          S_OK,
          {1.0, 1.5, 2.0},
          -1},
-        {"grid only",
-         [this] {
-             MakeWorkingSupport();
-             MakeGrid();
-         },
-         E_FAIL, kCallersPoint, -1},
-        {"non-planar support: first cell centre",
-         [this] { MakeWorkingSupport(Support::NonPlanar); },
-         S_OK,
-         {1.0, 2.0, 3.0},
-         -1},
-        {"plane, level 1: flag 0", plane(1), S_OK, {3.0, 4.0, 5.0}, 0},
-        {"plane, level 2: flag 1", plane(2), S_OK, {3.0, 4.0, 5.0}, 1},
-        {"plane, level 3: flag 1", plane(3), S_OK, {3.0, 4.0, 5.0}, 1},
-        {"plane without configuration",
-         [&] {
-             plane(2)();
-             SetNoConfiguration(true);
-         },
-         E_FAIL, kCallersPoint, -1},
-        {"no support", [this] { MakeWorkingSupport(Support::None); }, E_FAIL, kCallersPoint, -1},
+        {"plane, level 3: flag 1", OnPlane(3), S_OK, kPlaneOrigin, 1},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.arrange();
-        TraceQueries(true);
-        ClearJournal();
-        const long taken = ConfigurationAcquires() - ConfigurationReleases();
-        KVRMathPoint origin = kCallersPoint;
-        EXPECT_EQ(WorkingSupport()->GetOriginPoint(origin), row.hr);
-        EXPECT_EQ(origin, row.origin);
-        int flag = -1;
-        for (const auto& entry : Journal())
-            if (entry.service == "KVRWFXGetAxis") flag = std::stoi(entry.args.at(2));
-        EXPECT_EQ(flag, row.flag);
-        EXPECT_EQ(ConfigurationAcquires() - ConfigurationReleases(), taken) << "configuration released";
-        TraceQueries(false);
-        ResetFaults();
-    }
+    ExpectOriginPoints(rows);
 }
 
 TEST_F(FromPartsTest, SetRefPointKeepsAnOldProjectionMarkedNotToModify)
 {
-    struct Row {
-        const char* name;
-        const char* lateType;
-        bool noModify;
-        int data;  // geometric data entries before
-        bool kept; // the old point lands at position 3
-    };
-    const Row rows[] = {
-        {"projection with the mark, three entries", "WFXProject", true, 3, true},
-        {"projection with the mark, two entries", "WFXProject", true, 2, true},
-        {"projection without the mark", "WFXProject", false, 3, false},
-        {"a point with the mark", "WFXPoint", true, 3, false},
+    const OldReferencePointRow rows[] = {
         {"projection with the mark, no entry", "WFXProject", true, 0, false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        MakeWorkingSupport();
-        for (int i = 1; i <= row.data; ++i)
-            PlantObject(workingSupport_, "GeometricData", Make("WFXPoint", "Data" + std::to_string(i)));
-        const KVRISpecObject_var old = Make(row.lateType, "Old");
-        if (row.noModify)
-            PlantDynamic(old, "NO_MODIFY", kvr::schema::ValueClass::Numeric, tk_integer, kvr::Value{1LL});
-        PlantObject(workingSupport_, "RefPoint", old);
-        const KVRISpecObject_var point = Make("WFXPoint", "New");
-        EXPECT_EQ(WorkingSupport()->SetRefPoint(point), S_OK);
-        EXPECT_TRUE(Same(Object(workingSupport_, "RefPoint").get(), point.get()));
-        const int count = Count(workingSupport_, "GeometricData");
-        if (row.kept) {
-            ASSERT_EQ(count, 3);
-            EXPECT_TRUE(Same(Object(workingSupport_, "GeometricData", 3).get(), old.get()));
-        } else {
-            EXPECT_EQ(count, row.data);
-            if (count >= 3) {
-                EXPECT_EQ(Object(workingSupport_, "GeometricData", 3)->GetFeatureName().str(), "Data3");
-            }
-        }
-        EXPECT_FALSE(IsDeleted(old));
-    }
+    ExpectOldReferencePoints(rows);
     // A refused write of the new point fails and keeps the old one.
     const KVRISpecObject_var old = Object(workingSupport_, "RefPoint");
     SetRefuseWrites(workingSupport_, "RefPoint", true);
@@ -306,8 +211,7 @@ TEST_F(FromPartsTest, GridTypeSwitchesBetweenNoGridAndOneCartesianGrid)
     EXPECT_TRUE(Same(Object(workingSupport_, "GridIn").get(), made.get()));
 
     // Back to no grid: data 3, 2 and 1 and the grid go, "GridIn" stays unvalued.
-    for (int i = 1; i <= 4; ++i)
-        PlantObject(workingSupport_, "GeometricData", Make("WFXPoint", "Data" + std::to_string(i)));
+    PlantGeometricData(4);
     EXPECT_EQ(ws->SetGridType(1), S_OK);
     EXPECT_EQ(ws->GetGridType(type), S_OK);
     EXPECT_EQ(type, 1);
@@ -361,8 +265,7 @@ TEST_F(FromPartsTest, GridTypeAnswersTheLastDataRemoval)
 TEST_F(FromPartsTest, GeometricDataIsReadByPositionIntoAClearedHandle)
 {
     MakeWorkingSupport();
-    for (int i = 1; i <= 3; ++i)
-        PlantObject(workingSupport_, "GeometricData", Make("WFXPoint", "Data" + std::to_string(i)));
+    PlantGeometricData(3);
     KVRISpecObject_var data = Make("WFXPoint", "Mine");
     EXPECT_EQ(WorkingSupport()->GetGeometricData(data, 2), S_OK);
     ASSERT_TRUE(data);
@@ -606,12 +509,7 @@ TEST_F(FromPartsTest, SetWithoutItsListOrItsEventsOrItsAccess)
     EXPECT_FALSE(WorkingSupport()->IsActive());
     ASSERT_EQ(set->SetActiveGrid(ws), S_OK);
     EXPECT_TRUE(WorkingSupport()->IsActive());
-    PlantWorkingSupportSet(container_, {});
-    EXPECT_FALSE(WorkingSupport()->IsActive());
-    PlantWorkingSupportSet(container_, set_);
-    SetServiceOff(container_, IID_KVRIWFXWorkingSupportFactory, true);
-    EXPECT_FALSE(WorkingSupport()->IsActive());
-    SetServiceOff(container_, IID_KVRIWFXWorkingSupportFactory, false);
+    ExpectInactiveWithoutSetOrFactory();
 }
 
 TEST_F(FromPartsTest, GridTypeWhoseGridCannotBeStoredKeepsNoGrid)
@@ -630,24 +528,8 @@ TEST_F(FromPartsTest, GridTypeWhoseGridCannotBeStoredKeepsNoGrid)
 
 TEST_F(FromPartsTest, StepAndRangeListsAreBuiltInPositionOrder)
 {
-    using Get = HRESULT (KVRIWFXCartesianGrid::*)(KVRIKpvParm_var&);
-    using Put = HRESULT (KVRIWFXCartesianGrid::*)(const KVRIKpvParm_var&);
-    struct Slot {
-        const char* attr;
-        int n;
-        Get get;
-        Put put;
-    };
-    const Slot slots[] = {
-        {"Steps", 1, &KVRIWFXCartesianGrid::GetStep1, &KVRIWFXCartesianGrid::SetStep1},
-        {"Steps", 2, &KVRIWFXCartesianGrid::GetStep2, &KVRIWFXCartesianGrid::SetStep2},
-        {"Steps", 3, &KVRIWFXCartesianGrid::GetStep3, &KVRIWFXCartesianGrid::SetStep3},
-        {"Steps", 4, &KVRIWFXCartesianGrid::GetStep4, &KVRIWFXCartesianGrid::SetStep4},
-        {"Ranges", 1, &KVRIWFXCartesianGrid::GetRange1, &KVRIWFXCartesianGrid::SetRange1},
-        {"Ranges", 2, &KVRIWFXCartesianGrid::GetRange2, &KVRIWFXCartesianGrid::SetRange2},
-    };
     MakeWorkingSupport();
-    for (const Slot& slot : slots) {
+    for (const KVRGridListPosition& slot : kGridListPositions) {
         for (int count = 0; count <= 5; ++count) {
             SCOPED_TRACE(std::string(slot.attr) + " " + std::to_string(slot.n) + " of " +
                          std::to_string(count));
@@ -669,7 +551,7 @@ TEST_F(FromPartsTest, StepAndRangeListsAreBuiltInPositionOrder)
             const bool appends = count == slot.n - 1;
             const bool replaces = slot.n == 4 ? count == 4 : count >= slot.n;
             const KVRIKpvParm_var fresh = parameters_->CreateLengthLiteral(7.0, "Fresh");
-            EXPECT_EQ((grid.get()->*slot.put)(fresh), appends || replaces ? S_OK : E_FAIL);
+            EXPECT_EQ((grid.get()->*slot.set)(fresh), appends || replaces ? S_OK : E_FAIL);
             EXPECT_EQ(Count(grid_, slot.attr), appends ? count + 1 : count);
             if (appends || replaces) {
                 EXPECT_TRUE(Same(Object(grid_, slot.attr, slot.n).get(), fresh.get()));
@@ -683,10 +565,10 @@ TEST_F(FromPartsTest, StepAndRangeListsAreBuiltInPositionOrder)
             if (appends || replaces) {
                 const int now = Count(grid_, slot.attr);
                 SetRefuseWrites(grid_, slot.attr, true);
-                EXPECT_EQ((grid.get()->*slot.put)(mine), E_FAIL);
+                EXPECT_EQ((grid.get()->*slot.set)(mine), E_FAIL);
                 SetRefuseWrites(grid_, slot.attr, false);
                 SetNoAttrSet(grid_, true);
-                EXPECT_EQ((grid.get()->*slot.put)(mine), E_FAIL);
+                EXPECT_EQ((grid.get()->*slot.set)(mine), E_FAIL);
                 SetNoAttrSet(grid_, false);
                 EXPECT_EQ(Count(grid_, slot.attr), now);
                 EXPECT_TRUE(Same(Object(grid_, slot.attr, slot.n).get(), fresh.get()));
@@ -695,7 +577,7 @@ TEST_F(FromPartsTest, StepAndRangeListsAreBuiltInPositionOrder)
             out = mine;
             EXPECT_EQ((grid.get()->*slot.get)(out), S_OK) << "getter without access";
             EXPECT_TRUE(Same(out.get(), mine.get()));
-            EXPECT_EQ((grid.get()->*slot.put)(mine), E_FAIL) << "setter without access";
+            EXPECT_EQ((grid.get()->*slot.set)(mine), E_FAIL) << "setter without access";
             SetNoAttrAccess(grid_, false);
         }
     }
@@ -915,7 +797,7 @@ TEST_F(FromPartsTest, ConfigurationIsReleasedOnEveryPath)
         MakeWorkingSupport(withSupport ? Support::Plane : Support::None);
         MakeGrid();
         const KVRIWFXCartesianGrid_var grid = CartesianGrid();
-        const long taken = ConfigurationAcquires() - ConfigurationReleases();
+        const long taken = ConfigurationsHeld();
         KVRIWFXDirection_var direction;
         KVRMathVector a, b;
         double x, y, z;
@@ -924,7 +806,7 @@ TEST_F(FromPartsTest, ConfigurationIsReleasedOnEveryPath)
         grid->SetPosition(3, 4, 0);
         grid->GetPosition(a);
         grid->GetGridAxis(x, y, z, a, b);
-        EXPECT_EQ(ConfigurationAcquires() - ConfigurationReleases(), taken);
+        EXPECT_EQ(ConfigurationsHeld(), taken);
     }
 }
 
