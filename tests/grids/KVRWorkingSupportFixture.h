@@ -9,6 +9,7 @@
 #include "KVRIKpvRelationFactory.h"
 #include "KVRIWFXCartesianGrid.h"
 #include "KVRIWFXFactory.h"
+#include "KVRIWFXGrid.h"
 #include "KVRIWFXWorkingSupport.h"
 #include "KVRIWFXWorkingSupportFactory.h"
 #include "KVRKeySetKVRMixedForm.h"
@@ -39,6 +40,37 @@ inline constexpr KVRGridListPosition kGridListPositions[] = {
     {"Ranges", 1, &KVRIWFXCartesianGrid::GetRange1, &KVRIWFXCartesianGrid::SetRange1},
     {"Ranges", 2, &KVRIWFXCartesianGrid::GetRange2, &KVRIWFXCartesianGrid::SetRange2},
 };
+
+// A grid's properties flag, read and switched off through one extension object: it starts at 1,
+// a second extension object of the feature reads the switched-off flag while the first lives
+// (`whileHeld` runs then too), and once both are gone the next one starts at 1 again. The feature's
+// "Visible" is never written.
+inline void KVRExpectPropertiesFlagOfTheExtension(const KVRISpecObject_var& feature,
+                                                  const std::function<void()>& whileHeld = {})
+{
+    using namespace KVRPlatformTest;
+    unsigned char flag = 9;
+    {
+        const KVRIWFXGridProperties_var first(feature);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->GetPropertiesFlag(flag), S_OK);
+        EXPECT_EQ(flag, 1);
+        const unsigned char off = 0;
+        EXPECT_EQ(first->SetPropertiesFlag(off), S_OK);
+        const KVRIWFXGridProperties_var again(feature);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetPropertiesFlag(flag), S_OK);
+        EXPECT_EQ(flag, 0) << "kept while the extension lives";
+        EXPECT_EQ(StateOf(feature, "Visible"), State::Unvalued);
+        if (whileHeld) whileHeld();
+    }
+    EXPECT_EQ(StateOf(feature, "Visible"), State::Unvalued);
+    flag = 9;
+    const KVRIWFXGridProperties_var next(feature);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->GetPropertiesFlag(flag), S_OK);
+    EXPECT_EQ(flag, 1) << "a new extension object starts at 1";
+}
 
 class KVRWorkingSupportFixture : public KVRModuleFixture {
 protected:

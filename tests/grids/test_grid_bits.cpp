@@ -3,6 +3,7 @@
 
 #include "KVRIWFXGrid.h"
 #include "KVRModuleFixture.h"
+#include "KVRWorkingSupportFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -129,31 +130,14 @@ TEST_F(GridBitsTest, ACartesianGridIsAGrid)
 
 TEST_F(GridBitsTest, ThePropertiesFlagLivesWithTheExtensionObjectAndNeverInTheFeature)
 {
-    unsigned char flag = 7;
-    {
-        const KVRIWFXGridProperties_var properties(feature_);
-        ASSERT_TRUE(properties);
-        EXPECT_EQ(properties->GetPropertiesFlag(flag), S_OK);
-        EXPECT_EQ(flag, 1);
-        const unsigned char off = 0;
-        EXPECT_EQ(properties->SetPropertiesFlag(off), S_OK);
-        // Asked again while the first is held: the live tie, the same flag.
-        const KVRIWFXGridProperties_var again(feature_);
-        ASSERT_TRUE(again);
-        EXPECT_EQ(again->GetPropertiesFlag(flag), S_OK);
-        EXPECT_EQ(flag, 0);
+    KVRExpectPropertiesFlagOfTheExtension(feature_, [this] {
         // Another grid's extension starts at 1.
+        unsigned char flag = 7;
         const KVRIWFXGridProperties_var other(Make("WFXGrid"));
         EXPECT_EQ(other->GetPropertiesFlag(flag), S_OK);
         EXPECT_EQ(flag, 1);
-    }
-    EXPECT_EQ(StateOf(feature_, "Visible"), State::Unvalued);
+    });
     EXPECT_FALSE(DynamicCodes(feature_, "PropertiesFlag"));
-    // Once nothing holds it, the next extension object starts at 1 again.
-    const KVRIWFXGridProperties_var next(feature_);
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->GetPropertiesFlag(flag), S_OK);
-    EXPECT_EQ(flag, 1);
 }
 
 } // namespace

@@ -100,22 +100,7 @@ TEST_F(FromPartsTest, GridBitsAreReadMaskedAndWrittenOneAtATime)
 
 TEST_F(FromPartsTest, GridPropertiesFlagBelongsToTheExtensionObject)
 {
-    const KVRISpecObject_var feature = Make("WFXGrid");
-    unsigned char flag = 9;
-    {
-        const KVRIWFXGridProperties_var first(feature);
-        ASSERT_TRUE(first);
-        EXPECT_EQ(first->GetPropertiesFlag(flag), S_OK);
-        EXPECT_EQ(flag, 1);
-        const unsigned char off = 0;
-        EXPECT_EQ(first->SetPropertiesFlag(off), S_OK);
-        EXPECT_EQ(KVRIWFXGridProperties_var(feature)->GetPropertiesFlag(flag), S_OK);
-        EXPECT_EQ(flag, 0) << "kept while the extension lives";
-        EXPECT_EQ(StateOf(feature, "Visible"), State::Unvalued);
-    }
-    flag = 9;
-    EXPECT_EQ(KVRIWFXGridProperties_var(feature)->GetPropertiesFlag(flag), S_OK);
-    EXPECT_EQ(flag, 1) << "a new extension object starts at 1";
+    KVRExpectPropertiesFlagOfTheExtension(Make("WFXGrid"));
     // The grid of a working support answers both interfaces.
     MakeWorkingSupport();
     MakeGrid();
